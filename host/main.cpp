@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("pastelia: the host is being built");
+    return 0;
+}
