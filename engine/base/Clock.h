@@ -36,6 +36,8 @@ public:
     // The 48-bit generator (drand48 semantics): seed, and a double in [0, 1).
     static void seed48(int64_t seed);
     static double next48();
+    // The same generator stepped once, as lrand48 gives it: a number in [0, 2^31).
+    static int64_t nextInt48();
 };
 
 }  // namespace engine

@@ -31,6 +31,8 @@ public:
     bool writeFileAtomically(const std::string& fullPath, const std::string& contents) const;
     bool writeFileAtomically(const std::string& fullPath,
                              const std::vector<unsigned char>& contents) const;
+    // fsyncs a folder so that a rename or a new file in it survives a power loss.
+    static bool syncFolder(const std::string& folder);
 
 private:
     FileUtils() = default;

@@ -1,0 +1,195 @@
+#include "engine/base/FileUtils.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+bool isRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    if (folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+std::string withTrailingSlash(std::string path) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+// mkdir -p; true when the folder exists afterwards.
+bool makeFolders(const std::string& path) {
+    if (path.empty()) return false;
+    std::string partial;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        partial = path.substr(0, slash);
+        if (!partial.empty()) {
+            if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        }
+        start = slash + 1;
+    }
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string folderOf(const std::string& fullPath) {
+    size_t slash = fullPath.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return fullPath.substr(0, slash);
+}
+
+bool writeAll(int fd, const unsigned char* data, size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+bool writeAtomically(const std::string& fullPath, const unsigned char* data, size_t size) {
+    const std::string folder = folderOf(fullPath);
+    std::string name = fullPath.substr(fullPath.rfind('/') == std::string::npos
+                                           ? 0
+                                           : fullPath.rfind('/') + 1);
+    // The temporary file must live in the same folder so that rename() replaces atomically.
+    std::string pattern = joinPath(folder, "." + name + ".XXXXXX");
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    int fd = ::mkstemp(buffer.data());
+    if (fd < 0) {
+        Log::info("FileUtils: cannot create a temporary file beside %s: %s", fullPath.c_str(),
+                  std::strerror(errno));
+        return false;
+    }
+    const std::string temporary(buffer.data());
+    bool ok = writeAll(fd, data, size) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (ok && ::rename(temporary.c_str(), fullPath.c_str()) != 0) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        Log::info("FileUtils: writing %s failed: %s", fullPath.c_str(), std::strerror(savedErrno));
+        return false;
+    }
+    FileUtils::syncFolder(folder);
+    return true;
+}
+
+}  // namespace
+
+FileUtils& FileUtils::getInstance() {
+    static FileUtils instance;
+    return instance;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { mySearchPaths = paths; }
+
+void FileUtils::setResourceRoot(const std::string& root) { myResourceRoot = root; }
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty()) return "";
+    if (isAbsolute(filename)) return isRegularFile(filename) ? filename : "";
+    for (const std::string& searchPath : mySearchPaths) {
+        std::string folder = isAbsolute(searchPath) ? searchPath
+                                                    : joinPath(myResourceRoot, searchPath);
+        std::string candidate = joinPath(folder, filename);
+        if (isRegularFile(candidate)) return candidate;
+    }
+    if (!myResourceRoot.empty()) {
+        std::string candidate = joinPath(myResourceRoot, filename);
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return isRegularFile(filename) ? filename : "";
+}
+
+bool FileUtils::isFileExist(const std::string& path) const {
+    return !fullPathForFilename(path).empty();
+}
+
+std::string FileUtils::getStringFromFile(const std::string& path) const {
+    std::vector<unsigned char> bytes = getDataFromFile(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& path) const {
+    std::string full = fullPathForFilename(path);
+    if (full.empty()) return {};
+    std::ifstream in(full, std::ios::binary);
+    if (!in) return {};
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in),
+                                      std::istreambuf_iterator<char>());
+}
+
+void FileUtils::setWritablePath(const std::string& path) { myWritablePath = withTrailingSlash(path); }
+
+std::string FileUtils::getWritablePath() const {
+    std::string path = myWritablePath;
+    if (path.empty()) {
+        const char* dataHome = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (dataHome && isAbsolute(dataHome)) {
+            path = joinPath(dataHome, "pastelia/");
+        } else if (home && *home) {
+            path = joinPath(home, ".local/share/pastelia/");
+        } else {
+            path = "./pastelia/";
+        }
+    }
+    if (!makeFolders(path.substr(0, path.size() - 1))) {
+        Log::info("FileUtils: cannot create the writable folder %s: %s", path.c_str(),
+                  std::strerror(errno));
+    }
+    return path;
+}
+
+bool FileUtils::writeFileAtomically(const std::string& fullPath,
+                                    const std::string& contents) const {
+    return writeAtomically(fullPath, reinterpret_cast<const unsigned char*>(contents.data()),
+                           contents.size());
+}
+
+bool FileUtils::writeFileAtomically(const std::string& fullPath,
+                                    const std::vector<unsigned char>& contents) const {
+    return writeAtomically(fullPath, contents.data(), contents.size());
+}
+
+bool FileUtils::syncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,265 @@
+#include "engine/services/SettingsDatabase.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <ctime>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string dateStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+    return buffer;
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    if (!text) return "";
+    return std::string(reinterpret_cast<const char*>(text),
+                       static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+bool isBrokenFileCode(int code) {
+    int primary = code & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::map<std::string, SettingsDatabase::Entry> readRows(sqlite3* database) {
+    std::map<std::string, SettingsDatabase::Entry> rows;
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(database, "SELECT key, type, value FROM settings", -1, &select,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(select);
+        return rows;
+    }
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        rows[columnText(select, 0)] = {columnText(select, 1), columnText(select, 2)};
+    }
+    sqlite3_finalize(select);
+    return rows;
+}
+
+}  // namespace
+
+SettingsDatabase::~SettingsDatabase() { close(); }
+
+bool SettingsDatabase::open(const std::string& path) {
+    close();
+    myPath = path;
+    std::string error;
+    OpenResult result = tryOpen(&error);
+    if (result == OpenResult::NotADatabase) {
+        moveAside();
+        result = tryOpen(&error);
+    }
+    if (result != OpenResult::Ok) {
+        Log::info("UserDefault: cannot open %s (%s); settings stay in memory until it can be "
+                  "written",
+                  myPath.c_str(), error.c_str());
+        close();
+        return false;
+    }
+    return true;
+}
+
+void SettingsDatabase::close() {
+    finalizeStatements();
+    if (myDatabase) {
+        sqlite3_close_v2(myDatabase);
+        myDatabase = nullptr;
+    }
+}
+
+SettingsDatabase::OpenResult SettingsDatabase::tryOpen(std::string* error) {
+    close();
+    int code = sqlite3_open_v2(myPath.c_str(), &myDatabase,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                               nullptr);
+    if (code != SQLITE_OK) {
+        *error = myDatabase ? sqlite3_errmsg(myDatabase) : sqlite3_errstr(code);
+        close();
+        return isBrokenFileCode(code) ? OpenResult::NotADatabase : OpenResult::Failed;
+    }
+    sqlite3_extended_result_codes(myDatabase, 1);
+    const char* const setup[] = {
+        "PRAGMA journal_mode=WAL",
+        "PRAGMA synchronous=NORMAL",
+    };
+    for (const char* sql : setup) {
+        if (!execute(sql, error)) {
+            int failure = sqlite3_errcode(myDatabase);
+            close();
+            return isBrokenFileCode(failure) ? OpenResult::NotADatabase : OpenResult::Failed;
+        }
+    }
+    // A truncated file can pass the header check and only fail on the pages it lost, so the
+    // whole (small) file is checked once here rather than failing a commit later.
+    sqlite3_stmt* check = nullptr;
+    code = sqlite3_prepare_v2(myDatabase, "PRAGMA quick_check", -1, &check, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(check);
+    bool healthy = code == SQLITE_ROW && columnText(check, 0) == "ok";
+    if (code != SQLITE_ROW) *error = sqlite3_errmsg(myDatabase);
+    sqlite3_finalize(check);
+    if (!healthy) {
+        if (code == SQLITE_ROW || isBrokenFileCode(code)) {
+            if (error->empty()) *error = "integrity check failed";
+            close();
+            return OpenResult::NotADatabase;
+        }
+        close();
+        return OpenResult::Failed;
+    }
+    if (!execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, type TEXT, value "
+                 "TEXT)",
+                 error) ||
+        !prepareStatements(error)) {
+        int failure = sqlite3_errcode(myDatabase);
+        close();
+        return isBrokenFileCode(failure) ? OpenResult::NotADatabase : OpenResult::Failed;
+    }
+    return OpenResult::Ok;
+}
+
+void SettingsDatabase::moveAside() {
+    std::string backup = myPath + ".broken-" + dateStamp();
+    for (int n = 2; exists(backup); ++n) {
+        backup = myPath + ".broken-" + dateStamp() + "-" + std::to_string(n);
+    }
+    if (std::rename(myPath.c_str(), backup.c_str()) != 0) {
+        Log::info("UserDefault: %s is not a database and cannot be moved aside", myPath.c_str());
+        return;
+    }
+    // The journal files belong to the broken file; a fresh database must not replay them.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::string journal = myPath + suffix;
+        if (exists(journal)) std::rename(journal.c_str(), (backup + suffix).c_str());
+    }
+    FileUtils::syncFolder(folderOf(myPath));
+    Log::info("UserDefault: %s is not a database; moved aside to %s, starting with an empty store",
+              myPath.c_str(), backup.c_str());
+}
+
+bool SettingsDatabase::execute(const char* sql, std::string* error) {
+    char* message = nullptr;
+    if (sqlite3_exec(myDatabase, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        *error = message ? message : sqlite3_errmsg(myDatabase);
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+bool SettingsDatabase::prepareStatements(std::string* error) {
+    const char* upsert =
+        "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+    if (sqlite3_prepare_v3(myDatabase, upsert, -1, SQLITE_PREPARE_PERSISTENT, &myUpsert,
+                           nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v3(myDatabase, "DELETE FROM settings WHERE key = ?1", -1,
+                           SQLITE_PREPARE_PERSISTENT, &myDelete, nullptr) != SQLITE_OK) {
+        *error = sqlite3_errmsg(myDatabase);
+        return false;
+    }
+    return true;
+}
+
+void SettingsDatabase::finalizeStatements() {
+    sqlite3_finalize(myUpsert);
+    sqlite3_finalize(myDelete);
+    myUpsert = nullptr;
+    myDelete = nullptr;
+}
+
+std::map<std::string, SettingsDatabase::Entry> SettingsDatabase::readAll() {
+    if (myDatabase) return readRows(myDatabase);
+    // The file could not be opened for writing (a read-only folder): show what it holds anyway.
+    sqlite3* reader = nullptr;
+    std::map<std::string, Entry> rows;
+    if (exists(myPath) &&
+        sqlite3_open_v2(myPath.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        rows = readRows(reader);
+    }
+    sqlite3_close_v2(reader);
+    return rows;
+}
+
+bool SettingsDatabase::write(const std::map<std::string, std::optional<Entry>>& changes,
+                             std::string* error) {
+    if (!myDatabase) {
+        OpenResult result = tryOpen(error);
+        if (result == OpenResult::NotADatabase) {
+            moveAside();
+            result = tryOpen(error);
+        }
+        if (result != OpenResult::Ok) return false;
+    }
+    if (!execute("BEGIN IMMEDIATE", error)) return false;
+    bool ok = true;
+    for (const auto& [key, change] : changes) {
+        sqlite3_stmt* statement = change ? myUpsert : myDelete;
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()),
+                          SQLITE_TRANSIENT);
+        if (change) {
+            sqlite3_bind_text(statement, 2, change->type.data(),
+                              static_cast<int>(change->type.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(statement, 3, change->value.data(),
+                              static_cast<int>(change->value.size()), SQLITE_TRANSIENT);
+        }
+        ok = sqlite3_step(statement) == SQLITE_DONE;
+        if (!ok) *error = sqlite3_errmsg(myDatabase);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        if (!ok) break;
+    }
+    if (ok) ok = execute("COMMIT", error);
+    if (!ok && !sqlite3_get_autocommit(myDatabase)) {
+        std::string ignored;
+        execute("ROLLBACK", &ignored);
+    }
+    return ok;
+}
+
+bool SettingsDatabase::replaceAll(const std::map<std::string, Entry>& entries,
+                                  std::string* error) {
+    std::map<std::string, std::optional<Entry>> changes;
+    for (const auto& [key, entry] : readAll()) {
+        (void)entry;
+        changes[key] = std::nullopt;
+    }
+    for (const auto& [key, entry] : entries) changes[key] = entry;
+    return write(changes, error);
+}
+
+bool SettingsDatabase::checkpoint() {
+    if (!myDatabase) return false;
+    int code = sqlite3_wal_checkpoint_v2(myDatabase, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                         nullptr);
+    if (code != SQLITE_OK) {
+        Log::info("UserDefault: checkpoint of %s failed (%s)", myPath.c_str(),
+                  sqlite3_errmsg(myDatabase));
+        return false;
+    }
+    FileUtils::syncFolder(folderOf(myPath));
+    return true;
+}
+
+}  // namespace engine
