@@ -1,0 +1,51 @@
+#pragma once
+// The command line of `pastelia`: plain data, filled by `parseOptions`.
+// The desktop platform reads the language, login, ads and browser fields from here.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+enum class RunMode {
+    Window,   // the default: an SDL window
+    Script,   // --headless --script FILE
+    Control,  // --headless --control
+};
+
+struct Options {
+    bool showHelp = false;
+    bool showVersion = false;
+    RunMode mode = RunMode::Window;
+    std::string scriptFile;
+    bool demo = false;  // run the host's demo scene instead of the game
+
+    std::string language;  // "" = from the environment
+    std::string dataDir;   // "" = the XDG default
+    std::string hdDir;     // folder holding the built "hd"; "" = environment or build default
+    std::optional<uint32_t> seed;
+    std::optional<int64_t> clockEpoch;  // start of the virtual clock, seconds since the epoch
+    int width = 640;                    // screen pixels (window size or simulated screen)
+    int height = 1136;
+    bool tablet = false;
+    bool fullscreen = false;
+    std::optional<std::string> loginUrl;  // unset = the build's setting
+    bool showAds = false;
+    bool noBrowser = false;
+
+    std::string exportSaveFile;
+    std::string importSaveFile;
+
+    bool isHeadless() const { return mode != RunMode::Window; }
+};
+
+// Parses the arguments after the program name. On failure returns false and sets `error`
+// to one line naming the offending argument; `out` is then unspecified.
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+
+// The text `--help` prints.
+std::string usageText();
+
+}  // namespace host
