@@ -1,7 +1,8 @@
 #pragma once
 // The drawing back end that nodes draw through. Coordinates are world design points (y up);
 // the renderer maps the design frame onto its target (window or off-screen surface).
-// The concrete renderers (window, off-screen) and the texture type live beside this file.
+// The concrete renderer (SdlRenderer, window or off-screen) and the texture type live beside
+// this file. Drawing through a renderer never changes game state.
 
 #include "engine/base/Types.h"
 
@@ -13,9 +14,16 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
+    // Frame bracket. `beginFrame` clears the whole target to `clearColor`; `endFrame` finishes
+    // every pending draw (the host then presents a window or reads the pixels). Caches that
+    // depend on what stays the same between frames are kept per frame bracket.
+    virtual void beginFrame(const Color4B& clearColor) { (void)clearColor; }
+    virtual void endFrame() {}
+
     // Draws the part `textureRect` (texture pixels, origin top-left) of a texture onto the
     // quad `quad` of a node's space, placed in the world by `nodeToWorld`, modulated by
-    // `tint` (colour and opacity).
+    // `tint` (colour and opacity). The texture's top row lands on the quad's top edge (max y)
+    // unless flipped.
     virtual void drawTexture(Texture2D* texture, const Rect& textureRect,
                              const AffineTransform& nodeToWorld, const Rect& quad,
                              const Color4B& tint, bool flipX, bool flipY) = 0;
@@ -26,6 +34,21 @@ public:
     // matching pop.
     virtual void pushClipRect(const Rect& worldRect) = 0;
     virtual void popClipRect() = 0;
+
+    // Stencil clipping, always in this order and properly nested:
+    //   beginStencilContent(); draw the clipped content;
+    //   beginStencilMask();    draw the stencil (it is never shown);
+    //   endStencil(threshold, inverted);
+    // The content stays only where the stencil's alpha exceeds `alphaThreshold` × 255
+    // (`alphaThreshold` >= 1 keeps it wherever the stencil drew anything with alpha above 0),
+    // or, inverted, only where it does not. A renderer without stencil support (these
+    // defaults, e.g. a recording renderer in tests) receives both as ordinary draws.
+    virtual void beginStencilContent() {}
+    virtual void beginStencilMask() {}
+    virtual void endStencil(float alphaThreshold, bool inverted) {
+        (void)alphaThreshold;
+        (void)inverted;
+    }
 };
 
 }  // namespace engine
