@@ -17,8 +17,10 @@
 //   - the settings store opened in the writable path;
 //   - the director told the frame size in pixels (window drawable size, or --size headless)
 //     and, where frames are drawn, given a renderer;
-//   - the desktop platform behind the game's bridge installed (host/DesktopPlatform.*), with
-//     the options of host/Options.h (language, login URL, ads, browser).
+//   - the desktop platform behind the game's bridge installed: the host constructs
+//     `DesktopPlatform(const host::Options&)` (host/DesktopPlatform.h, a PlatformHost) and
+//     passes it to CommonFunction::getInstance()->setHost(); it outlives the application.
+//     host/Options.h has the language, login URL, ads and browser settings.
 // `didFinishLaunching()` sets the design resolution policy and runs the first scene; it
 // returns false when the game cannot start (the program then exits non-zero). From then on
 // the host ticks the director every 1/60 s.
