@@ -1,0 +1,80 @@
+#include "kitchen/Mat.h"
+
+#include <cstdio>
+
+#include "frame/DataManager.h"
+#include "frame/Language.h"
+
+namespace {
+
+std::string numbered(const char* key, int n) {
+    return std::string(key) + "_" + std::to_string(n);
+}
+
+// "prefix" + the two-digit ID + "suffix".
+std::string frameName(const char* prefix, int id, const char* suffix) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", id);
+    return std::string(prefix) + digits + suffix;
+}
+
+}  // namespace
+
+Mat* Mat::create() {
+    return engine::makeAutoreleased<Mat>();
+}
+
+void Mat::setMat(int id, const std::string& name, int farmCategory, const std::string& desc,
+                 int level, int price, int discountPrice, const std::string& hintName,
+                 int rate) {
+    myID = id;
+    myName = name;
+    myFarmCategory = farmCategory;
+    myDesc = desc;
+    myLevel = level;
+    myPrice = price;
+    myDiscountPrice = discountPrice;
+    myHintName = hintName;
+    myRate = rate;
+    myHarvestFlag = DataManager::getInstance()->loadData(numbered("KEY_MAT_HARVEST_FLAG", id), 0);
+}
+
+void Mat::setStock(int n) {
+    myStock = n;
+    saveMat();
+}
+
+void Mat::saveMat() {
+    DataManager::getInstance()->saveData(numbered("KEY_ITEM_IN_INVENTORY", myID), myStock);
+}
+
+void Mat::addMat(int n) {
+    myStock += n;
+    if (myHarvestFlag == 0) {
+        setHarvestFlag();
+    }
+}
+
+void Mat::setHarvestFlag() {
+    myHarvestFlag = 1;
+    DataManager::getInstance()->saveData(numbered("KEY_MAT_HARVEST_FLAG", myID), 1);
+}
+
+std::string Mat::getObjectFrameName() const {
+    return frameName("obj_foodstuff_mat_", myID, ".png");
+}
+
+std::string Mat::getTextFrameName() const {
+    switch (Language::getLanguageType()) {
+        case Language::TRADITIONAL_CHINESE:
+            return frameName("tx_foodstuff_mat_", myID, "_cht.png");
+        case Language::SIMPLIFIED_CHINESE:
+            return frameName("tx_foodstuff_mat_", myID, "_chs.png");
+        default:
+            return frameName("tx_foodstuff_mat_", myID, ".png");
+    }
+}
+
+std::string Mat::getLargeFrameName() const {
+    return frameName("mat_", myID, ".png");
+}

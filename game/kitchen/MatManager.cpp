@@ -1,0 +1,155 @@
+#include "kitchen/MatManager.h"
+
+#include <cstdint>
+#include <vector>
+
+#include <tinyxml2.h>
+
+#include "engine/base/Clock.h"
+#include "frame/CatalogReader.h"
+#include "frame/DataManager.h"
+#include "frame/Language.h"
+#include "shop/GameScene.h"
+
+void MatManager::loadXMLData() {
+    CatalogReader reader;
+    reader.load("data/mat.xml");
+    const tinyxml2::XMLElement* block = reader.firstEntry("lang");
+    const int languageType = Language::getLanguageType();
+    const int steps = languageType == Language::TRADITIONAL_CHINESE  ? 1
+                      : languageType == Language::SIMPLIFIED_CHINESE ? 2
+                                                                     : 0;
+    for (int i = 0; i < steps && block; ++i) {
+        block = block->NextSiblingElement();
+    }
+    if (!block) {
+        return;
+    }
+    for (const tinyxml2::XMLElement* entry = block->FirstChildElement("mat"); entry;
+         entry = entry->NextSiblingElement("mat")) {
+        if (myCount >= MAX_MATS) {
+            break;
+        }
+        Mat* mat = Mat::create();
+        mat->setMat(CatalogReader::readInt(entry, "ID"), CatalogReader::readText(entry, "Name"),
+                    CatalogReader::readInt(entry, "FarmCategory"),
+                    CatalogReader::readText(entry, "Desc"), CatalogReader::readInt(entry, "Level"),
+                    CatalogReader::readInt(entry, "Price"),
+                    CatalogReader::readInt(entry, "DiscountPrice"),
+                    CatalogReader::readText(entry, "HintName"),
+                    CatalogReader::readInt(entry, "Rate"));
+        myMats[static_cast<size_t>(myCount)] = mat;
+        ++myCount;
+    }
+}
+
+void MatManager::initMatInStore() {
+    DataManager* data = DataManager::getInstance();
+    for (const engine::Ptr<Mat>& mat : myMats) {
+        if (mat) {
+            mat->setStock(data->loadData("KEY_ITEM_IN_INVENTORY_" + std::to_string(mat->myID), 0));
+        }
+    }
+}
+
+Mat* MatManager::slot(int id) const {
+    if (id < 1 || id > MAX_MATS) {
+        return nullptr;
+    }
+    return myMats[static_cast<size_t>(id - 1)].get();
+}
+
+Mat* MatManager::getMatByID(int id) const {
+    for (const engine::Ptr<Mat>& mat : myMats) {
+        if (mat && mat->myID == id) {
+            return mat.get();
+        }
+    }
+    return nullptr;
+}
+
+std::string MatManager::getNameByID(int id) const {
+    const Mat* mat = getMatByID(id);
+    return mat ? mat->myName : std::string();
+}
+
+std::string MatManager::getDescByID(int id) const {
+    const Mat* mat = getMatByID(id);
+    return mat ? mat->myDesc : std::string();
+}
+
+std::string MatManager::getHintNameByID(int id) const {
+    const Mat* mat = getMatByID(id);
+    return mat ? mat->myHintName : std::string();
+}
+
+int MatManager::getPriceByID(int id) const {
+    const Mat* mat = slot(id);
+    return mat ? mat->myPrice : 0;
+}
+
+int MatManager::getDiscountPriceByID(int id) const {
+    const Mat* mat = slot(id);
+    return mat ? mat->myDiscountPrice : 0;
+}
+
+int MatManager::getMatRate(int id) const {
+    const Mat* mat = slot(id);
+    return mat ? mat->myRate : 0;
+}
+
+int MatManager::getMatInStocks(int id) const {
+    const Mat* mat = slot(id);
+    return mat ? mat->getStock() : 0;
+}
+
+void MatManager::setMatInStocks(int id, int stock) {
+    Mat* mat = slot(id);
+    if (!mat) {
+        return;
+    }
+    mat->setStock(stock);
+    checkMat70Stocked(id);
+}
+
+void MatManager::checkMat70Stocked(int id) const {
+    GameScene* scene = GameScene::getInstance();
+    if (id != MAT_70 || !scene || scene->myMat70Flag != 0) {
+        return;
+    }
+    scene->myMat70Flag = 1;
+    DataManager::getInstance()->saveData("KEY_MAT_70_FLAG", 1);
+    scene->updateBookListInStore();
+}
+
+bool MatManager::checkMatCategaryByType(int index, int category) const {
+    if (index < 0 || index >= MAX_MATS) {
+        return false;
+    }
+    const Mat* mat = myMats[static_cast<size_t>(index)].get();
+    return mat && mat->myFarmCategory == category;
+}
+
+Mat* MatManager::getRandomMatByFarmCategory(int category, int level) const {
+    std::vector<Mat*> candidates;
+    uint64_t sum = 0;
+    for (const engine::Ptr<Mat>& mat : myMats) {
+        if (mat && mat->myFarmCategory == category && mat->myLevel <= level) {
+            candidates.push_back(mat.get());
+            sum += static_cast<uint64_t>(mat->myRate > 0 ? mat->myRate : 0);
+        }
+    }
+    if (candidates.empty() || sum == 0) {
+        return nullptr;
+    }
+    const uint64_t r = engine::Random::next32() % sum;
+    uint64_t total = 0;
+    for (Mat* mat : candidates) {
+        const uint64_t rate = static_cast<uint64_t>(mat->myRate > 0 ? mat->myRate : 0);
+        if (r >= total && r < total + rate) {
+            return mat;
+        }
+        total += rate;
+    }
+    return nullptr;
+}

@@ -1,0 +1,288 @@
+#include "town/StoreManager.h"
+
+#include <initializer_list>
+
+#include <tinyxml2.h>
+
+#include "frame/CatalogReader.h"
+#include "frame/DataManager.h"
+#include "shop/GameScene.h"
+#include "shop/ListText.h"
+
+namespace {
+
+constexpr const char* KEY_BOOKRECIPE_GOT = "KEY_BOOKRECIPE_GOT";
+constexpr const char* KEY_TOOL_GOT = "KEY_TOOL_GOT";
+constexpr int STATUS_ON_SALE = 1;
+constexpr int STATUS_BOUGHT = 2;
+constexpr int FIELD_AREA = 1;
+constexpr int FIRST_FARM_TOOL = 6;
+constexpr int FIELD_LEVEL_2_TOOL = 8;
+
+std::string numbered(const char* key, int n) {
+    return std::string(key) + "_" + std::to_string(n);
+}
+
+}  // namespace
+
+StoreManager::StoreManager() = default;
+StoreManager::~StoreManager() = default;
+
+void StoreManager::loadXMLData() {
+    if (!myDocument) {
+        myDocument = std::make_unique<CatalogReader>();
+        myDocument->load("data/store.xml");
+    }
+    const tinyxml2::XMLElement* books = myDocument->firstEntry("books");
+    for (const tinyxml2::XMLElement* entry = books ? books->FirstChildElement("book") : nullptr;
+         entry && myBookCount < MAX_BOOKS; entry = CatalogReader::nextEntry(entry)) {
+        Book* book = Book::create();
+        book->setBook(CatalogReader::readInt(entry, "ID"),
+                      CatalogReader::readLocalizedText(entry, "Name"),
+                      CatalogReader::readText(entry, "GetRecipe"),
+                      CatalogReader::readInt(entry, "Price"),
+                      CatalogReader::readInt(entry, "DiscountPrice"),
+                      CatalogReader::readLocalizedText(entry, "Desc"));
+        myBooks[static_cast<size_t>(myBookCount)] = book;
+        ++myBookCount;
+    }
+    checkBookAvailableInStore();
+
+    const tinyxml2::XMLElement* tools = myDocument->firstEntry("tools");
+    for (const tinyxml2::XMLElement* entry = tools ? tools->FirstChildElement("tool") : nullptr;
+         entry && myToolCount < MAX_TOOLS; entry = CatalogReader::nextEntry(entry)) {
+        Tool* tool = Tool::create();
+        tool->setTool(CatalogReader::readInt(entry, "ID"),
+                      CatalogReader::readLocalizedText(entry, "Name"),
+                      CatalogReader::readInt(entry, "Price"),
+                      CatalogReader::readInt(entry, "DiscountPrice"),
+                      CatalogReader::readLocalizedText(entry, "Desc"));
+        myTools[static_cast<size_t>(myToolCount)] = tool;
+        ++myToolCount;
+    }
+    checkToolAvailableInStore();
+
+    DataManager* data = DataManager::getInstance();
+    myBookRecipeGot = data->loadData(KEY_BOOKRECIPE_GOT, 0);
+    myToolGot = data->loadData(KEY_TOOL_GOT, 0);
+}
+
+Book* StoreManager::getBookByID(int id) const {
+    if (id < 1 || id > MAX_BOOKS) {
+        return nullptr;
+    }
+    return myBooks[static_cast<size_t>(id - 1)].get();
+}
+
+Tool* StoreManager::getToolByID(int id) const {
+    if (id < 1 || id > MAX_TOOLS) {
+        return nullptr;
+    }
+    return myTools[static_cast<size_t>(id - 1)].get();
+}
+
+bool StoreManager::isBookBought(int id) const {
+    const Book* book = getBookByID(id);
+    return book && book->myStatus == STATUS_BOUGHT;
+}
+
+bool StoreManager::isToolBought(int id) const {
+    const Tool* tool = getToolByID(id);
+    return tool && tool->myStatus == STATUS_BOUGHT;
+}
+
+bool StoreManager::bookConditionHolds(int id) const {
+    const auto allBought = [this](std::initializer_list<int> ids) {
+        for (int required : ids) {
+            if (!isBookBought(required)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    switch (id) {
+        case 4:
+        case 6:
+            return allBought({3});
+        case 5:
+            return allBought({4});
+        case 9:
+            return allBought({1, 7});
+        case 17:
+            return allBought({16});
+        case 22:
+            return allBought({18});
+        case 23:
+        case 27:
+            return allBought({18, 19, 20, 21, 22});
+        case 25:
+        case 29:
+        case 31:
+            return DataManager::getInstance()->loadData(numbered("KEY_FARM_LEVEL", FIELD_AREA),
+                                                        1) > 1;
+        case 26: {
+            const GameScene* scene = GameScene::getInstance();
+            return scene && scene->myMat70Flag == 1;
+        }
+        case 28:
+            return allBought({3, 4, 5, 26});
+        case 34:
+        case 35:
+            return allBought({33});
+        default:
+            return true;
+    }
+}
+
+void StoreManager::checkBookAvailableInStore() {
+    for (int id = 1; id <= MAX_BOOKS; ++id) {
+        Book* book = getBookByID(id);
+        if (book && book->myStatus == 0 && bookConditionHolds(id)) {
+            book->setStatus(STATUS_ON_SALE);
+        }
+    }
+}
+
+void StoreManager::checkToolAvailableInStore() {
+    for (int id = 1; id <= MAX_TOOLS; ++id) {
+        Tool* tool = getToolByID(id);
+        if (!tool || tool->myStatus != 0) {
+            continue;
+        }
+        // The second step of the window and of each farm area follows the first.
+        const bool secondStep = id == 5 || (id >= 7 && id % 2 == 1);
+        if (!secondStep || isToolBought(id - 1)) {
+            tool->setStatus(STATUS_ON_SALE);
+        }
+    }
+}
+
+void StoreManager::buyBook(int id) {
+    Book* book = getBookByID(id);
+    if (!book) {
+        return;
+    }
+    book->setStatus(STATUS_BOUGHT);
+    DataManager* data = DataManager::getInstance();
+    for (const std::string& recipe : book->myRecipes) {
+        const std::string key = numbered("KEY_RECIPE_STATUS", ListText::toInt(recipe));
+        if (data->loadData(key, 0) != 2) {
+            data->saveData(key, 1);
+            ++myBookRecipeGot;
+            data->saveData(KEY_BOOKRECIPE_GOT, myBookRecipeGot);
+        }
+    }
+}
+
+void StoreManager::buyTool(int id) {
+    Tool* tool = getToolByID(id);
+    if (!tool) {
+        return;
+    }
+    tool->setStatus(STATUS_BOUGHT);
+    GameScene* scene = GameScene::getInstance();
+    DataManager* data = DataManager::getInstance();
+    // Tools 1 to 3 unlock the methods 5, 1 and 4; the scene mirrors methods 1, 4, 5.
+    static constexpr int METHOD_OF_TOOL[] = {5, 1, 4};
+    static constexpr int FLAG_OF_TOOL[] = {2, 0, 1};
+    if (id >= 1 && id <= 3) {
+        const int method = METHOD_OF_TOOL[id - 1];
+        if (scene) {
+            scene->myCookMethodFlags[static_cast<size_t>(FLAG_OF_TOOL[id - 1])] = 1;
+        }
+        data->saveData(numbered("KEY_COOK_METHOD_FLAG", method), 1);
+        if (scene) {
+            scene->checkCookMenuAvailability();
+        }
+    } else if (id == 4) {
+        if (scene) {
+            scene->myShowWindowLevel = 2;
+        }
+        data->saveData("KEY_SHOW_WINDOW_FLAG", 1);
+    } else if (id == 5) {
+        if (scene) {
+            scene->myShowWindowLevel = 3;
+        }
+        data->saveData("KEY_SHOW_WINDOW_FLAG_2", 1);
+    } else if (id >= FIRST_FARM_TOOL && scene) {
+        const int area = (id - FIRST_FARM_TOOL) / 2;
+        const int level = 2 + (id - FIRST_FARM_TOOL) % 2;
+        scene->setFarmLevel(area, level);
+        if (id == FIELD_LEVEL_2_TOOL) {
+            checkBookAvailableInStore();
+        }
+    }
+    if (id >= 4) {
+        ++myToolGot;
+        data->saveData(KEY_TOOL_GOT, myToolGot);
+    }
+}
+
+int StoreManager::getBookStatusByID(int id) const {
+    const Book* book = getBookByID(id);
+    return book ? book->myStatus : -1;
+}
+
+int StoreManager::getBookPriceByID(int id) const {
+    const Book* book = getBookByID(id);
+    return book ? book->myPrice : -1;
+}
+
+int StoreManager::getBookDiscountPriceByID(int id) const {
+    const Book* book = getBookByID(id);
+    return book ? book->myDiscountPrice : -1;
+}
+
+std::string StoreManager::getBookNameByID(int id) const {
+    const Book* book = getBookByID(id);
+    return book ? book->myName : std::string();
+}
+
+std::string StoreManager::getBookDescByID(int id) const {
+    const Book* book = getBookByID(id);
+    return book ? book->myDesc : std::string();
+}
+
+int StoreManager::getToolStatusByID(int id) const {
+    const Tool* tool = getToolByID(id);
+    return tool ? tool->myStatus : -1;
+}
+
+int StoreManager::getToolPriceByID(int id) const {
+    const Tool* tool = getToolByID(id);
+    return tool ? tool->myPrice : -1;
+}
+
+int StoreManager::getToolDiscountPriceByID(int id) const {
+    const Tool* tool = getToolByID(id);
+    return tool ? tool->myDiscountPrice : -1;
+}
+
+std::string StoreManager::getToolNameByID(int id) const {
+    const Tool* tool = getToolByID(id);
+    return tool ? tool->myName : std::string();
+}
+
+std::string StoreManager::getToolDescByID(int id) const {
+    const Tool* tool = getToolByID(id);
+    return tool ? tool->myDesc : std::string();
+}
+
+int StoreManager::getBookIDWithSweetID(int sweetID) const {
+    for (int id = 1; id <= MAX_BOOKS; ++id) {
+        const Book* book = getBookByID(id);
+        if (!book) {
+            continue;
+        }
+        for (const std::string& recipe : book->myRecipes) {
+            if (ListText::toInt(recipe) == sweetID) {
+                return id;
+            }
+        }
+    }
+    return -1;
+}
+
+std::string StoreManager::getBookNameWithSweetsID(int sweetID) const {
+    return getBookNameByID(getBookIDWithSweetID(sweetID));
+}
