@@ -87,6 +87,7 @@ public:
     void showChartBoostInterstitial() override;
     void showAdStirAds(bool flag) override;
 
-private:
+protected:
+    // Appends one call line; subclasses that add behaviour still record.
     void record(const std::string& name, const std::vector<std::string>& arguments = {});
 };

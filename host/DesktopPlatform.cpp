@@ -1,0 +1,230 @@
+#include "host/DesktopPlatform.h"
+
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "frame/BuildSettings.h"
+#include "frame/Language.h"
+#include "host/Version.h"
+
+namespace host {
+namespace {
+
+std::string operatingSystemVersion() {
+    struct utsname names {};
+    if (::uname(&names) != 0) {
+        return "Linux";
+    }
+    return std::string(names.sysname) + " " + names.release;
+}
+
+std::string machineModel() {
+    std::ifstream product("/sys/devices/virtual/dmi/id/product_name");
+    std::string model;
+    if (product && std::getline(product, model) && !model.empty()) {
+        return model;
+    }
+    struct utsname names {};
+    return ::uname(&names) == 0 ? std::string(names.machine) : std::string("desktop");
+}
+
+bool startsWithNoCase(const std::string& text, const std::string& prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(const Options& options)
+    : myBrowserAllowed(!options.noBrowser && !options.isHeadless()) {
+    const std::string locale = localeFrom(options);
+    Language::setDeviceLocaleFromText(locale);
+    myPackageName = BuildSettings::PACKAGE_NAME;
+    myPackageVersion = versionString();
+    myOSVersion = operatingSystemVersion();
+    myModelName = machineModel();
+    myApplicationLanguage = Language::getLanguageCode();
+    myTablet = options.tablet;
+    myNetworkAvailable = true;
+}
+
+std::string DesktopPlatform::localeFrom(const Options& options) {
+    if (!options.language.empty()) {
+        return options.language;
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            return value;
+        }
+    }
+    return "C";
+}
+
+bool DesktopPlatform::isWebAddress(const std::string& url) {
+    for (const std::string scheme : {"http://", "https://"}) {
+        if (startsWithNoCase(url, scheme) && url.size() > scheme.size()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DesktopPlatform::launch(const std::string& address) {
+    myOpenedAddresses.push_back(address);
+    if (!myBrowserAllowed) {
+        engine::Log::info("DesktopPlatform: would open %s", address.c_str());
+        return;
+    }
+    // Built before forking: a child of a threaded process should only exec.
+    std::string program = "xdg-open";
+    std::string argument = address;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    // Two forks so that the opener is adopted by init and never left as our zombie.
+    const pid_t child = ::fork();
+    if (child < 0) {
+        engine::Log::info("DesktopPlatform: cannot start the browser");
+        return;
+    }
+    if (child == 0) {
+        if (::fork() == 0) {
+            ::execvp(argv[0], argv);
+            ::_exit(127);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    engine::Log::info("DesktopPlatform: opened %s", address.c_str());
+}
+
+void DesktopPlatform::openUrl(const std::string& url, bool flag) {
+    RecordingPlatformHost::openUrl(url, flag);
+    if (!isWebAddress(url)) {
+        engine::Log::info(
+            "DesktopPlatform: refused to open an address that is not http or "
+            "https: %s",
+            url.c_str());
+        return;
+    }
+    launch(url);
+}
+
+void DesktopPlatform::show(const Dialog& dialog) {
+    myShownDialogs.push_back(dialog);
+    myOpenDialog = dialog;
+    engine::Log::info("DesktopPlatform: dialog \"%s\" \"%s\"", dialog.title.c_str(),
+                      dialog.message.c_str());
+}
+
+void DesktopPlatform::answerDialog(bool ok) {
+    if (!myOpenDialog) {
+        return;
+    }
+    const Dialog dialog = *myOpenDialog;
+    myOpenDialog.reset();
+    if (!ok) {
+        return;
+    }
+    if (dialog.kind == DialogKind::Ads && !dialog.url.empty()) {
+        openUrl(dialog.url, false);
+    } else if (dialog.kind == DialogKind::Exit && myQuitHandler) {
+        myQuitHandler();
+    }
+}
+
+void DesktopPlatform::showDialogAds(const std::string& title, const std::string& message,
+                                    const std::string& cancelLabel, const std::string& okLabel,
+                                    const std::string& url) {
+    RecordingPlatformHost::showDialogAds(title, message, cancelLabel, okLabel, url);
+    show(Dialog{DialogKind::Ads, title, message, cancelLabel, okLabel, url});
+}
+
+void DesktopPlatform::showAlertDialog(const std::string& message, const std::string& buttonLabel) {
+    RecordingPlatformHost::showAlertDialog(message, buttonLabel);
+    show(Dialog{DialogKind::Alert, "", message, "", buttonLabel, ""});
+}
+
+void DesktopPlatform::showAidSDKDialog() {
+    RecordingPlatformHost::showAidSDKDialog();
+    if (myOpenDialog && myOpenDialog->kind == DialogKind::Exit) {
+        return;
+    }
+    show(Dialog{DialogKind::Exit, "Pastelia", "Quit the game?", "No", "Yes", ""});
+}
+
+void DesktopPlatform::rateApp() {
+    RecordingPlatformHost::rateApp();
+    openUrl(BuildSettings::RATE_APP_URL, false);
+}
+
+void DesktopPlatform::showGameReportMail() {
+    RecordingPlatformHost::showGameReportMail();
+    const std::string address = BuildSettings::REPORT_MAIL_URL;
+    if (!startsWithNoCase(address, "mailto:")) {
+        engine::Log::info("DesktopPlatform: the report mail address is not a mailto address");
+        return;
+    }
+    launch(address);
+}
+
+void DesktopPlatform::setGameShareInfo(const std::string& title, const std::string& text,
+                                       const std::string& link, const std::string& imageFile) {
+    RecordingPlatformHost::setGameShareInfo(title, text, link, imageFile);
+    myShareImage = imageFile;
+}
+
+std::string DesktopPlatform::resolveShareImage() const {
+    if (myShareImage.empty()) {
+        return std::string();
+    }
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    if (myShareImage[0] == '/') {
+        return files.isFileExist(myShareImage) ? myShareImage : std::string();
+    }
+    const std::string written = files.getWritablePath() + myShareImage;
+    if (files.isFileExist(written)) {
+        return written;
+    }
+    return files.fullPathForFilename(myShareImage);
+}
+
+void DesktopPlatform::showGameShareTwitter() {
+    RecordingPlatformHost::showGameShareTwitter();
+    const std::string source = resolveShareImage();
+    if (source.empty()) {
+        engine::Log::info("DesktopPlatform: share image %s not found; nothing shared",
+                          myShareImage.c_str());
+        return;
+    }
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(engine::FileUtils::getInstance().getWritablePath()) / "shares";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const fs::path target = folder / fs::path(source).filename();
+    fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
+    if (error) {
+        engine::Log::info("DesktopPlatform: cannot copy the share image: %s",
+                          error.message().c_str());
+        return;
+    }
+    engine::Log::info("DesktopPlatform: shared %s", target.string().c_str());
+    myGameShared = true;
+}
+
+}  // namespace host
