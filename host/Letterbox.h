@@ -8,15 +8,11 @@
 // left over are the bars.
 
 #include "engine/base/Types.h"
+#include "engine/render/SdlRenderer.h"
 
 namespace host {
 
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-};
+using engine::PixelRect;
 
 class Letterbox {
 public:

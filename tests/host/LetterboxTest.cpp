@@ -13,7 +13,7 @@ struct LetterboxCase {
     Size visible;   // design points
     Size window;    // window points
     Size drawable;  // pixels
-    host::PixelRect viewport;
+    engine::PixelRect viewport;
     float scale;
     // A window point and the design point it must map to.
     Vec2 windowPoint;

@@ -1,0 +1,22 @@
+#pragma once
+// Prepares the engine's process-wide services from the command line, before the application
+// launches: where assets and saves live, which clock and random numbers the game sees, and the
+// settings store.
+
+#include <string>
+
+#include "host/Options.h"
+
+namespace host {
+
+class EngineSetup {
+public:
+    // The built "hd" folder: --hd-dir, else $PASTELIA_HD_DIR, else the build's own.
+    static std::string hdDirectory(const Options& options);
+    // Points the engine at assets and the data folder, picks the clock (virtual when headless
+    // or with --clock), seeds the random numbers and opens the settings store. Returns false
+    // with a one-line `error` when the data folder cannot be used.
+    static bool apply(const Options& options, std::string& error);
+};
+
+}  // namespace host

@@ -1,0 +1,270 @@
+#include "host/WindowHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/render/SdlRenderer.h"
+#include "host/HostSession.h"
+#include "host/QuitSignals.h"
+
+namespace host {
+
+namespace {
+
+constexpr int FINGER = 0;
+constexpr Uint32 FRAME_MILLISECONDS = 1000 / 60;
+// Longest frame step handed to the game: after a stall (a debugger, a dragged window) the
+// game moves on by one long frame instead of racing through the lost time.
+constexpr double MAX_FRAME_SECONDS = 0.25;
+
+// The window's first size: the screen size asked for, shrunk (keeping its aspect) to fit the
+// display's usable area so that a phone-shaped window is not taller than the desktop.
+void fitToDisplay(int& width, int& height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return;
+    }
+    const double scale = std::min({1.0, 0.92 * usable.w / width, 0.92 * usable.h / height});
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
+}
+
+}  // namespace
+
+WindowHost::WindowHost(const Options& options, HostSession& session)
+    : myOptions(options), mySession(session) {}
+
+WindowHost::~WindowHost() {
+    engine::Director& director = engine::Director::getInstance();
+    if (director.getRenderer() == myRenderer.get()) {
+        director.setRenderer(nullptr);
+    }
+    myRenderer.reset();
+    if (mySdlRenderer != nullptr) {
+        SDL_DestroyRenderer(mySdlRenderer);
+    }
+    if (myWindow != nullptr) {
+        SDL_DestroyWindow(myWindow);
+    }
+    if (mySdlStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+bool WindowHost::open(std::string& error) {
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display available (") + SDL_GetError() +
+                "); use --headless --script FILE or --headless --control";
+        return false;
+    }
+    mySdlStarted = true;
+    int width = myOptions.width;
+    int height = myOptions.height;
+    fitToDisplay(width, height);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (myOptions.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    myWindow = SDL_CreateWindow("Pastelia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                height, flags);
+    if (myWindow == nullptr) {
+        error = std::string("cannot open a window (") + SDL_GetError() +
+                "); use --headless --script FILE or --headless --control";
+        return false;
+    }
+    SDL_SetWindowMinimumSize(myWindow, 160, 160);
+    mySdlRenderer = SDL_CreateRenderer(myWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (mySdlRenderer == nullptr) {
+        mySdlRenderer = SDL_CreateRenderer(myWindow, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (mySdlRenderer == nullptr) {
+        error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
+        return false;
+    }
+    myRenderer = std::make_unique<engine::SdlRenderer>(mySdlRenderer);
+    return true;
+}
+
+int WindowHost::run() {
+    engine::Director& director = engine::Director::getInstance();
+    if (!mySession.launch()) {
+        engine::Log::info("window: the application did not start");
+        return 1;
+    }
+    director.setRenderer(myRenderer.get());
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!myQuit) {
+        SDL_Event event;
+        // In the background nothing is drawn; wait for events instead of spinning.
+        if (mySession.isInBackground() ? SDL_WaitEventTimeout(&event, 100) != 0
+                                       : SDL_PollEvent(&event) != 0) {
+            handleEvent(event);
+            while (SDL_PollEvent(&event) != 0) {
+                handleEvent(event);
+            }
+        }
+        if (QuitSignals::requested()) {
+            myQuit = true;
+        }
+        if (myQuit) {
+            break;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = std::min(MAX_FRAME_SECONDS, static_cast<double>(now - last) / frequency);
+        last = now;
+        if (mySession.isInBackground()) {
+            continue;
+        }
+        drawFrame(static_cast<float>(dt));
+        const Uint64 spent = SDL_GetPerformanceCounter() - now;
+        const Uint32 spentMs = static_cast<Uint32>(1000.0 * static_cast<double>(spent) / frequency);
+        if (spentMs < FRAME_MILLISECONDS) {
+            SDL_Delay(FRAME_MILLISECONDS - spentMs);  // vsync may already have waited
+        }
+    }
+    director.setRenderer(nullptr);
+    mySession.shutdown();
+    return 0;
+}
+
+void WindowHost::updateLetterbox() {
+    int windowW = 0;
+    int windowH = 0;
+    int pixelW = 0;
+    int pixelH = 0;
+    SDL_GetWindowSize(myWindow, &windowW, &windowH);
+    SDL_GetRendererOutputSize(mySdlRenderer, &pixelW, &pixelH);
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    myLetterbox = Letterbox(visible, engine::Size(static_cast<float>(windowW), static_cast<float>(windowH)),
+                            engine::Size(static_cast<float>(pixelW), static_cast<float>(pixelH)));
+    myRenderer->setViewport(myLetterbox.viewport(), visible);
+}
+
+void WindowHost::drawFrame(float dt) {
+    updateLetterbox();
+    if (engine::Clock::isVirtual()) {
+        engine::Clock::advance(dt);
+    }
+    mySession.frame(dt);
+    if (myScreenshotWanted) {
+        myScreenshotWanted = false;
+        saveScreenshot();
+    }
+    SDL_RenderPresent(mySdlRenderer);
+}
+
+void WindowHost::saveScreenshot() {
+    const std::time_t now = static_cast<std::time_t>(engine::Clock::calendarSeconds());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char name[64];
+    std::strftime(name, sizeof name, "pastelia-%Y%m%d-%H%M%S.png", &local);
+    const std::string path = engine::FileUtils::getInstance().getWritablePath() + name;
+    if (myRenderer->saveFrameToFile(path)) {
+        engine::Log::info("screenshot: %s", path.c_str());
+    }
+}
+
+void WindowHost::toggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(myWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(myWindow, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowHost::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            myQuit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            handleMouseButton(event, true);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            handleMouseButton(event, false);
+            break;
+        case SDL_MOUSEMOTION:
+            handleMouseMotion(event);
+            break;
+        case SDL_KEYDOWN:
+            handleKey(event);
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowHost::handleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (myFingerDown) {
+                myFingerDown = false;
+                mySession.touchCancelled(FINGER, engine::Vec2());
+            }
+            mySession.enterBackground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            mySession.enterForeground();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            myQuit = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowHost::handleMouseButton(const SDL_Event& event, bool down) {
+    if (event.button.button != SDL_BUTTON_LEFT || mySession.isInBackground()) {
+        return;
+    }
+    updateLetterbox();
+    const engine::Vec2 windowPoint(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+    const engine::Vec2 design = myLetterbox.windowToDesign(windowPoint);
+    if (down) {
+        if (!myFingerDown && myLetterbox.containsWindowPoint(windowPoint)) {
+            myFingerDown = true;
+            mySession.touchBegan(FINGER, design);
+        }
+    } else if (myFingerDown) {
+        myFingerDown = false;
+        mySession.touchEnded(FINGER, design);
+    }
+}
+
+void WindowHost::handleMouseMotion(const SDL_Event& event) {
+    if (!myFingerDown) {
+        return;
+    }
+    const engine::Vec2 windowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+    mySession.touchMoved(FINGER, myLetterbox.windowToDesign(windowPoint));
+}
+
+void WindowHost::handleKey(const SDL_Event& event) {
+    if (event.key.repeat != 0) {
+        return;
+    }
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    if (key == SDLK_ESCAPE) {
+        mySession.keyBack();
+    } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && alt) {
+        toggleFullscreen();
+    } else if (key == SDLK_F12) {
+        myScreenshotWanted = true;
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,64 @@
+#pragma once
+// Window mode: an SDL window titled "Pastelia" that shows the design frame letterboxed
+// (HiDPI aware) at 60 frames per second.
+//
+// Input: the left mouse button is one finger (pressed on a bar, it is ignored until it is
+// released); Escape is the back key; Alt+Enter toggles fullscreen; F12 saves a screenshot
+// into the data folder. Minimising or losing the focus is the background event, restoring
+// or regaining it the foreground event. Closing the window, SIGINT and SIGTERM run the
+// background event before the program quits.
+
+#include <memory>
+#include <string>
+
+#include "host/Letterbox.h"
+#include "host/Options.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+class SdlRenderer;
+}
+
+namespace host {
+
+class HostSession;
+
+class WindowHost {
+public:
+    WindowHost(const Options& options, HostSession& session);
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    // Opens the window. False with a one-line `error` when there is no display.
+    bool open(std::string& error);
+    // Launches the application and runs until it quits; returns the exit status.
+    int run();
+
+private:
+    void handleEvent(const SDL_Event& event);
+    void handleMouseButton(const SDL_Event& event, bool down);
+    void handleMouseMotion(const SDL_Event& event);
+    void handleKey(const SDL_Event& event);
+    void handleWindowEvent(const SDL_Event& event);
+    void updateLetterbox();
+    void drawFrame(float dt);
+    void saveScreenshot();
+    void toggleFullscreen();
+
+    const Options& myOptions;
+    HostSession& mySession;
+    SDL_Window* myWindow = nullptr;
+    SDL_Renderer* mySdlRenderer = nullptr;
+    std::unique_ptr<engine::SdlRenderer> myRenderer;
+    Letterbox myLetterbox;
+    bool myFingerDown = false;
+    bool myQuit = false;
+    bool myScreenshotWanted = false;
+    bool mySdlStarted = false;
+};
+
+}  // namespace host
