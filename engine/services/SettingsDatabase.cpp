@@ -43,19 +43,29 @@ bool isBrokenFileCode(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-std::map<std::string, SettingsDatabase::Entry> readRows(sqlite3* database) {
-    std::map<std::string, SettingsDatabase::Entry> rows;
+// False when the table cannot be read at all.
+bool readRows(sqlite3* database, std::map<std::string, SettingsDatabase::Entry>* rows) {
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(database, "SELECT key, type, value FROM settings", -1, &select,
                            nullptr) != SQLITE_OK) {
         sqlite3_finalize(select);
-        return rows;
+        return false;
     }
-    while (sqlite3_step(select) == SQLITE_ROW) {
-        rows[columnText(select, 0)] = {columnText(select, 1), columnText(select, 2)};
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(select)) == SQLITE_ROW) {
+        (*rows)[columnText(select, 0)] = {columnText(select, 1), columnText(select, 2)};
     }
     sqlite3_finalize(select);
-    return rows;
+    return code == SQLITE_DONE;
+}
+
+bool readRowsFrom(const std::string& uri, int flags,
+                  std::map<std::string, SettingsDatabase::Entry>* rows) {
+    sqlite3* reader = nullptr;
+    bool ok = sqlite3_open_v2(uri.c_str(), &reader, flags, nullptr) == SQLITE_OK &&
+              readRows(reader, rows);
+    sqlite3_close_v2(reader);
+    return ok;
 }
 
 }  // namespace
@@ -190,29 +200,37 @@ void SettingsDatabase::finalizeStatements() {
 }
 
 std::map<std::string, SettingsDatabase::Entry> SettingsDatabase::readAll() {
-    if (myDatabase) return readRows(myDatabase);
-    // The file could not be opened for writing (a read-only folder): show what it holds anyway.
-    sqlite3* reader = nullptr;
     std::map<std::string, Entry> rows;
-    if (exists(myPath) &&
-        sqlite3_open_v2(myPath.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        rows = readRows(reader);
+    if (myDatabase) {
+        readRows(myDatabase, &rows);
+        return rows;
     }
-    sqlite3_close_v2(reader);
+    if (!exists(myPath)) return rows;
+    // The file could not be opened for writing (a read-only folder): show what it holds anyway.
+    // A WAL database needs its shared-memory file, which such a folder cannot hold. Without a
+    // WAL the main file is the whole state and can be read as immutable; with one, a plain
+    // read-only open is the best there is.
+    if (!exists(myPath + "-wal") || !readRowsFrom(myPath, SQLITE_OPEN_READONLY, &rows)) {
+        rows.clear();
+        readRowsFrom("file:" + myPath + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                     &rows);
+    }
     return rows;
+}
+
+bool SettingsDatabase::ensureOpen(std::string* error) {
+    if (myDatabase) return true;
+    OpenResult result = tryOpen(error);
+    if (result == OpenResult::NotADatabase) {
+        moveAside();
+        result = tryOpen(error);
+    }
+    return result == OpenResult::Ok;
 }
 
 bool SettingsDatabase::write(const std::map<std::string, std::optional<Entry>>& changes,
                              std::string* error) {
-    if (!myDatabase) {
-        OpenResult result = tryOpen(error);
-        if (result == OpenResult::NotADatabase) {
-            moveAside();
-            result = tryOpen(error);
-        }
-        if (result != OpenResult::Ok) return false;
-    }
-    if (!execute("BEGIN IMMEDIATE", error)) return false;
+    if (!ensureOpen(error) || !execute("BEGIN IMMEDIATE", error)) return false;
     bool ok = true;
     for (const auto& [key, change] : changes) {
         sqlite3_stmt* statement = change ? myUpsert : myDelete;
@@ -241,7 +259,13 @@ bool SettingsDatabase::write(const std::map<std::string, std::optional<Entry>>& 
 bool SettingsDatabase::replaceAll(const std::map<std::string, Entry>& entries,
                                   std::string* error) {
     std::map<std::string, std::optional<Entry>> changes;
-    for (const auto& [key, entry] : readAll()) {
+    std::map<std::string, Entry> current;
+    if (!ensureOpen(error)) return false;
+    if (!readRows(myDatabase, &current)) {
+        *error = sqlite3_errmsg(myDatabase);
+        return false;
+    }
+    for (const auto& [key, entry] : current) {
         (void)entry;
         changes[key] = std::nullopt;
     }

@@ -47,6 +47,7 @@ private:
     enum class OpenResult { Ok, NotADatabase, Failed };
     OpenResult tryOpen(std::string* error);
     void moveAside();
+    bool ensureOpen(std::string* error);
     bool execute(const char* sql, std::string* error);
     bool prepareStatements(std::string* error);
     void finalizeStatements();
