@@ -1,0 +1,28 @@
+#pragma once
+// Backing up and moving a game: the whole settings store as one JSON file.
+//
+// File format: {"format": "pastelia-save", "version": 1,
+//               "entries": {KEY: {"type": "int"|"float"|"double"|"bool"|"string",
+//                                 "value": TEXT}, ...}}
+// with the values as the store keeps them. Import accepts a file only when it parses, has
+// this shape and every signed value (a key K with a K_SHA1 entry) verifies against its
+// signature; it then replaces the store in one transaction. Anything else is refused with a
+// one-line message and the store is left exactly as it was.
+//
+// Both run after the store has been opened (EngineSetup::apply) and before the game launches.
+
+#include <string>
+
+namespace host {
+
+class SaveTransfer {
+public:
+    // Writes the store to `file` atomically. `message` gets one line for the player.
+    static bool exportSave(const std::string& file, std::string& message);
+    static bool importSave(const std::string& file, std::string& message);
+
+    // Larger files are refused unread.
+    static constexpr size_t MAX_FILE_BYTES = 64u << 20;
+};
+
+}  // namespace host

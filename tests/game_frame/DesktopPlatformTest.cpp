@@ -1,0 +1,110 @@
+#include "host/DesktopPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "FrameTestSupport.h"
+#include "engine/base/Log.h"
+#include "frame/Language.h"
+
+namespace {
+
+class DesktopPlatformTest : public FrameTest {
+protected:
+    host::Options headless() {
+        host::Options options;
+        options.mode = host::RunMode::Script;
+        options.language = "zh_TW";
+        return options;
+    }
+};
+
+struct AddressCase {
+    std::string url;
+    bool web;
+};
+
+class WebAddressTest : public ::testing::TestWithParam<AddressCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Schemes, WebAddressTest,
+                         ::testing::Values(AddressCase{"http://example.com", true},
+                                           AddressCase{"https://example.com/a?b=c", true},
+                                           AddressCase{"HTTPS://EXAMPLE.COM", true},
+                                           AddressCase{"http://", false},
+                                           AddressCase{"file:///etc/passwd", false},
+                                           AddressCase{"javascript:alert(1)", false},
+                                           AddressCase{"example.com", false},
+                                           AddressCase{"-h", false}, AddressCase{"", false},
+                                           AddressCase{" http://example.com", false}));
+
+TEST_P(WebAddressTest, OnlyHttpAndHttpsAreWebAddresses) {
+    EXPECT_EQ(host::DesktopPlatform::isWebAddress(GetParam().url), GetParam().web);
+}
+
+TEST_F(DesktopPlatformTest, ReportsTheLanguageAndDeviceFacts) {
+    host::DesktopPlatform platform(headless());
+    EXPECT_EQ(Language::getLanguageType(), Language::TRADITIONAL_CHINESE);
+    EXPECT_EQ(platform.getApplicationLanguage(), "zh");
+    EXPECT_FALSE(platform.getPackageName().empty());
+    EXPECT_FALSE(platform.getPackageVersion().empty());
+    EXPECT_FALSE(platform.getOSVersion().empty());
+    EXPECT_FALSE(platform.getModelName().empty());
+    EXPECT_FALSE(platform.isTablet());
+}
+
+TEST_F(DesktopPlatformTest, HeadlessOnlyLogsWebAddressesAndRefusesOthers) {
+    host::DesktopPlatform platform(headless());
+    platform.openUrl("http://example.com/page", false);
+    platform.openUrl("file:///etc/passwd", false);
+    EXPECT_EQ(platform.openedAddresses(), std::vector<std::string>{"http://example.com/page"});
+    EXPECT_TRUE(engine::Log::recentContains("would open http://example.com/page"));
+    EXPECT_TRUE(engine::Log::recentContains("refused"));
+}
+
+TEST_F(DesktopPlatformTest, TheExitQuestionQuitsOnlyWhenAnsweredYes) {
+    host::DesktopPlatform platform(headless());
+    int quits = 0;
+    platform.setQuitHandler([&] { ++quits; });
+    platform.showAidSDKDialog();
+    platform.showAidSDKDialog();  // a second back key does not stack a second question
+    ASSERT_TRUE(platform.openDialog().has_value());
+    EXPECT_EQ(platform.shownDialogs().size(), 1u);
+    platform.answerDialog(false);
+    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(platform.openDialog().has_value());
+    platform.showAidSDKDialog();
+    platform.answerDialog(true);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(DesktopPlatformTest, AnAdsDialogAnsweredYesOpensItsAddress) {
+    host::DesktopPlatform platform(headless());
+    platform.showDialogAds("Lumoria Tech.", "MSG_FB", "CANCEL_TEXT", "TXT_OK", "http://x.test");
+    ASSERT_TRUE(platform.openDialog().has_value());
+    EXPECT_EQ(platform.openDialog()->message, "MSG_FB");
+    platform.answerDialog(true);
+    EXPECT_EQ(platform.openedAddresses(), std::vector<std::string>{"http://x.test"});
+}
+
+TEST_F(DesktopPlatformTest, SharingCopiesTheImageIntoTheSharesFolder) {
+    host::DesktopPlatform platform(headless());
+    writeFile("screenshot2026_12_23_1_2_3.png", "PNGDATA");
+    platform.setGameShareInfo("APP_NAME", "SHARE_DESC", "http://x",
+                              "screenshot2026_12_23_1_2_3.png");
+    EXPECT_FALSE(platform.isGameShared());
+    platform.showGameShareTwitter();
+    EXPECT_TRUE(platform.isGameShared());
+    EXPECT_TRUE(std::filesystem::exists(folder() + "/shares/screenshot2026_12_23_1_2_3.png"));
+    platform.resetGameShared();
+    EXPECT_FALSE(platform.isGameShared());
+}
+
+TEST_F(DesktopPlatformTest, SharingAMissingImageSharesNothing) {
+    host::DesktopPlatform platform(headless());
+    platform.setGameShareInfo("APP_NAME", "SHARE_DESC", "http://x", "missing.png");
+    platform.showGameShareTwitter();
+    EXPECT_FALSE(platform.isGameShared());
+}
+
+}  // namespace
