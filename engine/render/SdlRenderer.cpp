@@ -1,0 +1,584 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TransformedTextureCache.h"
+
+namespace engine {
+namespace {
+
+// Below this a pixel-space edge component counts as zero (axis-aligned quad).
+constexpr float kAxisEpsilon = 1e-3f;
+// Largest side of a cached pre-drawn texture.
+constexpr int kMaxCachedSide = 2048;
+
+int roundToInt(float v) { return static_cast<int>(std::lround(v)); }
+
+int32_t quantise(float v) { return static_cast<int32_t>(std::lround(v * 64.0f)); }
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    int x0 = std::max(a.x, b.x);
+    int y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w);
+    int y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect toSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+SDL_Vertex vertex(const Vec2& p, const Color4B& c, float u, float v) {
+    SDL_Vertex out;
+    out.position = {p.x, p.y};
+    out.color = {c.r, c.g, c.b, c.a};
+    out.tex_coord = {u, v};
+    return out;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : SdlRenderer(renderer, nullptr) {}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
+    : myRenderer(renderer),
+      myOwnedSurface(ownedSurface),
+      myOwnsRenderer(ownedSurface != nullptr),
+      myCache(std::make_unique<TransformedTextureCache>()) {
+    SDL_RendererInfo info;
+    if (myRenderer && SDL_GetRendererInfo(myRenderer, &info) == 0) {
+        mySoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    myCacheEnabled = mySoftware;
+    int w = getOutputWidth();
+    int h = getOutputHeight();
+    setViewport({0, 0, w, h}, Size(static_cast<float>(w), static_cast<float>(h)));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int pixelWidth, int pixelHeight) {
+    if (pixelWidth <= 0 || pixelHeight <= 0) {
+        return nullptr;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::info("off-screen renderer: no surface: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::info("off-screen renderer: %s", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (Texture2D* texture : myBoundTextures) {
+        if (Texture2D::Binding* binding = texture->findBinding(this)) {
+            SDL_DestroyTexture(binding->texture);
+        }
+        texture->forgetRenderer(this);
+    }
+    myCache.reset();
+    for (StencilLayer& layer : myStencils) {
+        SDL_DestroyTexture(layer.content);
+        SDL_DestroyTexture(layer.mask);
+    }
+    for (SDL_Texture* layer : myLayerPool) {
+        SDL_DestroyTexture(layer);
+    }
+    if (myOwnsRenderer) {
+        SDL_DestroyRenderer(myRenderer);
+        SDL_FreeSurface(myOwnedSurface);
+    }
+}
+
+void SdlRenderer::setViewport(const PixelRect& pixels, const Size& visibleDesignSize) {
+    myViewport = pixels;
+    myVisibleSize = visibleDesignSize;
+    myClips.assign(1, intersect(pixels, {0, 0, getOutputWidth(), getOutputHeight()}));
+}
+
+int SdlRenderer::getOutputWidth() const {
+    int w = 0;
+    int h = 0;
+    if (myRenderer) {
+        SDL_GetRendererOutputSize(myRenderer, &w, &h);
+    }
+    return w;
+}
+
+int SdlRenderer::getOutputHeight() const {
+    int w = 0;
+    int h = 0;
+    if (myRenderer) {
+        SDL_GetRendererOutputSize(myRenderer, &w, &h);
+    }
+    return h;
+}
+
+void SdlRenderer::setTransformCacheEnabled(bool enabled) {
+    myCacheEnabled = enabled;
+    if (!enabled) {
+        myCache->clear();
+    }
+}
+
+size_t SdlRenderer::getCachedTextureCount() const { return myCache->size(); }
+
+void SdlRenderer::beginFrame(const Color4B& clearColor) {
+    ++myFrameNumber;
+    myStats = RenderStats();
+    myClips.resize(1);
+    SDL_SetRenderTarget(myRenderer, nullptr);
+    SDL_RenderSetClipRect(myRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(myRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(myRenderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(myRenderer);
+    applyClip();
+}
+
+void SdlRenderer::endFrame() {
+    // An unbalanced stencil (a bug elsewhere) must not leave drawing redirected.
+    while (!myStencils.empty()) {
+        if (!myStencils.back().mask) {
+            beginStencilMask();
+        }
+        endStencil(0.0f, true);
+    }
+    SDL_RenderFlush(myRenderer);
+    myCache->endFrame(myFrameNumber);
+}
+
+AffineTransform SdlRenderer::toPixels(const AffineTransform& nodeToWorld) const {
+    float sx = myVisibleSize.width > 0 ? static_cast<float>(myViewport.w) / myVisibleSize.width
+                                       : 1.0f;
+    float sy = myVisibleSize.height > 0
+                   ? static_cast<float>(myViewport.h) / myVisibleSize.height
+                   : 1.0f;
+    AffineTransform view;
+    view.a = sx;
+    view.d = -sy;
+    view.tx = static_cast<float>(myViewport.x);
+    view.ty = static_cast<float>(myViewport.y) + myVisibleSize.height * sy;
+    return nodeToWorld.concat(view);
+}
+
+SDL_Texture* SdlRenderer::bind(Texture2D* texture) {
+    if (!texture || !texture->getSurface()) {
+        return nullptr;
+    }
+    Texture2D::Binding* binding = texture->findBinding(this);
+    if (binding && binding->version == texture->getVersion()) {
+        return binding->texture;
+    }
+    if (binding) {
+        myCache->dropSource(binding->texture);
+        SDL_DestroyTexture(binding->texture);
+        texture->forgetRenderer(this);
+    }
+    SDL_Texture* gpu = SDL_CreateTextureFromSurface(myRenderer, texture->getSurface());
+    if (!gpu) {
+        myBoundTextures.erase(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+    texture->myBindings.push_back({this, gpu, texture->getVersion()});
+    myBoundTextures.insert(texture);
+    return gpu;
+}
+
+void SdlRenderer::textureDestroyed(Texture2D* texture, SDL_Texture* gpuTexture) {
+    myCache->dropSource(gpuTexture);
+    SDL_DestroyTexture(gpuTexture);
+    myBoundTextures.erase(texture);
+}
+
+void SdlRenderer::drawTexture(Texture2D* texture, const Rect& textureRect,
+                              const AffineTransform& nodeToWorld, const Rect& quad,
+                              const Color4B& tint, bool flipX, bool flipY) {
+    if (!texture || tint.a == 0 || quad.size.width <= 0 || quad.size.height <= 0 ||
+        clipIsEmpty()) {
+        return;
+    }
+    int texW = texture->getPixelsWide();
+    int texH = texture->getPixelsHigh();
+    SDL_Rect src{roundToInt(textureRect.origin.x), roundToInt(textureRect.origin.y),
+                 roundToInt(textureRect.size.width), roundToInt(textureRect.size.height)};
+    src.x = std::clamp(src.x, 0, texW);
+    src.y = std::clamp(src.y, 0, texH);
+    src.w = std::min(src.w, texW - src.x);
+    src.h = std::min(src.h, texH - src.y);
+    if (src.w <= 0 || src.h <= 0) {
+        return;
+    }
+    SDL_Texture* gpu = bind(texture);
+    if (!gpu) {
+        return;
+    }
+
+    // The texture's top-left corner in target pixels, and its top and left edges as vectors.
+    AffineTransform m = toPixels(nodeToWorld);
+    float left = flipX ? quad.getMaxX() : quad.getMinX();
+    float right = flipX ? quad.getMinX() : quad.getMaxX();
+    float top = flipY ? quad.getMinY() : quad.getMaxY();
+    float bottom = flipY ? quad.getMaxY() : quad.getMinY();
+    Vec2 origin = m.apply({left, top});
+    Vec2 across = m.apply({right, top}) - origin;
+    Vec2 down = m.apply({left, bottom}) - origin;
+    ++myStats.texturedDraws;
+
+    bool axisAligned = std::fabs(across.y) < kAxisEpsilon && std::fabs(down.x) < kAxisEpsilon;
+    if (axisAligned) {
+        // Rounded edges, so quads that share an edge in design space share it in pixels.
+        int x0 = roundToInt(std::min(origin.x, origin.x + across.x));
+        int x1 = roundToInt(std::max(origin.x, origin.x + across.x));
+        int y0 = roundToInt(std::min(origin.y, origin.y + down.y));
+        int y1 = roundToInt(std::max(origin.y, origin.y + down.y));
+        SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+        if (dst.w <= 0 || dst.h <= 0) {
+            return;
+        }
+        int flip = (across.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (down.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        if (dst.w == src.w && dst.h == src.h) {
+            SDL_SetTextureColorMod(gpu, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(gpu, tint.a);
+            if (flip == 0) {
+                SDL_RenderCopy(myRenderer, gpu, &src, &dst);
+            } else {
+                SDL_RenderCopyEx(myRenderer, gpu, &src, &dst, 0.0, nullptr,
+                                 static_cast<SDL_RendererFlip>(flip));
+            }
+            ++myStats.directCopies;
+            return;
+        }
+        Vec2 edgeAcross(across.x < 0 ? -static_cast<float>(dst.w) : static_cast<float>(dst.w),
+                        0.0f);
+        Vec2 edgeDown(0.0f, down.y < 0 ? -static_cast<float>(dst.h) : static_cast<float>(dst.h));
+        if (drawCached(gpu, src, origin, edgeAcross, edgeDown, tint)) {
+            return;
+        }
+        SDL_SetTextureColorMod(gpu, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(gpu, tint.a);
+        SDL_RenderCopyEx(myRenderer, gpu, &src, &dst, 0.0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
+        ++myStats.scaledCopies;
+        return;
+    }
+
+    if (drawCached(gpu, src, origin, across, down, tint)) {
+        return;
+    }
+    SDL_SetTextureColorMod(gpu, 255, 255, 255);
+    SDL_SetTextureAlphaMod(gpu, 255);
+    drawQuad(gpu, src, texW, texH, origin, across, down, tint);
+    ++myStats.geometryDraws;
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* gpu, const SDL_Rect& src, int texW, int texH,
+                           const Vec2& origin, const Vec2& across, const Vec2& down,
+                           const Color4B& tint) {
+    float u0 = static_cast<float>(src.x) / static_cast<float>(texW);
+    float v0 = static_cast<float>(src.y) / static_cast<float>(texH);
+    float u1 = static_cast<float>(src.x + src.w) / static_cast<float>(texW);
+    float v1 = static_cast<float>(src.y + src.h) / static_cast<float>(texH);
+    SDL_Vertex vertices[4] = {vertex(origin, tint, u0, v0),
+                              vertex(origin + across, tint, u1, v0),
+                              vertex(origin + across + down, tint, u1, v1),
+                              vertex(origin + down, tint, u0, v1)};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(myRenderer, gpu, vertices, 4, indices, 6);
+}
+
+bool SdlRenderer::drawCached(SDL_Texture* gpu, const SDL_Rect& src, const Vec2& origin,
+                             const Vec2& across, const Vec2& down, const Color4B& tint) {
+    if (!myCacheEnabled) {
+        return false;
+    }
+    CachedDrawKey key{gpu,
+                      src.x,
+                      src.y,
+                      src.w,
+                      src.h,
+                      quantise(across.x),
+                      quantise(across.y),
+                      quantise(down.x),
+                      quantise(down.y)};
+    bool shouldBuild = false;
+    const CachedDraw* cached = myCache->find(key, myFrameNumber, shouldBuild);
+    if (!cached && shouldBuild) {
+        cached = buildCached(key, gpu, src, across, down);
+    }
+    if (!cached) {
+        return false;
+    }
+    SDL_SetTextureColorMod(cached->texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(cached->texture, tint.a);
+    SDL_Rect dst{roundToInt(origin.x + cached->offsetX), roundToInt(origin.y + cached->offsetY),
+                 cached->width, cached->height};
+    SDL_RenderCopy(myRenderer, cached->texture, nullptr, &dst);
+    ++myStats.cachedCopies;
+    return true;
+}
+
+const CachedDraw* SdlRenderer::buildCached(const CachedDrawKey& key, SDL_Texture* gpu,
+                                           const SDL_Rect& src, const Vec2& across,
+                                           const Vec2& down) {
+    float minX = std::min({0.0f, across.x, down.x, across.x + down.x});
+    float maxX = std::max({0.0f, across.x, down.x, across.x + down.x});
+    float minY = std::min({0.0f, across.y, down.y, across.y + down.y});
+    float maxY = std::max({0.0f, across.y, down.y, across.y + down.y});
+    int w = static_cast<int>(std::ceil(maxX - minX - kAxisEpsilon));
+    int h = static_cast<int>(std::ceil(maxY - minY - kAxisEpsilon));
+    size_t bytes = static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4;
+    if (w <= 0 || h <= 0 || w > kMaxCachedSide || h > kMaxCachedSide ||
+        !myCache->hasRoomFor(bytes)) {
+        return nullptr;
+    }
+    SDL_Texture* cached =
+        SDL_CreateTexture(myRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!cached) {
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(myRenderer);
+    SDL_SetRenderTarget(myRenderer, cached);
+    SDL_RenderSetClipRect(myRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(myRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(myRenderer, 0, 0, 0, 0);
+    SDL_RenderClear(myRenderer);
+    // Copy the source's pixels unblended and unmodulated; tint and blending happen when the
+    // cached texture is drawn.
+    SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(gpu, 255, 255, 255);
+    SDL_SetTextureAlphaMod(gpu, 255);
+    bool axisAligned = key.edgeUy == 0 && key.edgeDx == 0;
+    if (axisAligned) {
+        SDL_Rect dst{0, 0, w, h};
+        int flip = (across.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (down.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyEx(myRenderer, gpu, &src, &dst, 0.0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
+    } else {
+        int texW = 0;
+        int texH = 0;
+        SDL_QueryTexture(gpu, nullptr, nullptr, &texW, &texH);
+        drawQuad(gpu, src, texW, texH, Vec2(-minX, -minY), across, down,
+                 Color4B(255, 255, 255, 255));
+    }
+    SDL_RenderFlush(myRenderer);
+    SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(myRenderer, previous);
+    applyClip();
+    SDL_SetTextureBlendMode(cached, SDL_BLENDMODE_BLEND);
+    ++myStats.cacheBuilds;
+    return myCache->insert(key, CachedDraw{cached, minX, minY, w, h}, myFrameNumber);
+}
+
+void SdlRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Rect& rect,
+                                const Color4B& color) {
+    if (color.a == 0 || rect.size.width <= 0 || rect.size.height <= 0 || clipIsEmpty()) {
+        return;
+    }
+    AffineTransform m = toPixels(nodeToWorld);
+    Vec2 origin = m.apply({rect.getMinX(), rect.getMaxY()});
+    Vec2 across = m.apply({rect.getMaxX(), rect.getMaxY()}) - origin;
+    Vec2 down = m.apply({rect.getMinX(), rect.getMinY()}) - origin;
+    SDL_SetRenderDrawBlendMode(myRenderer,
+                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (std::fabs(across.y) < kAxisEpsilon && std::fabs(down.x) < kAxisEpsilon) {
+        int x0 = roundToInt(std::min(origin.x, origin.x + across.x));
+        int x1 = roundToInt(std::max(origin.x, origin.x + across.x));
+        int y0 = roundToInt(std::min(origin.y, origin.y + down.y));
+        int y1 = roundToInt(std::max(origin.y, origin.y + down.y));
+        SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetRenderDrawColor(myRenderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(myRenderer, &dst);
+        return;
+    }
+    SDL_Vertex vertices[4] = {vertex(origin, color, 0, 0), vertex(origin + across, color, 0, 0),
+                              vertex(origin + across + down, color, 0, 0),
+                              vertex(origin + down, color, 0, 0)};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(myRenderer, nullptr, vertices, 4, indices, 6);
+}
+
+void SdlRenderer::pushClipRect(const Rect& worldRect) {
+    Rect pixels = toPixels(AffineTransform::IDENTITY).applyToRect(worldRect);
+    int x0 = roundToInt(pixels.getMinX());
+    int y0 = roundToInt(pixels.getMinY());
+    int x1 = roundToInt(pixels.getMaxX());
+    int y1 = roundToInt(pixels.getMaxY());
+    myClips.push_back(intersect(myClips.back(), {x0, y0, x1 - x0, y1 - y0}));
+    applyClip();
+}
+
+void SdlRenderer::popClipRect() {
+    if (myClips.size() > 1) {
+        myClips.pop_back();
+    }
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    SDL_Rect clip = toSdl(myClips.back());
+    SDL_RenderSetClipRect(myRenderer, &clip);
+}
+
+bool SdlRenderer::clipIsEmpty() const { return myClips.back().w <= 0 || myClips.back().h <= 0; }
+
+SDL_Texture* SdlRenderer::makeLayer() {
+    int w = getOutputWidth();
+    int h = getOutputHeight();
+    while (!myLayerPool.empty()) {
+        SDL_Texture* layer = myLayerPool.back();
+        myLayerPool.pop_back();
+        int lw = 0;
+        int lh = 0;
+        SDL_QueryTexture(layer, nullptr, nullptr, &lw, &lh);
+        if (lw == w && lh == h) {
+            return layer;
+        }
+        SDL_DestroyTexture(layer);
+    }
+    SDL_Texture* layer =
+        SDL_CreateTexture(myRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (layer) {
+        SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_BLEND);
+    }
+    return layer;
+}
+
+void SdlRenderer::setTarget(SDL_Texture* target) {
+    SDL_SetRenderTarget(myRenderer, target);
+    if (target) {
+        SDL_RenderSetClipRect(myRenderer, nullptr);
+        SDL_SetRenderDrawBlendMode(myRenderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(myRenderer, 0, 0, 0, 0);
+        SDL_RenderClear(myRenderer);
+    }
+    applyClip();
+}
+
+void SdlRenderer::beginStencilContent() {
+    StencilLayer layer;
+    layer.previousTarget = SDL_GetRenderTarget(myRenderer);
+    layer.content = makeLayer();
+    myStencils.push_back(layer);
+    setTarget(layer.content ? layer.content : layer.previousTarget);
+}
+
+void SdlRenderer::beginStencilMask() {
+    if (myStencils.empty()) {
+        return;
+    }
+    StencilLayer& layer = myStencils.back();
+    layer.mask = makeLayer();
+    setTarget(layer.mask ? layer.mask : layer.previousTarget);
+}
+
+void SdlRenderer::endStencil(float alphaThreshold, bool inverted) {
+    if (myStencils.empty()) {
+        return;
+    }
+    StencilLayer layer = myStencils.back();
+    myStencils.pop_back();
+    PixelRect area = myClips.back();
+    if (layer.content && layer.mask && area.w > 0 && area.h > 0) {
+        std::vector<uint32_t> content(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
+        std::vector<uint32_t> mask(content.size());
+        SDL_Rect rect = toSdl(area);
+        int pitch = area.w * 4;
+        SDL_SetRenderTarget(myRenderer, layer.content);
+        SDL_RenderReadPixels(myRenderer, &rect, SDL_PIXELFORMAT_ARGB8888, content.data(), pitch);
+        SDL_SetRenderTarget(myRenderer, layer.mask);
+        SDL_RenderReadPixels(myRenderer, &rect, SDL_PIXELFORMAT_ARGB8888, mask.data(), pitch);
+        uint32_t threshold =
+            alphaThreshold >= 1.0f
+                ? 0u
+                : static_cast<uint32_t>(std::max(0.0f, alphaThreshold) * 255.0f);
+        for (size_t i = 0; i < content.size(); ++i) {
+            bool inside = (mask[i] >> 24) > threshold;
+            uint32_t pixel = content[i];
+            uint32_t alpha = pixel >> 24;
+            if (inside == inverted || alpha == 0) {
+                content[i] = 0;
+            } else if (alpha < 255) {
+                // The layer holds colour × alpha (it was blended onto transparent black);
+                // undo that so the ordinary blend below does not apply alpha twice.
+                auto channel = [&](int shift) {
+                    uint32_t c = (pixel >> shift) & 0xffu;
+                    return std::min(255u, (c * 255u + alpha / 2) / alpha) << shift;
+                };
+                content[i] = (alpha << 24) | channel(16) | channel(8) | channel(0);
+            }
+        }
+        SDL_Texture* result = SDL_CreateTexture(myRenderer, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_STATIC, area.w, area.h);
+        SDL_SetRenderTarget(myRenderer, layer.previousTarget);
+        applyClip();
+        if (result) {
+            SDL_UpdateTexture(result, nullptr, content.data(), pitch);
+            SDL_SetTextureBlendMode(result, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(myRenderer, result, nullptr, &rect);
+            SDL_DestroyTexture(result);
+        }
+    } else {
+        SDL_SetRenderTarget(myRenderer, layer.previousTarget);
+        applyClip();
+    }
+    if (layer.content) {
+        myLayerPool.push_back(layer.content);
+    }
+    if (layer.mask) {
+        myLayerPool.push_back(layer.mask);
+    }
+}
+
+SDL_Surface* SdlRenderer::readPixels(const PixelRect& area) {
+    PixelRect clipped = intersect(area, {0, 0, getOutputWidth(), getOutputHeight()});
+    if (clipped.w <= 0 || clipped.h <= 0) {
+        return nullptr;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, clipped.w, clipped.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        return nullptr;
+    }
+    SDL_RenderFlush(myRenderer);
+    SDL_Rect rect = toSdl(clipped);
+    if (SDL_RenderReadPixels(myRenderer, &rect, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                             surface->pitch) != 0) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool SdlRenderer::saveFrameToFile(const std::string& fullPath) {
+    if (ImageFile::formatForPath(fullPath) == ImageFile::Format::Unsupported) {
+        return ImageFile::save(nullptr, fullPath);  // logs the refusal
+    }
+    SDL_Surface* surface = readPixels(myViewport);
+    bool saved = ImageFile::save(surface, fullPath);
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+Color4B SdlRenderer::readPixel(int x, int y) {
+    SDL_Surface* surface = readPixels({x, y, 1, 1});
+    if (!surface) {
+        return {0, 0, 0, 0};
+    }
+    uint32_t value = 0;
+    SDL_memcpy(&value, surface->pixels, sizeof value);
+    SDL_FreeSurface(surface);
+    return {static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8),
+            static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 24)};
+}
+
+}  // namespace engine

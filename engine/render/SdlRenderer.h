@@ -1,0 +1,139 @@
+#pragma once
+// The renderer over SDL2. It draws into an SDL_Renderer: a window's (given by the host, not
+// owned) or its own software renderer over an ARGB8888 surface (off-screen, for tests,
+// screenshots and the headless host).
+//
+// Mapping: the viewport is a rectangle of target pixels that shows the visible design area
+// (0, 0)–(visible width, visible height), y up; outside it nothing is drawn (letterbox bars
+// keep the clear colour). Draws are not presented: the host presents a window after
+// `endFrame()`, and reads or saves pixels between `endFrame()` and presenting.
+//
+// Speed: on a software target, scaled and rotated copies cost several times a 1:1 copy, so
+// a texture drawn with the same pixel size and rotation in two consecutive frames is drawn
+// into a cached texture once and then copied 1:1 (see TransformedTextureCache).
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Rect;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class TransformedTextureCache;
+struct CachedDraw;
+struct CachedDrawKey;
+
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+// What the renderer did in the current (or last finished) frame.
+struct RenderStats {
+    int texturedDraws = 0;   // drawTexture calls that drew something
+    int directCopies = 0;    // 1:1 axis-aligned copies of the source
+    int cachedCopies = 0;    // 1:1 copies of a cached scaled or rotated texture
+    int scaledCopies = 0;    // scaled copies done at draw time
+    int geometryDraws = 0;   // rotated or skewed quads done at draw time
+    int cacheBuilds = 0;     // cached textures made this frame
+};
+
+class SdlRenderer : public Renderer {
+public:
+    // Draws into `renderer` (not owned; it must outlive this object).
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    // An off-screen software renderer over its own surface of the given pixel size, with the
+    // viewport covering it at one pixel per design point. nullptr if SDL fails.
+    static std::unique_ptr<SdlRenderer> createOffscreen(int pixelWidth, int pixelHeight);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Shows the design area (0, 0)–`visibleDesignSize` in `pixels` of the target.
+    void setViewport(const PixelRect& pixels, const Size& visibleDesignSize);
+    const PixelRect& getViewport() const { return myViewport; }
+    const Size& getVisibleDesignSize() const { return myVisibleSize; }
+    int getOutputWidth() const;
+    int getOutputHeight() const;
+    bool isSoftware() const { return mySoftware; }
+    // Caching of scaled and rotated draws (on by default for software targets only).
+    void setTransformCacheEnabled(bool enabled);
+    size_t getCachedTextureCount() const;
+
+    void beginFrame(const Color4B& clearColor) override;
+    void endFrame() override;
+    void drawTexture(Texture2D* texture, const Rect& textureRect,
+                     const AffineTransform& nodeToWorld, const Rect& quad, const Color4B& tint,
+                     bool flipX, bool flipY) override;
+    void drawSolidRect(const AffineTransform& nodeToWorld, const Rect& rect,
+                       const Color4B& color) override;
+    void pushClipRect(const Rect& worldRect) override;
+    void popClipRect() override;
+    void beginStencilContent() override;
+    void beginStencilMask() override;
+    void endStencil(float alphaThreshold, bool inverted) override;
+
+    // Pixels of `area` of the target as a new ARGB8888 surface (the caller frees it), or
+    // nullptr. Call after `endFrame()` and before presenting.
+    SDL_Surface* readPixels(const PixelRect& area);
+    // Saves the viewport's pixels as PNG or JPEG by the file's extension (".png", ".jpg",
+    // ".jpeg"); false (and a log line) for another extension or a failed write.
+    bool saveFrameToFile(const std::string& fullPath);
+    // One target pixel (slow; for tests and checks).
+    Color4B readPixel(int x, int y);
+
+    const RenderStats& getStats() const { return myStats; }
+    uint64_t getFrameNumber() const { return myFrameNumber; }
+    SDL_Renderer* getSdlRenderer() const { return myRenderer; }
+
+    // The GPU copy of `texture` for this renderer, made or refreshed on demand.
+    SDL_Texture* bind(Texture2D* texture);
+    // Called by a texture that is being destroyed.
+    void textureDestroyed(Texture2D* texture, SDL_Texture* gpuTexture);
+
+private:
+    struct StencilLayer {
+        SDL_Texture* previousTarget = nullptr;
+        SDL_Texture* content = nullptr;
+        SDL_Texture* mask = nullptr;
+    };
+
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
+    void drawQuad(SDL_Texture* gpu, const SDL_Rect& src, int texW, int texH, const Vec2& origin,
+                  const Vec2& across, const Vec2& down, const Color4B& tint);
+    bool drawCached(SDL_Texture* gpu, const SDL_Rect& src, const Vec2& origin,
+                    const Vec2& across, const Vec2& down, const Color4B& tint);
+    const CachedDraw* buildCached(const CachedDrawKey& key, SDL_Texture* gpu,
+                                  const SDL_Rect& src, const Vec2& across, const Vec2& down);
+    AffineTransform toPixels(const AffineTransform& nodeToWorld) const;
+    void applyClip();
+    bool clipIsEmpty() const;
+    SDL_Texture* makeLayer();
+    void setTarget(SDL_Texture* target);
+
+    SDL_Renderer* myRenderer = nullptr;
+    SDL_Surface* myOwnedSurface = nullptr;
+    bool myOwnsRenderer = false;
+    bool mySoftware = false;
+    bool myCacheEnabled = false;
+    PixelRect myViewport;
+    Size myVisibleSize;
+    std::vector<PixelRect> myClips;  // intersected; the base entry is the viewport
+    std::vector<StencilLayer> myStencils;
+    std::vector<SDL_Texture*> myLayerPool;
+    std::unordered_set<Texture2D*> myBoundTextures;
+    std::unique_ptr<TransformedTextureCache> myCache;
+    RenderStats myStats;
+    uint64_t myFrameNumber = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/render/Texture2D.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/render/SdlRenderer.h"
+
+namespace engine {
+namespace {
+
+SDL_Surface* toArgb(SDL_Surface* surface) {
+    if (!surface) {
+        return nullptr;
+    }
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        return surface;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+}  // namespace
+
+Texture2D* Texture2D::createWithFile(const std::string& fullPath) {
+    if (fullPath.empty()) {
+        return nullptr;
+    }
+    SDL_Surface* surface = toArgb(IMG_Load(fullPath.c_str()));
+    if (!surface) {
+        return nullptr;
+    }
+    Texture2D* texture = createWithSurface(surface);
+    texture->myPath = fullPath;
+    return texture;
+}
+
+Texture2D* Texture2D::createWithSurface(SDL_Surface* surface) {
+    auto* texture = new Texture2D();
+    texture->mySurface = toArgb(surface);
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D::~Texture2D() {
+    // Bindings remove themselves from this list as the renderers drop them.
+    while (!myBindings.empty()) {
+        Binding binding = myBindings.back();
+        myBindings.pop_back();
+        binding.renderer->textureDestroyed(this, binding.texture);
+    }
+    SDL_FreeSurface(mySurface);
+}
+
+int Texture2D::getPixelsWide() const { return mySurface ? mySurface->w : 0; }
+
+int Texture2D::getPixelsHigh() const { return mySurface ? mySurface->h : 0; }
+
+Size Texture2D::getContentSize() const {
+    return {static_cast<float>(getPixelsWide()), static_cast<float>(getPixelsHigh())};
+}
+
+void Texture2D::setSurface(SDL_Surface* surface) {
+    SDL_FreeSurface(mySurface);
+    mySurface = toArgb(surface);
+    ++myVersion;
+}
+
+Color4B Texture2D::getPixel(int x, int y) const {
+    if (!mySurface || x < 0 || y < 0 || x >= mySurface->w || y >= mySurface->h) {
+        return {0, 0, 0, 0};
+    }
+    const auto* row = static_cast<const uint8_t*>(mySurface->pixels) + y * mySurface->pitch;
+    uint32_t value = 0;
+    SDL_memcpy(&value, row + x * 4, sizeof value);
+    return {static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8),
+            static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 24)};
+}
+
+Texture2D::Binding* Texture2D::findBinding(const SdlRenderer* renderer) {
+    for (Binding& binding : myBindings) {
+        if (binding.renderer == renderer) {
+            return &binding;
+        }
+    }
+    return nullptr;
+}
+
+void Texture2D::forgetRenderer(const SdlRenderer* renderer) {
+    for (size_t i = 0; i < myBindings.size(); ++i) {
+        if (myBindings[i].renderer == renderer) {
+            myBindings.erase(myBindings.begin() + static_cast<long>(i));
+            return;
+        }
+    }
+}
+
+}  // namespace engine

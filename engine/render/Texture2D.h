@@ -1,0 +1,61 @@
+#pragma once
+// An image held in memory as ARGB8888 pixels. Each renderer that draws it makes its own GPU
+// texture from the pixels on first use (and again after the pixels change), so one texture
+// serves a window and any number of off-screen renderers.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlRenderer;
+
+class Texture2D : public Ref {
+public:
+    // Loads an image file (a full path; see TextureCache for asset names). Returns nullptr
+    // when the file cannot be read as an image; logs nothing (the caller does).
+    static Texture2D* createWithFile(const std::string& fullPath);
+    // Takes ownership of `surface` (any format; converted to ARGB8888).
+    static Texture2D* createWithSurface(SDL_Surface* surface);
+    ~Texture2D() override;
+
+    int getPixelsWide() const;
+    int getPixelsHigh() const;
+    // One design point per pixel.
+    Size getContentSize() const;
+    // The full path it was loaded from ("" for generated textures).
+    const std::string& getPath() const { return myPath; }
+
+    // Replaces the pixels (ownership of `surface` passes); renderers refresh their copies.
+    void setSurface(SDL_Surface* surface);
+    SDL_Surface* getSurface() const { return mySurface; }
+    // Pixel at (x, y), origin top-left; transparent black outside the image.
+    Color4B getPixel(int x, int y) const;
+    unsigned int getVersion() const { return myVersion; }
+
+private:
+    friend class SdlRenderer;
+    struct Binding {
+        SdlRenderer* renderer = nullptr;
+        SDL_Texture* texture = nullptr;
+        unsigned int version = 0;
+    };
+
+    Texture2D() = default;
+    Binding* findBinding(const SdlRenderer* renderer);
+    void forgetRenderer(const SdlRenderer* renderer);
+
+    SDL_Surface* mySurface = nullptr;
+    std::string myPath;
+    unsigned int myVersion = 1;
+    std::vector<Binding> myBindings;
+};
+
+}  // namespace engine
