@@ -78,7 +78,13 @@ public:
     const Vec2& getAnchorPoint() const { return myAnchorPoint; }
     Vec2 getAnchorPointInPoints() const;
     virtual void setContentSize(const Size& size);
-    const Size& getContentSize() const { return myContentSize; }
+    // Virtual so that a scroll view can report its container's size; the node's own frame
+    // (bounding boxes, anchor) always uses the size set through Node::setContentSize.
+    virtual const Size& getContentSize() const { return myContentSize; }
+    // When set, the position places the node's bottom-left corner (the anchor still centres
+    // scale and rotation). Layers and scenes set it, so a layer at (0, 0) covers the screen.
+    void setIgnoreAnchorPointForPosition(bool ignore);
+    bool isIgnoreAnchorPointForPosition() const { return myIgnoreAnchorPointForPosition; }
     virtual void setScale(float scale);
     void setScale(float scaleX, float scaleY);
     virtual void setScaleX(float scaleX);
@@ -147,6 +153,11 @@ public:
                       const std::string& key);
     void unschedule(const std::string& key);
     void unscheduleAllCallbacks();
+    // Holds the node's actions and scheduled callbacks (and its listeners) while running;
+    // `resume` undoes it. Nodes outside the running scene are held anyway.
+    void pause();
+    void resume();
+    bool isPaused() const { return myPaused; }
 
     // Drawing. `visit` draws the node and its subtree when visible; `draw` draws the node
     // alone with its world transform. Drawing never changes game state.
@@ -182,6 +193,8 @@ private:
     unsigned long myOrderOfArrival = 0;
     bool myChildrenSorted = true;
     bool myRunning = false;
+    bool myPaused = false;
+    bool myIgnoreAnchorPointForPosition = false;
     Node* myParent = nullptr;
     std::vector<Node*> myChildren;
 };

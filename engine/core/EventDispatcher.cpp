@@ -1,0 +1,254 @@
+#include "engine/core/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Event.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Touch.h"
+
+namespace engine {
+
+namespace {
+
+// Numbers every node of the tree in drawing order: children with negative z, the node, then
+// the other children.
+void numberInDrawOrder(const Node* node, std::unordered_map<const Node*, size_t>& order) {
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+        numberInDrawOrder(children[i], order);
+    }
+    order[node] = order.size();
+    for (; i < children.size(); ++i) numberInDrawOrder(children[i], order);
+}
+
+}  // namespace
+
+EventDispatcher::EventDispatcher() = default;
+
+EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!listener || !node) return;
+    if (listener->myRegistered) {
+        Log::info("EventDispatcher: listener already registered; ignored");
+        return;
+    }
+    listener->myRegistered = true;
+    listener->myNode = node;
+    listener->myFixedPriority = 0;
+    listener->myOrder = myNextOrder++;
+    myListeners.emplace_back(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
+    if (!listener) return;
+    if (listener->myRegistered) {
+        Log::info("EventDispatcher: listener already registered; ignored");
+        return;
+    }
+    listener->myRegistered = true;
+    listener->myNode = nullptr;
+    listener->myFixedPriority = fixedPriority;
+    listener->myOrder = myNextOrder++;
+    myListeners.emplace_back(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (!listener || !listener->myRegistered) return;
+    listener->myRegistered = false;
+    if (auto* touch = dynamic_cast<EventListenerTouchOneByOne*>(listener)) {
+        touch->myClaimedTouches.clear();
+    }
+    // Keep it alive until its fields are reset: the vector may hold the last reference.
+    Ptr<EventListener> keep(listener);
+    myListeners.erase(std::remove(myListeners.begin(), myListeners.end(), listener),
+                      myListeners.end());
+    listener->myNode = nullptr;
+}
+
+void EventDispatcher::removeEventListenersForTarget(const Node* node, bool recursive) {
+    if (!node) return;
+    std::vector<Ptr<EventListener>> doomed;
+    for (const auto& listener : myListeners) {
+        if (listener->myNode == node) doomed.push_back(listener);
+    }
+    for (auto& listener : doomed) removeEventListener(listener.get());
+    if (recursive) {
+        for (const Node* child : node->getChildren()) removeEventListenersForTarget(child, true);
+    }
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    std::vector<Ptr<EventListener>> all = myListeners;
+    for (auto& listener : all) removeEventListener(listener.get());
+}
+
+void EventDispatcher::pauseEventListenersForTarget(const Node* node, bool recursive) {
+    if (!node) return;
+    for (auto& listener : myListeners) {
+        if (listener->myNode == node) listener->myPaused = true;
+    }
+    if (recursive) {
+        for (const Node* child : node->getChildren()) pauseEventListenersForTarget(child, true);
+    }
+}
+
+void EventDispatcher::resumeEventListenersForTarget(const Node* node, bool recursive) {
+    if (!node) return;
+    for (auto& listener : myListeners) {
+        if (listener->myNode == node) listener->myPaused = false;
+    }
+    if (recursive) {
+        for (const Node* child : node->getChildren()) resumeEventListenersForTarget(child, true);
+    }
+}
+
+std::vector<Ptr<EventListener>> EventDispatcher::orderedListeners(EventListener::Type type) const {
+    std::vector<Ptr<EventListener>> result;
+    for (const auto& listener : myListeners) {
+        if (listener->myType == type) result.push_back(listener);
+    }
+    bool anyNodeBound = std::any_of(result.begin(), result.end(),
+                                    [](const Ptr<EventListener>& l) { return l->myNode; });
+    std::unordered_map<const Node*, size_t> drawOrder;
+    if (anyNodeBound) {
+        if (Scene* scene = Director::getInstance().getRunningScene()) {
+            numberInDrawOrder(scene, drawOrder);
+        }
+    }
+    // Group: 0 fixed below zero, 1 node-bound, 2 fixed zero and above.
+    auto group = [](const EventListener* l) {
+        if (l->myNode) return 1;
+        return l->myFixedPriority < 0 ? 0 : 2;
+    };
+    // Nodes outside the running scene sort after every drawn node.
+    auto depth = [&drawOrder](const EventListener* l) -> size_t {
+        auto it = drawOrder.find(l->myNode);
+        return it == drawOrder.end() ? 0 : it->second + 1;
+    };
+    std::stable_sort(result.begin(), result.end(),
+                     [&](const Ptr<EventListener>& a, const Ptr<EventListener>& b) {
+                         int ga = group(a.get());
+                         int gb = group(b.get());
+                         if (ga != gb) return ga < gb;
+                         if (ga == 1) {
+                             size_t da = depth(a.get());
+                             size_t db = depth(b.get());
+                             if (da != db) return da > db;  // top-most drawn first
+                         } else if (a->myFixedPriority != b->myFixedPriority) {
+                             return a->myFixedPriority < b->myFixedPriority;
+                         }
+                         return a->myOrder < b->myOrder;
+                     });
+    return result;
+}
+
+bool EventDispatcher::canHear(const EventListener* listener) const {
+    if (!listener->myRegistered || !listener->myEnabled || listener->myPaused) return false;
+    const Node* node = listener->myNode;
+    if (!node) return true;
+    return node->isRunning() && !node->isPaused() && node->isEffectivelyVisible();
+}
+
+void EventDispatcher::forgetTouches() {
+    myTouches.clear();
+    for (auto& base : myListeners) {
+        if (base->myType == EventListener::Type::TOUCH_ONE_BY_ONE) {
+            static_cast<EventListenerTouchOneByOne*>(base.get())->myClaimedTouches.clear();
+        }
+    }
+}
+
+void EventDispatcher::dispatchTouchBegan(int id, const Vec2& point) {
+    dispatchTouch(Phase::BEGAN, id, point);
+}
+
+void EventDispatcher::dispatchTouchMoved(int id, const Vec2& point) {
+    dispatchTouch(Phase::MOVED, id, point);
+}
+
+void EventDispatcher::dispatchTouchEnded(int id, const Vec2& point) {
+    dispatchTouch(Phase::ENDED, id, point);
+}
+
+void EventDispatcher::dispatchTouchCancelled(int id, const Vec2& point) {
+    dispatchTouch(Phase::CANCELLED, id, point);
+}
+
+void EventDispatcher::dispatchTouch(Phase phase, int id, const Vec2& point) {
+    Ptr<Touch> touch;
+    if (phase == Phase::BEGAN) {
+        if (myTouches.count(id)) {
+            // A begin for a finger that never ended: end the old touch as cancelled first.
+            dispatchTouch(Phase::CANCELLED, id, myTouches[id]->getLocation());
+        }
+        touch = Touch::create(id, point, Director::getInstance().getVisibleSize().height);
+        myTouches[id] = touch;
+    } else {
+        auto it = myTouches.find(id);
+        if (it == myTouches.end()) return;
+        touch = it->second;
+        touch->moveTo(point);
+        if (phase == Phase::ENDED || phase == Phase::CANCELLED) myTouches.erase(it);
+    }
+
+    std::vector<Ptr<EventListener>> listeners = orderedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
+    for (auto& base : listeners) {
+        auto* listener = static_cast<EventListenerTouchOneByOne*>(base.get());
+        Ptr<Node> nodeGuard(listener->myNode);
+        Event event(Event::Type::TOUCH);
+        event.setCurrentTarget(listener->myNode);
+        if (phase == Phase::BEGAN) {
+            if (!canHear(listener) || !listener->onTouchBegan) continue;
+            bool claimed = listener->onTouchBegan(touch.get(), &event);
+            if (claimed && listener->myRegistered) {
+                listener->myClaimedTouches.insert(id);
+                if (listener->mySwallowTouches) break;
+            }
+        } else {
+            if (!listener->myRegistered || !listener->myEnabled) continue;
+            if (!listener->myClaimedTouches.count(id)) continue;
+            if (phase != Phase::MOVED) listener->myClaimedTouches.erase(id);
+            const auto& callback = phase == Phase::MOVED   ? listener->onTouchMoved
+                                   : phase == Phase::ENDED ? listener->onTouchEnded
+                                                           : listener->onTouchCancelled;
+            if (callback) {
+                auto call = callback;  // the handler may replace its own callback
+                call(touch.get(), &event);
+            }
+            if (listener->mySwallowTouches) break;
+        }
+        if (event.isStopped()) break;
+    }
+    if (phase == Phase::ENDED || phase == Phase::CANCELLED) {
+        for (auto& base : myListeners) {
+            if (base->myType == EventListener::Type::TOUCH_ONE_BY_ONE) {
+                static_cast<EventListenerTouchOneByOne*>(base.get())->myClaimedTouches.erase(id);
+            }
+        }
+    }
+}
+
+void EventDispatcher::dispatchKey(KeyCode key) {
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<Ptr<EventListener>> listeners = orderedListeners(EventListener::Type::KEYBOARD);
+        for (auto& base : listeners) {
+            if (!canHear(base.get())) continue;
+            auto* listener = static_cast<EventListenerKeyboard*>(base.get());
+            Ptr<Node> nodeGuard(listener->myNode);
+            Event event(Event::Type::KEYBOARD);
+            event.setCurrentTarget(listener->myNode);
+            auto callback = pass == 0 ? listener->onKeyPressed : listener->onKeyReleased;
+            if (callback) callback(key, &event);
+            if (event.isStopped()) break;
+        }
+    }
+}
+
+}  // namespace engine
