@@ -54,3 +54,49 @@ const engine::Color4B kWhite{255, 255, 255, 255};
 const engine::Color4B kBlack{0, 0, 0, 255};
 
 }  // namespace rendertest
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <vector>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+
+namespace rendertest {
+
+// A fixture with its own asset folder as the only search path; caches and the autorelease
+// pool are emptied after each test.
+class AssetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        myFolder = ::testing::TempDir() + "render_assets/";
+        ::mkdir(myFolder.c_str(), 0755);
+        myOldSearchPaths = engine::FileUtils::getInstance().getSearchPaths();
+        engine::FileUtils::getInstance().setSearchPaths({myFolder});
+        engine::Log::clearRecent();
+    }
+    void TearDown() override {
+        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+        engine::TextureCache::getInstance().removeAllTextures();
+        engine::AutoreleasePool::getInstance().drain();
+        engine::FileUtils::getInstance().setSearchPaths(myOldSearchPaths);
+    }
+    void writeText(const std::string& name, const std::string& text) {
+        std::ofstream(myFolder + name) << text;
+    }
+    void writeImage(const std::string& name, int w, int h, engine::Color4B left,
+                    engine::Color4B right) {
+        engine::Texture2D* texture = makeSplitTexture(w, h, left, right);
+        IMG_SavePNG(texture->getSurface(), (myFolder + name).c_str());
+    }
+    // Log lines written since the test began.
+    size_t logLines() const { return engine::Log::recent().size(); }
+
+    std::string myFolder;
+    std::vector<std::string> myOldSearchPaths;
+};
+
+}  // namespace rendertest

@@ -1,0 +1,40 @@
+#pragma once
+// The process-wide cache of loaded images, keyed by full path. Asset names are resolved
+// through the search paths (FileUtils); a full path is used as it is.
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Texture2D;
+
+class TextureCache {
+public:
+    static TextureCache& getInstance();
+
+    // The texture of the image `path`, loaded on first use. A missing or unreadable image
+    // logs one line and gives nullptr.
+    Texture2D* addImage(const std::string& path);
+    // The loaded texture for an asset name or full path, or nullptr; never loads.
+    Texture2D* getTextureForKey(const std::string& key) const;
+    // The key (full path) under which `texture` is cached, or "".
+    std::string getKeyForTexture(const Texture2D* texture) const;
+
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& key);
+    // Drops the textures nothing but the cache uses.
+    void removeUnusedTextures();
+    void removeAllTextures();
+    size_t getTextureCount() const { return myTextures.size(); }
+
+private:
+    TextureCache() = default;
+    std::string keyFor(const std::string& path) const;
+
+    std::unordered_map<std::string, Ptr<Texture2D>> myTextures;
+};
+
+}  // namespace engine
