@@ -1,0 +1,6 @@
+#include "frame/MainSceneHooks.h"
+
+MainSceneHooks& MainSceneHooks::get() {
+    static MainSceneHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,48 @@
+#include "frame/SplashScene.h"
+
+#include "engine/core/ActionInstant.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Sequence.h"
+#include "engine/render/Sprite.h"
+#include "frame/MainSceneHooks.h"
+#include "frame/StartupPlaceholderScene.h"
+#include "frame/Util.h"
+
+engine::Scene* SplashScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(SplashScene::create());
+    return scene;
+}
+
+SplashScene* SplashScene::create() {
+    auto* layer = new SplashScene();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool SplashScene::init() {
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    engine::Sprite* splash = engine::Sprite::create("splash.png");
+    splash->setPosition(Util::POINT_CENTER);
+    addChild(splash, 0);
+    runAction(engine::Sequence::create(engine::DelayTime::create(SHOW_SECONDS),
+                                       engine::CallFunc::create([this] { gotoMain(); })));
+    return true;
+}
+
+void SplashScene::gotoMain() {
+    const MainSceneHooks& hooks = MainSceneHooks::get();
+    engine::Scene* next = hooks.createScene ? hooks.createScene() : nullptr;
+    if (!next) {
+        next = StartupPlaceholderScene::scene();
+    }
+    engine::Director::getInstance().replaceScene(next, FADE_SECONDS);
+}

@@ -1,0 +1,50 @@
+#include "frame/StartupPlaceholderScene.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+#include "frame/Util.h"
+#include "platform/CommonFunction.h"
+
+engine::Scene* StartupPlaceholderScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(StartupPlaceholderScene::create());
+    return scene;
+}
+
+StartupPlaceholderScene* StartupPlaceholderScene::create() {
+    auto* layer = new StartupPlaceholderScene();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool StartupPlaceholderScene::init() {
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    engine::Sprite* background = engine::Sprite::create("1_Main/bg_show_window.png");
+    background->setPosition(Util::POINT_CENTER);
+    addChild(background, Util::LAYER_BG);
+
+    engine::EventListenerKeyboard* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [](engine::KeyCode key, engine::Event*) {
+        if (key != engine::KeyCode::BACK) {
+            return;
+        }
+        CommonFunction* bridge = CommonFunction::getInstance();
+        if (bridge->isWebViewVisible()) {
+            bridge->hideWebView();
+        } else {
+            bridge->showAidSDKDialog();
+        }
+    };
+    engine::Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        keys, this);
+    return true;
+}
