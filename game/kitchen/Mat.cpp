@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/render/Sprite.h"
 #include "frame/DataManager.h"
 #include "frame/Language.h"
 
@@ -77,4 +78,14 @@ std::string Mat::getTextFrameName() const {
 
 std::string Mat::getLargeFrameName() const {
     return frameName("mat_", myID, ".png");
+}
+
+engine::Sprite* Mat::createSprite() const {
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(getObjectFrameName());
+    sprite->setTag(myID);
+    return sprite;
+}
+
+engine::Sprite* Mat::createTxtSprite() const {
+    return engine::Sprite::createWithSpriteFrameName(getTextFrameName());
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/render/Sprite.h"
 #include "frame/DataManager.h"
 #include "shop/ListText.h"
 
@@ -81,6 +82,15 @@ int Dessert::getOffsetByID(int id) {
         }
     }
     return DEFAULT_OFFSET;
+}
+
+engine::Sprite* Dessert::createSprite() {
+    char path[48];
+    std::snprintf(path, sizeof path, "5_Sweets/sweets_%03d.png", myID);
+    engine::Sprite* sprite = engine::Sprite::create(path);
+    sprite->setTag(myID);
+    mySprite = sprite;
+    return sprite;
 }
 
 void Dessert::setSellingTime(int few, int many) {

@@ -9,9 +9,8 @@
 #include "engine/base/Ref.h"
 
 namespace engine {
-class Node;
 class Sprite;
-}  // namespace engine
+}
 
 class Dessert : public engine::Ref {
 public:
@@ -44,7 +43,7 @@ public:
     int myPrice = 0;
     // The picture on the shop window screen; owned by the screen (its parent), not by the
     // sweet. Whoever removes the picture clears this.
-    engine::Node* mySprite = nullptr;
+    engine::Sprite* mySprite = nullptr;
     int mySellingTimeFew = 0;   // seconds
     int mySellingTimeMany = 0;  // seconds
     // Wall-clock second from which the selling time counts; may lie in the future (stagger).

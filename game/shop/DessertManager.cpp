@@ -10,7 +10,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/core/Node.h"
+#include "engine/render/Sprite.h"
 #include "frame/CatalogReader.h"
 #include "frame/DataManager.h"
 #include "kitchen/Mat.h"
