@@ -4,7 +4,9 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "frame/Game.h"
 #include "frame/Util.h"
 #include "platform/CommonFunction.h"
 
@@ -31,6 +33,13 @@ bool StartupPlaceholderScene::init() {
     engine::Sprite* background = engine::Sprite::create("1_Main/bg_show_window.png");
     background->setPosition(Util::POINT_CENTER);
     addChild(background, Util::LAYER_BG);
+
+    const std::string font = Game::getInstance() ? Game::getInstance()->getFontName()
+                                                 : std::string("fonts/japanese.ttc");
+    engine::Label* title = engine::Label::createWithTTF("Pastelia", font, 72.0f);
+    title->setColor(engine::Color3B(120, 60, 40));
+    title->setPosition(Util::POINT_CENTER + engine::Vec2(0.0f, 200.0f));
+    addChild(title, Util::LAYER_UI);
 
     engine::EventListenerKeyboard* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [](engine::KeyCode key, engine::Event*) {

@@ -7,16 +7,17 @@
 // The answer arrives on the main thread during a frame; only the first answer of a run is
 // processed. A failed, slow or unreadable answer leaves the game without server ad content.
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Ref.h"
 
 namespace engine {
+class Json;
 struct HttpResponse;
-}
+}  // namespace engine
 
 class AdvertisementManager;
-class JsonValueView;
 
 class ApplicationLogin : public engine::Ref {
 public:
@@ -40,6 +41,16 @@ public:
     // The request body for the current device facts and saved device id.
     static std::string buildRequestBody();
     static std::string base64(const std::string& bytes);
+    // Form encoding of one body value: unreserved characters stay, every other byte is %XX,
+    // so a device text holding "&" or "=" cannot add or change a field.
+    static std::string formEncode(const std::string& value);
+    // "FREQUENCY" and "RATIO": the number when it is positive (or, for a ratio, not 0),
+    // else the text read as a decimal integer; 0 for anything else.
+    static int readNumberOrText(const engine::Json& value, bool positiveOnly);
+
+    // One house-ad or dialog-ad object; true when it was usable and handed on.
+    bool getHouseAds(const engine::Json& entry);
+    bool getDialogAds(const engine::Json& entry);
 
     bool isRequestRunning() const { return myRequestRunning; }
     bool isAnswered() const { return myAnswered; }
@@ -48,6 +59,9 @@ private:
     void processAnswer(const std::string& body);
 
     AdvertisementManager* myAdManager = nullptr;
+    // Answers that arrive after this login is gone are dropped (the token is shared with the
+    // request's callback; its count is thread-safe, unlike a Ref's).
+    std::shared_ptr<int> myAliveToken = std::make_shared<int>(0);
     bool myRequestRunning = false;
     bool myAnswered = false;
 };
