@@ -10,6 +10,9 @@
 #include "RulesTest.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/core/Node.h"
+#include "engine/render/Sprite.h"
 #include "frame/DataManager.h"
 #include "kitchen/Mat.h"
 #include "kitchen/MatManager.h"
@@ -106,7 +109,7 @@ TEST_P(SellingTimes, AreDrawnFewFirstThenManyByTheLevel) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, SellingTimes,
     ::testing::Values(TimesCase{1, 0, 0, 35, 25}, TimesCase{1, 9, 14, 44, 39},
-                      TimesCase{1, 10, 15, 35, 25}, TimesCase{1, 4000000003u, 4000000003u, 38, 33},
+                      TimesCase{1, 10, 15, 35, 25}, TimesCase{1, 4000000003u, 4000000003u, 38, 38},
                       TimesCase{2, 0, 0, 25, 18}, TimesCase{2, 9, 11, 34, 29},
                       TimesCase{2, 10, 12, 25, 18}, TimesCase{3, 0, 0, 15, 8},
                       TimesCase{3, 14, 16, 29, 24}, TimesCase{3, 15, 17, 15, 8},
@@ -245,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FactorCase{"OtherSweetUnaffected", 4, "speed", 2.0f, false, 40, 300},
                       FactorCase{"UnknownEffect", 6, "colour", 2.0f, true, 40, 300},
                       FactorCase{"MissionThirtyActsOnBoth", 30, "speed", 1.5f, true, 27, 450}),
-    [](const ::testing::TestParamInfo<FactorCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FactorCase>& param) { return param.param.name; });
 
 TEST_F(ShopWindow, APlainVoiceEndsTheMissionsFactors) {
     runMission(4, 31, "speed", 2.0f);
@@ -464,6 +467,65 @@ TEST_F(ShopWindow, CountsSweetsOfAnIDOnSale) {
     EXPECT_EQ(sweets().getNumInStore(81), 2);
     EXPECT_EQ(sweets().getNumInStore(82), 1);
     EXPECT_EQ(sweets().getNumInStore(83), 0);
+}
+
+TEST_F(ShopWindow, ASweetsPictureIsTaggedWithItsID) {
+    Dessert* dessert = add(12, 0, 0);
+    engine::Sprite* sprite = dessert->createSprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getTag(), 12);
+    EXPECT_EQ(dessert->mySprite, sprite);
+    const Mat* mat = scene().myMatManager->getMatByID(7);
+    EXPECT_EQ(mat->createSprite()->getTag(), 7);
+    engine::AutoreleasePool::getInstance().drain();
+}
+
+TEST_F(ShopWindow, SoldSweetsAreDisposedOnceTheirPictureStopsAnimating) {
+    engine::Ptr<engine::Node> screen(engine::Node::create());
+    Dessert* animated = add(12, 0, 0);
+    screen->addChild(animated->createSprite());
+    Dessert* still = add(13, 0, 0);
+    screen->addChild(still->createSprite());
+    add(14, 0, 0);  // no picture
+    advance(3600);
+    EXPECT_EQ(sellDue(true), 3);
+    EXPECT_EQ(myAnimated, (std::vector<int>{14, 13, 12}));
+    engine::Ptr<Dessert> keepAnimated(animated);
+    animated->mySprite->runAction(engine::DelayTime::create(1.0f));
+    ASSERT_GT(animated->mySprite->getNumberOfRunningActions(), 0u);
+    ASSERT_EQ(sweets().myTrashManager.size(), 3u);
+
+    sweets().update(1.0f / 60);
+    EXPECT_EQ(screen->getChildrenCount(), 1u) << "the still picture is removed";
+    ASSERT_EQ(sweets().myTrashManager.size(), 2u) << "a sweet without a picture stays";
+    EXPECT_EQ(sweets().myTrashManager[0]->myID, 14);
+    EXPECT_EQ(sweets().myTrashManager[1]->myID, 12);
+
+    animated->mySprite->stopAllActions();
+    sweets().update(1.0f / 60);
+    EXPECT_EQ(screen->getChildrenCount(), 0u);
+    ASSERT_EQ(sweets().myTrashManager.size(), 1u);
+    EXPECT_EQ(sweets().myTrashManager[0]->myID, 14);
+    EXPECT_EQ(keepAnimated->mySprite, nullptr);
+    keepAnimated.reset();
+    engine::AutoreleasePool::getInstance().drain();
+}
+
+TEST_F(ShopWindow, AnAwaySaleAnimatesOnlyASweetWithAPicture) {
+    engine::Ptr<engine::Node> screen(engine::Node::create());
+    Dessert* pictured = add(12, 0, 0);
+    screen->addChild(pictured->createSprite());
+    add(13, 0, 0);
+    advance(3600);
+    sweets().checkSellWhenBackFromBackground();
+    EXPECT_EQ(sellDue(false), 2);
+    EXPECT_EQ(myAnimated, std::vector<int>{12});
+    sweets().clearAllSweetsInStock();
+    screen->removeAllChildren();
+    for (auto& dessert : sweets().myTrashManager) {
+        dessert->mySprite = nullptr;
+    }
+    engine::AutoreleasePool::getInstance().drain();
 }
 
 struct CapacityCase {

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainCase{"AllOf18To22", {18, 19, 20, 21, 22}, {23, 27}},
                       ChainCase{"Book33", {33}, {34, 35}},
                       ChainCase{"Books3To5Without26", {3, 4, 5}, {6}}),
-    [](const ::testing::TestParamInfo<ChainCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ChainCase>& param) { return param.param.name; });
 
 TEST_F(StoreCatalog, Book28NeedsBooks3To5And26) {
     buyBooks({3, 4, 5});

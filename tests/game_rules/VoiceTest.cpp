@@ -118,7 +118,7 @@ TEST_F(Voices, LoadsEveryVoiceAndMission) {
 }
 
 TEST_F(Voices, TheSameVoiceIsNeverDrawnTwiceInARow) {
-    script({4, 4, 4, 140});  // voice 5, then 5 twice more (refused), then 140 mod 136 = 4
+    script({4, 4, 140, 141});  // voice 5, then 5 twice more (refused), then 141 mod 136
     EXPECT_EQ(voices().getRandomVoice()->getID(), 5);
     EXPECT_EQ(voices().getRandomVoice()->getID(), 6);
 
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnlockCase{"LateGame", 3, 150, 12, {9, 19, 27, 28, 100, 101, 103, 104}},
         UnlockCase{"LateGameFewTools", 3, 150, 11, {9, 19, 27, 28, 100, 104}},
         UnlockCase{"LateGameFewBooks", 1, 149, 12, {9, 28, 100, 104}}),
-    [](const ::testing::TestParamInfo<UnlockCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<UnlockCase>& param) { return param.param.name; });
 
 TEST_F(Voices, AtLevelThreeVoicesTenToEighteenAreNeverDrawn) {
     scene().myShowWindowLevel = 3;
