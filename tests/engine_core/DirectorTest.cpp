@@ -116,10 +116,11 @@ TEST_F(DirectorTest, FrameRunsHooksSchedulerActionsDrawingInThatOrderThenDrainsT
 TEST_F(DirectorTest, AHookMayRemoveItselfAndAddOthersThatWaitForTheNextFrame) {
     int selfCalls = 0, addedCalls = 0;
     int selfId = 0;
+    int addedId = 0;
     selfId = director().addFrameHook(FramePhase::EndFrame, [&] {
         ++selfCalls;
         director().removeFrameHook(selfId);
-        director().addFrameHook(FramePhase::EndFrame, [&addedCalls] { ++addedCalls; });
+        addedId = director().addFrameHook(FramePhase::EndFrame, [&addedCalls] { ++addedCalls; });
     });
     tick();
     EXPECT_EQ(selfCalls, 1);
@@ -127,6 +128,7 @@ TEST_F(DirectorTest, AHookMayRemoveItselfAndAddOthersThatWaitForTheNextFrame) {
     tick();
     EXPECT_EQ(selfCalls, 1);
     EXPECT_EQ(addedCalls, 1);
+    director().removeFrameHook(addedId);  // hooks outlive director resets
 }
 
 TEST_F(DirectorTest, ReplaceSceneSwapsOnTheNextTickAndCleansTheOldScene) {
