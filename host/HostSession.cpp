@@ -1,9 +1,18 @@
 #include "host/HostSession.h"
 
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/services/UserDefault.h"
 
 namespace host {
+
+namespace {
+
+engine::EventDispatcher& dispatcher() {
+    return *engine::Director::getInstance().getEventDispatcher();
+}
+
+}  // namespace
 
 HostSession::HostSession(std::unique_ptr<Application> application)
     : myApplication(std::move(application)) {}
@@ -56,25 +65,23 @@ void HostSession::shutdown() {
 void HostSession::frame(float dt) { engine::Director::getInstance().tick(dt); }
 
 void HostSession::touchBegan(int id, const engine::Vec2& point) {
-    (void)id;
-    (void)point;
+    asHostEvent([&] { dispatcher().dispatchTouchBegan(id, point); });
 }
 
 void HostSession::touchMoved(int id, const engine::Vec2& point) {
-    (void)id;
-    (void)point;
+    asHostEvent([&] { dispatcher().dispatchTouchMoved(id, point); });
 }
 
 void HostSession::touchEnded(int id, const engine::Vec2& point) {
-    (void)id;
-    (void)point;
+    asHostEvent([&] { dispatcher().dispatchTouchEnded(id, point); });
 }
 
 void HostSession::touchCancelled(int id, const engine::Vec2& point) {
-    (void)id;
-    (void)point;
+    asHostEvent([&] { dispatcher().dispatchTouchCancelled(id, point); });
 }
 
-void HostSession::keyBack() {}
+void HostSession::keyBack() {
+    asHostEvent([&] { dispatcher().dispatchKey(engine::KeyCode::BACK); });
+}
 
 }  // namespace host

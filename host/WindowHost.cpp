@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 #include "engine/base/Clock.h"
@@ -66,6 +67,14 @@ bool WindowHost::open(std::string& error) {
         return false;
     }
     mySdlStarted = true;
+    // Without a display SDL falls back to drivers that show nothing; only an explicit choice
+    // (tests set SDL_VIDEODRIVER=dummy) may run a window nobody sees.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((asked == nullptr || *asked == '\0') && (driver == "offscreen" || driver == "dummy")) {
+        error = "no display found; use --headless --script FILE or --headless --control";
+        return false;
+    }
     int width = myOptions.width;
     int height = myOptions.height;
     fitToDisplay(width, height);
@@ -154,7 +163,10 @@ void WindowHost::drawFrame(float dt) {
     if (engine::Clock::isVirtual()) {
         engine::Clock::advance(dt);
     }
+    // The director draws the scene inside its tick; the bracket is the host's.
+    myRenderer->beginFrame(engine::Color4B(0, 0, 0, 255));
     mySession.frame(dt);
+    myRenderer->endFrame();
     if (myScreenshotWanted) {
         myScreenshotWanted = false;
         saveScreenshot();

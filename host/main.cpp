@@ -1,6 +1,124 @@
-#include <cstdio>
+// The `pastelia` program: parses the command line, prepares the engine and runs one mode.
+// Exit status: 0 success, 1 a failure while running (or script lines that failed), 2 a bad
+// command line.
 
-int main() {
-    std::puts("pastelia: the host is being built");
-    return 0;
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "platform/CommonFunction.h"
+#include "host/DesktopPlatform.h"
+#include "host/SaveTransfer.h"
+#include "host/ApplicationFactory.h"
+#include "host/ControlLoop.h"
+#include "host/EngineSetup.h"
+#include "host/HeadlessDriver.h"
+#include "host/HostSession.h"
+#include "host/Options.h"
+#include "host/QuitSignals.h"
+#include "host/ScriptRunner.h"
+#include "host/Version.h"
+#include "host/WindowHost.h"
+
+namespace {
+
+bool readWholeFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    out = buffer.str();
+    return !in.bad();
+}
+
+int runHeadless(const host::Options& options, host::HostSession& session) {
+    std::string script;
+    if (options.mode == host::RunMode::Script && !readWholeFile(options.scriptFile, script)) {
+        std::fprintf(stderr, "pastelia: cannot read the script %s\n", options.scriptFile.c_str());
+        return 1;
+    }
+    host::HeadlessDriver driver(session, options.width, options.height);
+    if (!session.launch()) {
+        std::fprintf(stderr, "pastelia: the application did not start\n");
+        return 1;
+    }
+    int errors = 0;
+    if (options.mode == host::RunMode::Script) {
+        errors = host::ScriptRunner::run(script, driver, std::cout, host::QuitSignals::requested)
+                     .errorCount;
+    } else {
+        host::ControlLoop::run(std::cin, driver, std::cout, host::QuitSignals::requested);
+    }
+    session.shutdown();
+    return errors == 0 ? 0 : 1;
+}
+
+// --export-save and --import-save: run against the opened store, report one line, exit.
+int runSaveTransfer(const host::Options& options) {
+    std::string message;
+    const bool ok = options.exportSaveFile.empty()
+                        ? host::SaveTransfer::importSave(options.importSaveFile, message)
+                        : host::SaveTransfer::exportSave(options.exportSaveFile, message);
+    std::fprintf(ok ? stdout : stderr, "%s%s\n", ok ? "" : "pastelia: ", message.c_str());
+    return ok ? 0 : 1;
+}
+
+int runWindow(const host::Options& options, host::HostSession& session) {
+    host::WindowHost window(options, session);
+    std::string error;
+    if (!window.open(error)) {
+        std::fprintf(stderr, "pastelia: %s\n", error.c_str());
+        return 1;
+    }
+    return window.run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    host::QuitSignals::install();
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    host::Options options;
+    std::string error;
+    if (!host::parseOptions(args, options, error)) {
+        std::fprintf(stderr, "pastelia: %s\nTry 'pastelia --help'.\n", error.c_str());
+        return 2;
+    }
+    if (options.showHelp) {
+        std::fputs(host::usageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::printf("pastelia %s\n", host::versionString());
+        return 0;
+    }
+    if (!host::EngineSetup::apply(options, error)) {
+        std::fprintf(stderr, "pastelia: %s\n", error.c_str());
+        return 1;
+    }
+    if (!options.exportSaveFile.empty() || !options.importSaveFile.empty()) {
+        return runSaveTransfer(options);
+    }
+    // The platform outlives the session: the game may call the bridge until it has shut down.
+    host::DesktopPlatform platform(options);
+    platform.setQuitHandler(host::QuitSignals::request);
+    CommonFunction::getInstance()->setHost(&platform);
+    engine::Director::getInstance().setFrameSize(
+        engine::Size(static_cast<float>(options.width), static_cast<float>(options.height)));
+
+    int status = 0;
+    {
+        host::HostSession session(host::ApplicationFactory::create(options));
+        status = options.isHeadless() ? runHeadless(options, session) : runWindow(options, session);
+    }
+    CommonFunction::getInstance()->setHost(nullptr);
+    engine::Director::getInstance().reset();
+    return status;
 }

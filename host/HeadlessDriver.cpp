@@ -1,0 +1,155 @@
+#include "host/HeadlessDriver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SdlRenderer.h"
+#include "host/Letterbox.h"
+#include "host/SceneDump.h"
+
+namespace host {
+
+namespace {
+
+constexpr int FINGER = 0;
+
+CommandReply failure(const std::string& error) {
+    CommandReply reply;
+    reply.ok = false;
+    reply.error = error;
+    return reply;
+}
+
+long framesFor(double seconds) { return std::lround(seconds / HeadlessDriver::FRAME_SECONDS); }
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(HostSession& session, int screenWidth, int screenHeight)
+    : mySession(session), myScreenWidth(screenWidth), myScreenHeight(screenHeight) {}
+
+HeadlessDriver::~HeadlessDriver() {
+    engine::Director& director = engine::Director::getInstance();
+    if (director.getRenderer() == myShotRenderer.get()) {
+        director.setRenderer(nullptr);
+    }
+}
+
+void HeadlessDriver::runFrames(long count) {
+    for (long i = 0; i < count; ++i) {
+        engine::Clock::advance(FRAME_SECONDS);
+        mySession.frame(static_cast<float>(FRAME_SECONDS));
+    }
+}
+
+CommandReply HeadlessDriver::execute(const Command& command) {
+    const engine::Vec2 point(command.x1, command.y1);
+    switch (command.kind) {
+        case CommandKind::Wait:
+            runFrames(framesFor(command.seconds));
+            return {};
+        case CommandKind::Clock:
+            engine::Clock::advance(command.seconds);
+            return {};
+        case CommandKind::Tap:
+            if (myFingerDown) {
+                return failure("the finger is down; release it before a tap");
+            }
+            mySession.touchBegan(FINGER, point);
+            mySession.touchEnded(FINGER, point);
+            return {};
+        case CommandKind::Press:
+            if (myFingerDown) {
+                return failure("the finger is already down");
+            }
+            myFingerDown = true;
+            mySession.touchBegan(FINGER, point);
+            return {};
+        case CommandKind::Move:
+            if (!myFingerDown) {
+                return failure("no finger is down; press first");
+            }
+            mySession.touchMoved(FINGER, point);
+            return {};
+        case CommandKind::Release:
+            if (!myFingerDown) {
+                return failure("no finger is down; press first");
+            }
+            myFingerDown = false;
+            mySession.touchEnded(FINGER, point);
+            return {};
+        case CommandKind::Drag:
+            return drag(command);
+        case CommandKind::KeyBack:
+            mySession.keyBack();
+            return {};
+        case CommandKind::Text:
+            return failure("no edit box has the focus");
+        case CommandKind::Background:
+            if (!mySession.enterBackground()) {
+                return failure("already in the background");
+            }
+            return {};
+        case CommandKind::Foreground:
+            if (!mySession.enterForeground()) {
+                return failure("not in the background");
+            }
+            return {};
+        case CommandKind::Shot:
+            return shot(command.text);
+        case CommandKind::Dump: {
+            CommandReply reply;
+            reply.json = SceneDump::toJsonLine(engine::Director::getInstance().getRunningScene());
+            return reply;
+        }
+        case CommandKind::Nothing:
+        case CommandKind::Quit:
+            return {};
+    }
+    return {};
+}
+
+CommandReply HeadlessDriver::drag(const Command& command) {
+    if (myFingerDown) {
+        return failure("the finger is down; release it before a drag");
+    }
+    const engine::Vec2 from(command.x1, command.y1);
+    const engine::Vec2 to(command.x2, command.y2);
+    mySession.touchBegan(FINGER, from);
+    // One move per frame along the straight line, the last one exactly at the end.
+    const long steps = std::max(1L, framesFor(command.seconds));
+    for (long i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        mySession.touchMoved(FINGER, from + (to - from) * t);
+        runFrames(1);
+    }
+    mySession.touchEnded(FINGER, to);
+    return {};
+}
+
+CommandReply HeadlessDriver::shot(const std::string& path) {
+    engine::Director& director = engine::Director::getInstance();
+    if (!myShotRenderer) {
+        myShotRenderer = engine::SdlRenderer::createOffscreen(myScreenWidth, myScreenHeight);
+        if (!myShotRenderer) {
+            return failure("cannot make an off-screen surface for " + path);
+        }
+    }
+    const engine::Size screen(static_cast<float>(myScreenWidth), static_cast<float>(myScreenHeight));
+    const Letterbox box(director.getVisibleSize(), screen, screen);
+    myShotRenderer->setViewport(box.viewport(), director.getVisibleSize());
+    // Drawn outside a tick, so the shot shows the scene exactly as the last frame left it.
+    director.setRenderer(myShotRenderer.get());
+    myShotRenderer->beginFrame(engine::Color4B(0, 0, 0, 255));
+    director.drawScene();
+    myShotRenderer->endFrame();
+    director.setRenderer(nullptr);
+    if (!myShotRenderer->saveFrameToFile(path)) {
+        return failure("cannot save " + path + " (a .png, .jpg or .jpeg file in a folder that exists)");
+    }
+    return {};
+}
+
+}  // namespace host

@@ -1,0 +1,48 @@
+#pragma once
+// Runs commands without a window, on the virtual clock.
+//
+// Time: `wait S` runs round(S × 60) frames of 1/60 s and advances engine::Clock by 1/60 s
+// before each, so the game's wall-clock rules and its frame animations agree; `clock +S`
+// jumps the clocks without frames. Frames are ticked with no renderer attached; `shot`
+// draws the current scene once into an off-screen surface of the screen's pixel size.
+//
+// One finger (id 0): `press` puts it down, `move` and `release` need it down; `tap` and
+// `drag` need it up.
+
+#include <memory>
+
+#include "engine/base/Types.h"
+#include "host/CommandTarget.h"
+#include "host/HostSession.h"
+
+namespace engine {
+class SdlRenderer;
+}
+
+namespace host {
+
+class HeadlessDriver : public CommandTarget {
+public:
+    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+
+    // `session` must outlive the driver; `screenWidth` × `screenHeight` pixels are simulated.
+    HeadlessDriver(HostSession& session, int screenWidth, int screenHeight);
+    ~HeadlessDriver() override;
+
+    CommandReply execute(const Command& command) override;
+
+    // Runs `count` frames of 1/60 s.
+    void runFrames(long count);
+
+private:
+    CommandReply drag(const Command& command);
+    CommandReply shot(const std::string& path);
+
+    HostSession& mySession;
+    int myScreenWidth;
+    int myScreenHeight;
+    bool myFingerDown = false;
+    std::unique_ptr<engine::SdlRenderer> myShotRenderer;
+};
+
+}  // namespace host

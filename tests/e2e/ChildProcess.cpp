@@ -1,0 +1,234 @@
+#include "e2e/ChildProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace e2e {
+
+namespace {
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
+                           const Environment& environment) {
+    int in[2];
+    int out[2];
+    int err[2];
+    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) {
+        return;
+    }
+    std::vector<std::string> argvStore;
+    argvStore.push_back(program);
+    argvStore.insert(argvStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argvStore) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
+            close(fd);
+        }
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        for (const auto& [name, value] : environment) {
+            if (value.empty()) {
+                unsetenv(name.c_str());
+            } else {
+                setenv(name.c_str(), value.c_str(), 1);
+            }
+        }
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    myPid = pid;
+    myIn = in[1];
+    myOutFd = out[0];
+    myErrFd = err[0];
+    // A child that dies early must not kill the test with SIGPIPE on the next write.
+    ::signal(SIGPIPE, SIG_IGN);
+}
+
+ChildProcess::~ChildProcess() {
+    if (myPid > 0) {
+        kill(myPid, SIGKILL);
+        waitpid(myPid, nullptr, 0);
+    }
+    for (int fd : {myIn, myOutFd, myErrFd}) {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+}
+
+void ChildProcess::writeLine(const std::string& line) {
+    if (myIn < 0) {
+        return;
+    }
+    const std::string data = line + "\n";
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(myIn, data.data() + done, data.size() - done);
+        if (n <= 0) {
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            return;
+        }
+        done += static_cast<size_t>(n);
+    }
+}
+
+void ChildProcess::closeInput() {
+    if (myIn >= 0) {
+        close(myIn);
+        myIn = -1;
+    }
+}
+
+bool ChildProcess::readLine(std::string& line, double timeoutSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    while (true) {
+        const size_t feed = myOut.find('\n');
+        if (feed != std::string::npos) {
+            line = myOut.substr(0, feed);
+            myOut.erase(0, feed + 1);
+            return true;
+        }
+        const double left = timeoutSeconds - secondsSince(start);
+        if (myOutFd < 0 || left <= 0.0) {
+            return false;
+        }
+        pollfd p{myOutFd, POLLIN, 0};
+        const int ready = poll(&p, 1, static_cast<int>(left * 1000.0) + 1);
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            return false;
+        }
+        char buffer[4096];
+        const ssize_t n = read(myOutFd, buffer, sizeof buffer);
+        if (n <= 0) {
+            close(myOutFd);
+            myOutFd = -1;
+            continue;
+        }
+        myOut.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+void ChildProcess::drain(int fd, std::string& into) {
+    char buffer[4096];
+    while (true) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return;
+        }
+        into.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+int ChildProcess::wait(double timeoutSeconds) {
+    if (myPid <= 0) {
+        return -1;
+    }
+    closeInput();
+    // Read both outputs while waiting, so a chatty child never blocks on a full pipe.
+    std::string err;
+    std::thread errReader([this, &err] { drain(myErrFd, err); });
+    const auto start = std::chrono::steady_clock::now();
+    int status = 0;
+    bool killed = false;
+    while (true) {
+        const pid_t done = waitpid(myPid, &status, WNOHANG);
+        if (done == myPid) {
+            break;
+        }
+        if (secondsSince(start) > timeoutSeconds) {
+            kill(myPid, SIGKILL);
+            waitpid(myPid, &status, 0);
+            killed = true;
+            break;
+        }
+        if (myOutFd >= 0) {
+            pollfd p{myOutFd, POLLIN, 0};
+            if (poll(&p, 1, 20) > 0) {
+                char buffer[4096];
+                const ssize_t n = read(myOutFd, buffer, sizeof buffer);
+                if (n > 0) {
+                    myOut.append(buffer, static_cast<size_t>(n));
+                } else if (n == 0) {
+                    close(myOutFd);
+                    myOutFd = -1;
+                }
+            }
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    myPid = -1;
+    if (myOutFd >= 0) {
+        drain(myOutFd, myOut);
+    }
+    errReader.join();
+    myErr += err;
+    if (killed || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+void ChildProcess::signal(int signalNumber) {
+    if (myPid > 0) {
+        kill(myPid, signalNumber);
+    }
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pastelia-e2e-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) {
+        myPath = pattern;
+    }
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    if (!myPath.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(myPath, ec);
+    }
+}
+
+void TemporaryFolder::write(const std::string& name, const std::string& contents) const {
+    std::ofstream(file(name), std::ios::binary) << contents;
+}
+
+std::string pasteliaPath() { return PASTELIA_BINARY_DIR "/host/pastelia"; }
+
+}  // namespace e2e

@@ -1,0 +1,276 @@
+// The built program, run the way a player's tools would run it: scripts, the control
+// protocol, the command line and the orderly quit. Every run uses its own data folder.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "e2e/ChildProcess.h"
+
+namespace {
+
+using e2e::ChildProcess;
+using e2e::TemporaryFolder;
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> headlessArgs(const TemporaryFolder& folder,
+                                      std::vector<std::string> extra) {
+    std::vector<std::string> args = {"--headless", "--data-dir", folder.file("data"),
+                                     "--clock", "1700000000", "--seed", "7"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+// Width and height of a PNG from its header; false when the file is not a PNG.
+bool pngSize(const std::string& path, int& width, int& height) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[24] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) {
+        return false;
+    }
+    static const unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(SIGNATURE, SIGNATURE + 8, header)) {
+        return false;
+    }
+    auto be32 = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    width = be32(16);
+    height = be32(20);
+    return true;
+}
+
+// How many different colours a sample grid of the image shows (1 = a blank frame).
+int distinctColours(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) {
+        return 0;
+    }
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    std::set<Uint32> colours;
+    for (int y = 0; y < image->h; y += 8) {
+        const auto* row = static_cast<const Uint32*>(image->pixels) + y * (image->pitch / 4);
+        for (int x = 0; x < image->w; x += 8) {
+            colours.insert(row[x]);
+        }
+    }
+    SDL_FreeSurface(image);
+    return static_cast<int>(colours.size());
+}
+
+struct ScreenCase {
+    const char* label;
+    std::vector<std::string> options;
+    int width;
+    int height;
+};
+
+class ScriptShot : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(ScriptShot, RunsTheScriptAndSavesAFrameOfTheScreenSize) {
+    TemporaryFolder folder;
+    folder.write("run.txt",
+                 "# a small session\n"
+                 "wait 0.5\n"
+                 "tap 320 480\n"
+                 "drag 100 200 300 400 0.25\n"
+                 "clock +3600\n"
+                 "shot " + folder.file("frame.png") + "\n"
+                 "dump\n"
+                 "quit\n"
+                 "shot " + folder.file("after-quit.png") + "\n");
+    std::vector<std::string> extra = {"--demo", "--script", folder.file("run.txt")};
+    extra.insert(extra.end(), GetParam().options.begin(), GetParam().options.end());
+    ChildProcess child(e2e::pasteliaPath(), headlessArgs(folder, extra));
+    ASSERT_TRUE(child.started());
+    ASSERT_EQ(child.wait(), 0) << child.standardError();
+
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(pngSize(folder.file("frame.png"), width, height));
+    EXPECT_EQ(width, GetParam().width);
+    EXPECT_EQ(height, GetParam().height);
+    EXPECT_GT(distinctColours(folder.file("frame.png")), 2) << "the frame is blank";
+    EXPECT_FALSE(std::filesystem::exists(folder.file("after-quit.png")));
+
+    // The only output is the dump: one JSON line with the scene at its root.
+    const std::vector<std::string> lines = linesOf(child.standardOutput());
+    ASSERT_EQ(lines.size(), 1u) << child.standardOutput();
+    const nlohmann::json dump = nlohmann::json::parse(lines[0], nullptr, false);
+    ASSERT_FALSE(dump.is_discarded()) << lines[0];
+    EXPECT_EQ(dump["kind"], "Scene");
+    EXPECT_TRUE(dump["children"].is_array());
+    EXPECT_FALSE(dump["children"].empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScriptShot,
+                         ::testing::Values(ScreenCase{"Default", {}, 640, 1136},
+                                           ScreenCase{"Phone3To2", {"--size", "640x960"}, 640, 960},
+                                           ScreenCase{"HiDpiPhone", {"--size", "1280x2272"}, 1280,
+                                                      2272},
+                                           ScreenCase{"Tablet", {"--tablet", "--size", "1024x768"},
+                                                      1024, 768}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.label); });
+
+TEST(ScriptErrors, ABadLineIsReportedByNumberAndTheRunGoesOn) {
+    TemporaryFolder folder;
+    folder.write("run.txt",
+                 "wait 0.1\n"
+                 "\n"
+                 "tap here\n"
+                 "shot " + folder.file("frame.png") + "\n"
+                 "fly 1 2\n"
+                 "release 1 2\n"
+                 "dump\n");
+    ChildProcess child(e2e::pasteliaPath(),
+                       headlessArgs(folder, {"--demo", "--script", folder.file("run.txt")}));
+    ASSERT_TRUE(child.started());
+    EXPECT_NE(child.wait(), 0);
+    const std::vector<std::string> lines = linesOf(child.standardOutput());
+    ASSERT_EQ(lines.size(), 4u) << child.standardOutput();
+    EXPECT_EQ(lines[0].rfind("error: line 3: ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("error: line 5: ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].rfind("error: line 6: ", 0), 0u) << lines[2];  // no finger down
+    EXPECT_EQ(lines[3].rfind("{", 0), 0u) << lines[3];
+    int width = 0;
+    int height = 0;
+    EXPECT_TRUE(pngSize(folder.file("frame.png"), width, height)) << "the run stopped early";
+}
+
+TEST(ScriptErrors, AMissingScriptFileFails) {
+    TemporaryFolder folder;
+    ChildProcess child(e2e::pasteliaPath(),
+                       headlessArgs(folder, {"--demo", "--script", folder.file("none.txt")}));
+    ASSERT_TRUE(child.started());
+    EXPECT_EQ(child.wait(), 1);
+    EXPECT_NE(child.standardError().find("none.txt"), std::string::npos);
+}
+
+class ControlMode : public ::testing::Test {
+protected:
+    ChildProcess& start() {
+        myChild = std::make_unique<ChildProcess>(
+            e2e::pasteliaPath(), headlessArgs(myFolder, {"--demo", "--control"}));
+        return *myChild;
+    }
+    // Sends one line and returns the one line that answers it.
+    std::string ask(const std::string& line) {
+        myChild->writeLine(line);
+        std::string answer;
+        EXPECT_TRUE(myChild->readLine(answer)) << "no answer to: " << line;
+        return answer;
+    }
+
+    TemporaryFolder myFolder;
+    std::unique_ptr<ChildProcess> myChild;
+};
+
+TEST_F(ControlMode, AnswersEveryLineWithExactlyOneLine) {
+    ASSERT_TRUE(start().started());
+    EXPECT_EQ(ask("wait 0.25"), "ok");
+    EXPECT_EQ(ask(""), "ok");
+    EXPECT_EQ(ask("# a remark"), "ok");
+    EXPECT_EQ(ask("press 100 100"), "ok");
+    EXPECT_EQ(ask("press 100 100"), "error: the finger is already down");
+    EXPECT_EQ(ask("move 120 130"), "ok");
+    EXPECT_EQ(ask("release 120 130"), "ok");
+    EXPECT_EQ(ask("tap 1"), "error: expected 'tap X Y'");
+    const std::string dump = ask("dump");
+    EXPECT_FALSE(nlohmann::json::parse(dump, nullptr, false).is_discarded()) << dump;
+    EXPECT_EQ(ask("shot " + myFolder.file("c.png")), "ok");
+    EXPECT_EQ(ask("shot " + myFolder.file("c.gif")).rfind("error: ", 0), 0u);
+    EXPECT_EQ(ask("background"), "ok");
+    EXPECT_EQ(ask("background"), "error: already in the background");
+    EXPECT_EQ(ask("foreground"), "ok");
+    EXPECT_EQ(ask("quit"), "ok");
+    EXPECT_EQ(myChild->wait(), 0) << myChild->standardError();
+    EXPECT_TRUE(myChild->standardOutput().empty()) << "extra output: " << myChild->standardOutput();
+    EXPECT_TRUE(std::filesystem::exists(myFolder.file("c.png")));
+}
+
+TEST_F(ControlMode, EndOfInputAndSigtermQuitInOrder) {
+    ASSERT_TRUE(start().started());
+    EXPECT_EQ(ask("wait 0.1"), "ok");
+    myChild->closeInput();
+    EXPECT_EQ(myChild->wait(), 0) << myChild->standardError();
+    EXPECT_TRUE(std::filesystem::exists(myFolder.file("data/settings.sqlite")));
+
+    ASSERT_TRUE(start().started());
+    EXPECT_EQ(ask("wait 0.1"), "ok");
+    myChild->signal(SIGTERM);  // it is blocked reading its input
+    EXPECT_EQ(myChild->wait(), 0) << myChild->standardError();
+}
+
+struct CommandLineCase {
+    const char* label;
+    std::vector<std::string> args;
+    int status;
+    const char* stdoutFragment;
+    const char* stderrFragment;
+};
+
+class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLine, ExitsWithTheRightStatusAndText) {
+    ChildProcess child(e2e::pasteliaPath(), GetParam().args);
+    ASSERT_TRUE(child.started());
+    EXPECT_EQ(child.wait(), GetParam().status) << child.standardError();
+    EXPECT_NE(child.standardOutput().find(GetParam().stdoutFragment), std::string::npos)
+        << child.standardOutput();
+    EXPECT_NE(child.standardError().find(GetParam().stderrFragment), std::string::npos)
+        << child.standardError();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLine,
+    ::testing::Values(
+        CommandLineCase{"Help", {"--help"}, 0, "--headless --script FILE", ""},
+        CommandLineCase{"Version", {"--version"}, 0, "pastelia 0.", ""},
+        CommandLineCase{"UnknownOption", {"--bogus"}, 2, "", "unknown option '--bogus'"},
+        CommandLineCase{"BadSize", {"--headless", "--control", "--size", "0x0"}, 2, "", "--size"},
+        CommandLineCase{"HeadlessWithoutMode", {"--headless"}, 2, "", "--headless needs"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.label); });
+
+TEST(WindowMode, WithoutADisplayItSaysSoInOneLine) {
+    TemporaryFolder folder;
+    ChildProcess child(e2e::pasteliaPath(), {"--demo", "--data-dir", folder.file("data")},
+                       {{"SDL_VIDEODRIVER", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+    ASSERT_TRUE(child.started());
+    EXPECT_EQ(child.wait(), 1);
+    const std::vector<std::string> lines = linesOf(child.standardError());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("--headless"), std::string::npos) << child.standardError();
+}
+
+TEST(WindowMode, SigtermQuitsAfterTheBackgroundEvent) {
+    TemporaryFolder folder;
+    ChildProcess child(e2e::pasteliaPath(), {"--demo", "--data-dir", folder.file("data")});
+    ASSERT_TRUE(child.started());
+    SDL_Delay(1500);
+    child.signal(SIGTERM);
+    EXPECT_EQ(child.wait(), 0) << child.standardError();
+    EXPECT_TRUE(std::filesystem::exists(folder.file("data/settings.sqlite")));
+}
+
+}  // namespace
