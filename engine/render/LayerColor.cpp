@@ -18,17 +18,14 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height) 
     return layer;
 }
 
-void LayerColor::setFillColor(const Color4B& color) {
-    setColor(Color3B(color.r, color.g, color.b));
-    myFillAlpha = color.a;
-}
-
-Color4B LayerColor::getFillColor() const { return Color4B(getColor(), myFillAlpha); }
+void LayerColor::setColor(const Color3B& color) { myFill = Color4B(color, myFill.a); }
 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    auto alpha = static_cast<uint8_t>(myFillAlpha * getDisplayedOpacity() / 255);
+    Color3B tint = getDisplayedColor();  // the ancestors' colour: the node's own stays white
+    auto mul = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); };
     renderer.drawSolidRect(nodeToWorld, Rect(Vec2::ZERO, getContentSize()),
-                           Color4B(getDisplayedColor(), alpha));
+                           Color4B(mul(myFill.r, tint.r), mul(myFill.g, tint.g),
+                                   mul(myFill.b, tint.b), mul(myFill.a, getDisplayedOpacity())));
 }
 
 void LayerColor::describe(NodeDescription& out) const {

@@ -1,6 +1,7 @@
 #pragma once
-// A layer filled with one colour. The fill's alpha is its own (children are not dimmed by
-// it); the node's opacity and the ancestors' colour and opacity still apply on top.
+// A layer filled with one colour. The fill colour and alpha are the layer's own and do not
+// tint or dim its children (`setColor` sets the fill); the node's opacity and the
+// ancestors' colour and opacity still apply on top, and opacity cascades as usual.
 
 #include "engine/core/Layer.h"
 
@@ -12,8 +13,9 @@ public:
     static LayerColor* create(const Color4B& color);
     static LayerColor* create(const Color4B& color, float width, float height);
 
-    void setFillColor(const Color4B& color);
-    Color4B getFillColor() const;
+    void setFillColor(const Color4B& color) { myFill = color; }
+    const Color4B& getFillColor() const { return myFill; }
+    void setColor(const Color3B& color) override;
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
     void describe(NodeDescription& out) const override;
@@ -21,7 +23,7 @@ public:
 private:
     LayerColor() = default;
 
-    uint8_t myFillAlpha = 255;
+    Color4B myFill;
 };
 
 }  // namespace engine
