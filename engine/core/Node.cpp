@@ -9,6 +9,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Touch.h"
 
 namespace engine {
 
@@ -312,6 +313,14 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
 
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
+    return touch ? convertToNodeSpace(touch->getLocation()) : Vec2::ZERO;
+}
+
+Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
+    return touch ? convertToNodeSpaceAR(touch->getLocation()) : Vec2::ZERO;
+}
+
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect(Rect(Vec2::ZERO, myContentSize));
 }
@@ -395,17 +404,17 @@ void Node::unschedule(const std::string& key) {
     Director::getInstance().getScheduler()->unschedule(key, this);
 }
 
+bool Node::isScheduled(const std::string& key) const {
+    return Director::getInstance().getScheduler()->isScheduled(key, this);
+}
+
 void Node::unscheduleAllCallbacks() {
     Director::getInstance().getScheduler()->unscheduleAllForTarget(this);
 }
 
-void Node::pause() {
-    myPaused = true;
-}
+void Node::pause() { myPaused = true; }
 
-void Node::resume() {
-    myPaused = false;
-}
+void Node::resume() { myPaused = false; }
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!myVisible) return;

@@ -24,6 +24,7 @@ namespace engine {
 class Action;
 class Renderer;
 class Scene;
+class Touch;
 
 // What `dump` reports of a node beyond its geometry (filled by subclasses).
 struct NodeDescription {
@@ -124,6 +125,9 @@ public:
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;  // relative to the anchor
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+    // A touch's design location in this node's space (plain and relative to the anchor).
+    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+    Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
     // The node's rectangle (0, 0, content size) in the parent's space.
     Rect getBoundingBox() const;
     // The node's rectangle in world (design) space.
@@ -152,6 +156,7 @@ public:
     void scheduleOnce(const std::function<void(float)>& callback, float delay,
                       const std::string& key);
     void unschedule(const std::string& key);
+    bool isScheduled(const std::string& key) const;
     void unscheduleAllCallbacks();
     // Holds the node's actions and scheduled callbacks (and its listeners) while running;
     // `resume` undoes it. Nodes outside the running scene are held anyway.
