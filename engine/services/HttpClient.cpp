@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 
 namespace engine {
 namespace {
@@ -196,6 +197,9 @@ struct HttpClient::Worker {
 
 HttpClient& HttpClient::getInstance() {
     static HttpClient instance;
+    static const int hook = Director::getInstance().addFrameHook(
+        FramePhase::BeginFrame, [] { HttpClient::getInstance().dispatchResponses(); });
+    (void)hook;
     return instance;
 }
 

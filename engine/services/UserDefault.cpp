@@ -11,6 +11,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/services/SettingsDatabase.h"
 
 namespace engine {
@@ -83,9 +84,27 @@ struct UserDefault::Impl {
     }
 };
 
+namespace {
+
+// Every frame is one batch: what the frame writes is committed together at its end. The hooks
+// reach whichever store is open at the time, so reopening needs no new hooks.
+void installFrameHooks() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Director& director = Director::getInstance();
+    director.addFrameHook(FramePhase::BeginFrame, [] { UserDefault::getInstance().beginBatch(); });
+    director.addFrameHook(FramePhase::EndFrame, [] { UserDefault::getInstance().commit(); });
+}
+
+}  // namespace
+
 UserDefault& UserDefault::getInstance() {
     std::unique_ptr<UserDefault>& slot = instanceSlot();
-    if (!slot) slot.reset(new UserDefault(""));
+    if (!slot) {
+        slot.reset(new UserDefault(""));
+        installFrameHooks();
+    }
     return *slot;
 }
 
@@ -93,6 +112,7 @@ void UserDefault::reopen(const std::string& directory) {
     std::unique_ptr<UserDefault>& slot = instanceSlot();
     slot.reset();
     slot.reset(new UserDefault(directory));
+    installFrameHooks();
 }
 
 UserDefault::UserDefault(const std::string& directory) : myImpl(std::make_unique<Impl>()) {

@@ -61,6 +61,8 @@ public:
         myServer.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_header_value("X-Test") + "|" + req.body, "text/plain");
         });
+        // One request per connection, so that no client's idle connection delays stop().
+        myServer.set_keep_alive_max_count(1);
         myPort = myServer.bind_to_any_port("127.0.0.1");
         myThread = std::thread([this] { myServer.listen_after_bind(); });
         while (!myServer.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
