@@ -246,14 +246,16 @@ void ApplicationLogin::processAnswer(const std::string& body) {
     }
     engine::Log::info("getApplicationLanguage:%s",
                       CommonFunction::getInstance()->getApplicationLanguage().c_str());
+    // A network whose entry is not an object with a text id is not configured: a banner with
+    // an empty id would only fail at every rotation.
     const engine::Json networks = answer["AD"];
-    if (networks.hasMember("ADMEDIATION") && myAdManager) {
-        const engine::Json mediation = networks["ADMEDIATION"];
+    const engine::Json mediation = networks["ADMEDIATION"];
+    if (myAdManager && mediation.isObject() && !mediation["KEY"].getString().empty()) {
         myAdManager->setAdmediation(mediation["KEY"].getString(),
                                     readNumberOrText(mediation["RATIO"], false));
     }
-    if (networks.hasMember("ADMOB") && myAdManager) {
-        const engine::Json admob = networks["ADMOB"];
+    const engine::Json admob = networks["ADMOB"];
+    if (myAdManager && admob.isObject() && !admob["PUBLISHERID"].getString().empty()) {
         myAdManager->setAdmob(admob["PUBLISHERID"].getString(),
                               readNumberOrText(admob["RATIO"], false));
     }
