@@ -198,3 +198,14 @@ TEST_F(DispatchTest, BackKeyReachesKeyboardListenersUntilOneStopsIt) {
     dispatcher().dispatchKey(KeyCode::BACK);
     EXPECT_EQ(keys, (std::vector<std::string>{"later:pressed", "stopper:back"}));
 }
+
+TEST_F(DispatchTest, ABeginForAFingerStillDownCancelsTheOldTouchFirst) {
+    Node* node = child(scene, "node");
+    bind(node);
+    TouchSimulator::press({1, 1});
+    TouchSimulator::press({2, 2});
+    TouchSimulator::release({2, 2});
+    EXPECT_EQ(log, (std::vector<std::string>{"node:began", "node:cancelled", "node:began",
+                                             "node:ended"}));
+    EXPECT_EQ(dispatcher().getActiveTouchCount(), 0u);
+}

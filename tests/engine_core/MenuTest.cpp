@@ -159,3 +159,17 @@ TEST_F(MenuTest, AMenuReaddedAfterCleanupListensAgain) {
     TouchSimulator::tap({300, 100});
     EXPECT_EQ(activated, (std::vector<std::string>{"right"}));
 }
+
+TEST_F(MenuTest, TapNodeHitsTheItemsWorldCentreEvenInsideAMovedScaledParent) {
+    Node* holder = Node::create();
+    holder->setPosition(200, 300);
+    holder->setScale(0.5f);
+    scene->addChild(holder);
+    menu->removeFromParentAndCleanup(false);
+    holder->addChild(menu);
+    TouchSimulator::tapNode(right);
+    TouchSimulator::tapNode(left);
+    EXPECT_EQ(activated, (std::vector<std::string>{"right", "left"}));
+    TouchSimulator::tap({100, 100});  // where `left` would be without the parent's transform
+    EXPECT_EQ(activated.size(), 2u);
+}
