@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ImageSpec.h"
+
+// The committed description of the generated art (assets/art/): hd.txt lists the images,
+// frames, fonts and sounds of hd/, texts.txt their words in the three languages.
+//
+// hd.txt, one entry per line:  KIND PATH WxH [KEY=VALUE ...]
+//   PATH "a/b.png" is a file; "a/b.plist#c.png" is frame c.png of atlas a/b.plist.
+//   "%s" in PATH makes the three language variants ("", "_cht", "_chs"); "%02d" / "%03d" / "%d"
+//   together with range=FIRST..LAST makes a numbered series.
+// texts.txt, one text per line:  KEY | Japanese | traditional Chinese | simplified Chinese
+//   (a single column serves all three); "\n" is a line break; pango markup is allowed.
+class ArtDescription {
+public:
+    bool load(const std::string& artDir, std::string& error);
+
+    const std::vector<ImageSpec>& images() const { return myImages; }
+    // Text of a key in a language; a key that is missing yields itself in brackets, and is
+    // recorded so the build can fail on it.
+    std::string text(const std::string& key, int language) const;
+    bool hasText(const std::string& key) const { return myTexts.count(key) != 0; }
+
+private:
+    bool loadTexts(const std::string& path, std::string& error);
+    bool loadImages(const std::string& path, std::string& error);
+
+    std::vector<ImageSpec> myImages;
+    std::map<std::string, std::vector<std::string>> myTexts;
+};

@@ -1,0 +1,111 @@
+#include "AtlasBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr int kPadding = 2;
+
+std::string xmlEscape(const std::string& s) {
+    std::string out;
+    for (char ch : s) {
+        switch (ch) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += ch;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void AtlasBuilder::addFrame(const std::string& atlasPath, const std::string& frameName,
+                            Canvas&& frame) {
+    std::lock_guard<std::mutex> lock(myMutex);
+    Frame f;
+    f.myName = frameName;
+    f.myCanvas = std::make_unique<Canvas>(std::move(frame));
+    myAtlases[atlasPath].push_back(std::move(f));
+}
+
+bool AtlasBuilder::writeAll(const std::string& outDir, std::string& error) {
+    for (auto& [path, frames] : myAtlases) {
+        if (!writeAtlas(outDir, path, frames, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AtlasBuilder::writeAtlas(const std::string& outDir, const std::string& atlasPath,
+                              std::vector<Frame>& frames, std::string& error) {
+    // Shelf packing: tallest first, rows of a sheet width that keeps the sheet roughly square.
+    std::sort(frames.begin(), frames.end(), [](const Frame& a, const Frame& b) {
+        if (a.myCanvas->height() != b.myCanvas->height()) {
+            return a.myCanvas->height() > b.myCanvas->height();
+        }
+        return a.myName < b.myName;
+    });
+    double area = 0.0;
+    int widest = 0;
+    for (const Frame& f : frames) {
+        area += static_cast<double>(f.myCanvas->width() + kPadding) *
+                (f.myCanvas->height() + kPadding);
+        widest = std::max(widest, f.myCanvas->width() + kPadding);
+    }
+    const int sheetWidth = std::max(widest, static_cast<int>(std::sqrt(area) * 1.1) + 1);
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
+    for (Frame& f : frames) {
+        if (x + f.myCanvas->width() + kPadding > sheetWidth) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        f.myX = x;
+        f.myY = y;
+        x += f.myCanvas->width() + kPadding;
+        rowHeight = std::max(rowHeight, f.myCanvas->height() + kPadding);
+    }
+    const int sheetHeight = y + rowHeight;
+    Canvas sheet(sheetWidth, sheetHeight);
+    for (const Frame& f : frames) {
+        sheet.draw(*f.myCanvas, f.myX, f.myY);
+    }
+    const std::filesystem::path index = std::filesystem::path(outDir) / atlasPath;
+    std::filesystem::create_directories(index.parent_path());
+    const std::string sheetName = index.stem().string() + ".png";
+    if (!sheet.savePng((index.parent_path() / sheetName).string())) {
+        error = "cannot write the sheet of " + atlasPath;
+        return false;
+    }
+    std::sort(frames.begin(), frames.end(),
+              [](const Frame& a, const Frame& b) { return a.myName < b.myName; });
+    std::ofstream out(index);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    out << "<atlas image=\"" << xmlEscape(sheetName) << "\">\n";
+    for (const Frame& f : frames) {
+        out << "  <frame name=\"" << xmlEscape(f.myName) << "\" x=\"" << f.myX << "\" y=\""
+            << f.myY << "\" w=\"" << f.myCanvas->width() << "\" h=\"" << f.myCanvas->height()
+            << "\"/>\n";
+    }
+    out << "</atlas>\n";
+    if (!out) {
+        error = "cannot write " + atlasPath;
+        return false;
+    }
+    return true;
+}

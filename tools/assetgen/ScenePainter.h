@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Canvas.h"
+#include "ImageSpec.h"
+#include "PaintContext.h"
+
+// Full-screen backgrounds and scenery: the shop window, kitchen, town street, stores, office,
+// opening and splash pictures, the awning, footer, shelf covers, store headers and footers,
+// townspeople, tools, the town-voice field and the promotion pictures. Backgrounds are drawn
+// for the game's bottom-anchored layouts: a design height y maps to image row (height - y).
+class ScenePainter {
+public:
+    static bool paint(const Canvas& c, const ImageSpec& spec, PaintContext& context);
+};

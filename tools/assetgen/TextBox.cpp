@@ -1,0 +1,131 @@
+#include "TextBox.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+
+namespace {
+
+const char* familyOf(TextLanguage language) {
+    switch (language) {
+        case TextLanguage::TraditionalChinese:
+            return "Noto Sans CJK TC";
+        case TextLanguage::SimplifiedChinese:
+            return "Noto Sans CJK SC";
+        case TextLanguage::Latin:
+            return "DejaVu Sans";
+        case TextLanguage::Japanese:
+            break;
+    }
+    return "Noto Sans CJK JP";
+}
+
+const char* languageTag(TextLanguage language) {
+    switch (language) {
+        case TextLanguage::TraditionalChinese:
+            return "zh-tw";
+        case TextLanguage::SimplifiedChinese:
+            return "zh-cn";
+        case TextLanguage::Latin:
+            return "en";
+        case TextLanguage::Japanese:
+            break;
+    }
+    return "ja";
+}
+
+// Builds a layout on the canvas context; the caller unrefs it.
+PangoLayout* makeLayout(cairo_t* cr, const std::string& markup, const TextStyle& style,
+                        double size, double wrapWidth) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoContext* context = pango_layout_get_context(layout);
+    pango_context_set_language(context, pango_language_from_string(languageTag(style.myLanguage)));
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, familyOf(style.myLanguage));
+    pango_font_description_set_weight(font,
+                                      style.myBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_markup(layout, markup.c_str(), -1);
+    PangoAttrList* attrs = pango_layout_get_attributes(layout);
+    if (attrs == nullptr) {
+        attrs = pango_attr_list_new();
+        pango_layout_set_attributes(layout, attrs);
+        pango_attr_list_unref(attrs);
+        attrs = pango_layout_get_attributes(layout);
+    }
+    pango_attr_list_insert_before(
+        attrs, pango_attr_language_new(pango_language_from_string(languageTag(style.myLanguage))));
+    pango_layout_set_line_spacing(layout, static_cast<float>(style.myLineSpacing));
+    if (wrapWidth > 0.0) {
+        pango_layout_set_width(layout, static_cast<int>(wrapWidth * PANGO_SCALE));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    }
+    const PangoAlignment align = style.myAlign == 0   ? PANGO_ALIGN_LEFT
+                                 : style.myAlign == 2 ? PANGO_ALIGN_RIGHT
+                                                      : PANGO_ALIGN_CENTER;
+    pango_layout_set_alignment(layout, align);
+    pango_cairo_update_layout(cr, layout);
+    return layout;
+}
+
+}  // namespace
+
+bool TextBox::draw(const Canvas& canvas, const std::string& markup, double x, double y, double w,
+                   double h, const TextStyle& style) {
+    cairo_t* cr = canvas.cr();
+    const double pad = style.myOutlineWidth;
+    const double innerW = w - 2.0 * pad;
+    const double innerH = h - 2.0 * pad;
+    for (double size = style.mySize; size >= 9.0; size -= 1.0) {
+        PangoLayout* layout = makeLayout(cr, markup, style, size, innerW);
+        PangoRectangle ink;
+        PangoRectangle logical;
+        pango_layout_get_pixel_extents(layout, &ink, &logical);
+        const double lw = std::max(logical.width, ink.x + ink.width);
+        const double lh = std::max(logical.height, ink.y + ink.height);
+        const bool fits = lw <= innerW + 0.5 && lh <= innerH + 0.5 && ink.x >= -1 && ink.y >= -1;
+        if (!fits) {
+            g_object_unref(layout);
+            continue;
+        }
+        double ty = y + pad;
+        if (style.myVAlign == 1) {
+            ty = y + (h - lh) / 2.0;
+        } else if (style.myVAlign == 2) {
+            ty = y + h - pad - lh;
+        }
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_clip(cr);
+        cairo_move_to(cr, x + pad, ty);
+        if (style.myOutline.myA > 0.0 && style.myOutlineWidth > 0.0) {
+            pango_cairo_layout_path(cr, layout);
+            canvas.setColor(style.myOutline);
+            cairo_set_line_width(cr, style.myOutlineWidth * 2.0);
+            cairo_stroke(cr);
+            cairo_move_to(cr, x + pad, ty);
+        }
+        canvas.setColor(style.myFill);
+        pango_cairo_show_layout(cr, layout);
+        cairo_restore(cr);
+        g_object_unref(layout);
+        return true;
+    }
+    return false;
+}
+
+void TextBox::measure(const std::string& markup, const TextStyle& style, double maxWidth,
+                      double& outWidth, double& outHeight) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+    cairo_t* cr = cairo_create(surface);
+    PangoLayout* layout = makeLayout(cr, markup, style, style.mySize, maxWidth);
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    outWidth = logical.width;
+    outHeight = logical.height;
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}

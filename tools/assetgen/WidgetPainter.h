@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Canvas.h"
+#include "ImageSpec.h"
+#include "PaintContext.h"
+
+// Interface pieces: buttons, tabs, tiles, title ribbons, panels, text pages, number plates,
+// character-map sheets, lines, icons, stamps, list rows, price tags and stencils. Each kind reads
+// its colours, icon and text keys from the image's parameters.
+class WidgetPainter {
+public:
+    // False when the kind is not a widget kind.
+    static bool paint(const Canvas& c, const ImageSpec& spec, PaintContext& context);
+};

@@ -1,0 +1,169 @@
+// assetgen: builds the game's asset folder (hd/) from the committed art description.
+//
+//   assetgen --art assets/art --data assets/data --out build/hd [--jobs N] [--sheet FILE]
+//
+// Draws every image and atlas frame of assets/art/hd.txt, packs the atlases, links the fonts
+// and synthesises the sounds. Exits non-zero when anything could not be made, or when a text
+// did not fit its box, so a broken description fails the build instead of shipping.
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ArtDescription.h"
+#include "AtlasBuilder.h"
+#include "Catalog.h"
+#include "ContactSheet.h"
+#include "ImagePainter.h"
+#include "PaintContext.h"
+#include "SoundSynth.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    std::string myArt = "assets/art";
+    std::string myData = "assets/data";
+    std::string myOut = "hd";
+    std::string mySheet;
+    unsigned myJobs = 0;
+};
+
+bool parseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) {
+            return false;
+        }
+        const std::string value = argv[++i];
+        if (arg == "--art") {
+            options.myArt = value;
+        } else if (arg == "--data") {
+            options.myData = value;
+        } else if (arg == "--out") {
+            options.myOut = value;
+        } else if (arg == "--sheet") {
+            options.mySheet = value;
+        } else if (arg == "--jobs") {
+            options.myJobs = static_cast<unsigned>(std::stoul(value));
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Fonts are links to the Debian files, so the build stays small and the faces stay the
+// system's; the game opens the face of a collection it needs.
+bool installFont(const fs::path& target, const std::string& source, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    fs::remove(target, ec);
+    fs::create_symlink(source, target, ec);
+    if (ec || !fs::exists(target)) {
+        error = "cannot link " + target.string() + " to " + source;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        std::fprintf(stderr,
+                     "usage: assetgen --art DIR --data DIR --out DIR [--jobs N] [--sheet FILE]\n");
+        return 2;
+    }
+    ArtDescription art;
+    std::string error;
+    if (!art.load(options.myArt, error)) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return 1;
+    }
+    SoundSynth synth;
+    if (!synth.loadTunes(options.myArt + "/tunes.txt", error)) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return 1;
+    }
+    Catalog catalog;
+    catalog.load(options.myData);
+    std::fprintf(stderr, "assetgen: %zu sweets and %zu ingredients in the catalogs\n",
+                 catalog.sweetCount(), catalog.matCount());
+
+    PaintContext context(art, catalog);
+    AtlasBuilder atlases;
+    const std::vector<ImageSpec>& specs = art.images();
+    std::atomic<size_t> next{0};
+    auto worker = [&]() {
+        for (size_t i = next++; i < specs.size(); i = next++) {
+            const ImageSpec& spec = specs[i];
+            const fs::path target = fs::path(options.myOut) / spec.myPath;
+            if (spec.myKind == "font") {
+                std::string fontError;
+                if (!installFont(target, spec.param("source"), fontError)) {
+                    context.problem(fontError);
+                }
+                continue;
+            }
+            if (spec.myKind == "sound") {
+                std::error_code ec;
+                fs::create_directories(target.parent_path(), ec);
+                if (!synth.write(target.string(), spec.param("voice"))) {
+                    context.problem("cannot synthesise " + spec.myPath);
+                }
+                continue;
+            }
+            Canvas canvas(spec.myWidth, spec.myHeight);
+            if (!ImagePainter::paint(canvas, spec, context)) {
+                context.problem("line " + std::to_string(spec.myLine) + ": unknown kind " +
+                                spec.myKind);
+                continue;
+            }
+            if (!spec.myAtlas.empty()) {
+                atlases.addFrame(spec.myAtlas, spec.myPath, std::move(canvas));
+                continue;
+            }
+            std::error_code ec;
+            fs::create_directories(target.parent_path(), ec);
+            const bool jpeg = target.extension() == ".jpg";
+            const bool ok = jpeg ? canvas.saveJpeg(target.string(), 88)
+                                 : canvas.savePng(target.string());
+            if (!ok) {
+                context.problem("cannot write " + target.string());
+            }
+        }
+    };
+    unsigned jobs = options.myJobs != 0 ? options.myJobs : std::thread::hardware_concurrency();
+    jobs = std::max(1u, std::min(jobs, 16u));
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < jobs; ++i) {
+        threads.emplace_back(worker);
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    if (!atlases.writeAll(options.myOut, error)) {
+        context.problem(error);
+    }
+    if (!options.mySheet.empty()) {
+        if (!ContactSheet::write(options.myArt + "/sheet.txt", options.myOut, options.mySheet,
+                                 error)) {
+            context.problem(error);
+        }
+    }
+    const std::vector<std::string> problems = context.problems();
+    for (const std::string& p : problems) {
+        std::fprintf(stderr, "assetgen: %s\n", p.c_str());
+    }
+    std::fprintf(stderr, "assetgen: %zu entries into %s\n", specs.size(), options.myOut.c_str());
+    SDL_Quit();
+    return problems.empty() ? 0 : 1;
+}
