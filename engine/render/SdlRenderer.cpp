@@ -275,6 +275,26 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& textureRect,
     if (drawCached(gpu, src, origin, across, down, tint)) {
         return;
     }
+    float across2 = across.x * across.x + across.y * across.y;
+    float down2 = down.x * down.x + down.y * down.y;
+    float dot = across.x * down.x + across.y * down.y;
+    if (std::fabs(dot) <= 1e-4f * std::sqrt(across2 * down2)) {
+        // Rotation without skew: the software renderer's rotated copy is faster than its
+        // triangle rasteriser. Angles are clockwise on the y-down target.
+        float w = std::sqrt(across2);
+        float h = std::sqrt(down2);
+        Vec2 centre = origin + across * 0.5f + down * 0.5f;
+        SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        double angle = std::atan2(static_cast<double>(across.y), static_cast<double>(across.x)) *
+                       180.0 / M_PI;
+        bool mirrored = across.x * down.y - across.y * down.x < 0;
+        SDL_SetTextureColorMod(gpu, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(gpu, tint.a);
+        SDL_RenderCopyExF(myRenderer, gpu, &src, &dst, angle, nullptr,
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        ++myStats.rotatedCopies;
+        return;
+    }
     SDL_SetTextureColorMod(gpu, 255, 255, 255);
     SDL_SetTextureAlphaMod(gpu, 255);
     drawQuad(gpu, src, texW, texH, origin, across, down, tint);

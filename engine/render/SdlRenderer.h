@@ -43,7 +43,8 @@ struct RenderStats {
     int directCopies = 0;    // 1:1 axis-aligned copies of the source
     int cachedCopies = 0;    // 1:1 copies of a cached scaled or rotated texture
     int scaledCopies = 0;    // scaled copies done at draw time
-    int geometryDraws = 0;   // rotated or skewed quads done at draw time
+    int rotatedCopies = 0;   // rotated (unskewed) copies done at draw time
+    int geometryDraws = 0;   // skewed quads done at draw time
     int cacheBuilds = 0;     // cached textures made this frame
 };
 

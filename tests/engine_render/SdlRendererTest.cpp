@@ -80,7 +80,21 @@ TEST_F(SdlRendererTest, RotationByFortyFiveDegreesLeavesTheCornersOut) {
     myRenderer->endFrame();
     EXPECT_TRUE(near(at(100, 126), kRed));   // the top vertex reaches 100 + 28
     EXPECT_TRUE(near(at(83, 117), kWhite));  // an unrotated corner
+    EXPECT_EQ(myRenderer->getStats().rotatedCopies, 1);
+}
+
+TEST_F(SdlRendererTest, SkewedQuadsAreDrawnAsGeometry) {
+    Texture2D* red = makeSolidTexture(40, 40, kRed);
+    AffineTransform skew;
+    skew.c = 1.0f;  // x += y
+    myRenderer->setTransformCacheEnabled(false);
+    myRenderer->beginFrame(kWhite);
+    drawAt(red, skew.concat(AffineTransform::translation(50, 50)));
+    myRenderer->endFrame();
     EXPECT_EQ(myRenderer->getStats().geometryDraws, 1);
+    EXPECT_TRUE(near(at(55, 52), kRed));
+    EXPECT_TRUE(near(at(80, 85), kWhite)) << "rows shift right as they rise";
+    EXPECT_TRUE(near(at(110, 85), kRed));
 }
 
 TEST_F(SdlRendererTest, HalfTransparentOverWhiteBlends) {
@@ -245,7 +259,7 @@ TEST_F(SdlRendererTest, SteadyScaledAndRotatedDrawsComeFromTheCache) {
     };
     frame(AffineTransform::IDENTITY);
     EXPECT_EQ(myRenderer->getStats().scaledCopies, 1);
-    EXPECT_EQ(myRenderer->getStats().geometryDraws, 1);
+    EXPECT_EQ(myRenderer->getStats().rotatedCopies, 1);
     SDL_Surface* direct = myRenderer->readPixels({0, 0, 200, 200});
     frame(AffineTransform::IDENTITY);
     EXPECT_EQ(myRenderer->getStats().cacheBuilds, 2);
