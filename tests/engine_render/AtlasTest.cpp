@@ -64,7 +64,7 @@ class SpriteFrameCacheTest : public AssetTest {
 protected:
     void SetUp() override {
         AssetTest::SetUp();
-        ::mkdir((myFolder + "sheets").c_str(), 0755);
+        std::filesystem::create_directories(myFolder + "sheets");
         writeImage("sheets/sheet.png", 40, 20, kRed, kBlue);
     }
     SpriteFrameCache& cache() { return SpriteFrameCache::getInstance(); }

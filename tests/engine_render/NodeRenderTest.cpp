@@ -208,7 +208,7 @@ TEST_F(NodeRenderTest, NodeRendersIntoAHalfSizeImageFile) {
     // A 200 × 100 "screen" with a red square in its top-right quarter.
     Ptr<Node> screen = LayerColor::create(kWhite, 200, 100);
     screen->addChild(redSquare(100, Vec2(100, 50)));
-    std::string path = ::testing::TempDir() + "half.png";
+    std::string path = ::testing::TempDir() + "render_half.png";
     ASSERT_TRUE(RenderTexture::saveNode(screen.get(), Size(200, 100), 0.5f, path));
     Texture2D* saved = Texture2D::createWithFile(path);
     ASSERT_NE(saved, nullptr);
@@ -220,7 +220,7 @@ TEST_F(NodeRenderTest, NodeRendersIntoAHalfSizeImageFile) {
 
     Log::clearRecent();
     EXPECT_FALSE(RenderTexture::saveNode(screen.get(), Size(200, 100), 0.5f,
-                                         ::testing::TempDir() + "half.gif"));
+                                         ::testing::TempDir() + "render_half.gif"));
     EXPECT_TRUE(Log::recentContains("only PNG or JPG"));
 }
 

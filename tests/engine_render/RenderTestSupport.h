@@ -55,8 +55,9 @@ const engine::Color4B kBlack{0, 0, 0, 255};
 
 }  // namespace rendertest
 
-#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -72,8 +73,9 @@ namespace rendertest {
 class AssetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        myFolder = ::testing::TempDir() + "render_assets/";
-        ::mkdir(myFolder.c_str(), 0755);
+        // One folder per process: ctest runs tests in parallel processes.
+        myFolder = ::testing::TempDir() + "render_assets_" + std::to_string(::getpid()) + "/";
+        std::filesystem::create_directories(myFolder);
         myOldSearchPaths = engine::FileUtils::getInstance().getSearchPaths();
         engine::FileUtils::getInstance().setSearchPaths({myFolder});
         engine::Log::clearRecent();
@@ -83,6 +85,8 @@ protected:
         engine::TextureCache::getInstance().removeAllTextures();
         engine::AutoreleasePool::getInstance().drain();
         engine::FileUtils::getInstance().setSearchPaths(myOldSearchPaths);
+        std::error_code ignored;
+        std::filesystem::remove_all(myFolder, ignored);
     }
     void writeText(const std::string& name, const std::string& text) {
         std::ofstream(myFolder + name) << text;

@@ -350,9 +350,9 @@ TEST_F(SdlRendererTest, SavesTheFrameAsPngAndJpegButNothingElse) {
     myRenderer->beginFrame(kWhite);
     drawAt(red, AffineTransform::IDENTITY);
     myRenderer->endFrame();
-    std::string png = ::testing::TempDir() + "frame.png";
-    std::string jpg = ::testing::TempDir() + "frame.JPG";
-    std::string bmp = ::testing::TempDir() + "frame.bmp";
+    std::string png = ::testing::TempDir() + "render_frame.png";
+    std::string jpg = ::testing::TempDir() + "render_frame.JPG";
+    std::string bmp = ::testing::TempDir() + "render_frame.bmp";
     std::remove(bmp.c_str());
     EXPECT_TRUE(myRenderer->saveFrameToFile(png));
     EXPECT_TRUE(myRenderer->saveFrameToFile(jpg));
