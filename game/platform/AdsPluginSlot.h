@@ -9,7 +9,7 @@
 class MyAdsListener;
 
 namespace engine {
-class AdsPlugin;
+class AdPlugin;
 }
 
 class AdsPluginSlot {
@@ -33,15 +33,16 @@ public:
     int getShowCount() const { return myShowCount; }
     int getHideCount() const { return myHideCount; }
     int getLastPosition() const { return myLastPosition; }
-    // Whether the engine had a plug-in of that name (without one the slot only keeps state).
-    bool hasPlugin() const { return myPlugin != nullptr; }
+    // The engine's plug-in, or nullptr when it has none of that name (the slot then only
+    // keeps state). Owned by the engine's plug-in manager until the slot unloads it.
+    engine::AdPlugin* getPlugin() const { return myPlugin; }
 
 private:
     std::string myPluginName;
     TextMap myDeveloperInfo;
     TextMap myShowInfo;
     int myWeight = 0;
-    engine::AdsPlugin* myPlugin = nullptr;
+    engine::AdPlugin* myPlugin = nullptr;
     bool myShown = false;
     int myShowCount = 0;
     int myHideCount = 0;

@@ -1,16 +1,14 @@
 #pragma once
 // Hears the ad plug-ins' results and points; logs them and spends earned points on the plug-in
-// that reported them.
+// that reported them. Owned by the advertisement manager, which unloads its plug-ins before
+// the listener goes.
 
 #include <string>
 
-namespace engine {
-class AdsPlugin;
-}
+#include "engine/services/AdPlugin.h"
 
-class MyAdsListener {
+class MyAdsListener : public engine::AdListener {
 public:
-    virtual ~MyAdsListener() = default;
-    void onAdsResult(int code, const std::string& message);
-    void onPlayerGetPoints(engine::AdsPlugin* plugin, int points);
+    void onAdResult(engine::AdResult code, const std::string& message) override;
+    void onPointsEarned(engine::AdPlugin* plugin, int points) override;
 };

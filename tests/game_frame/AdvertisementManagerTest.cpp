@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Menu.h"
+#include "engine/services/DesktopAdPlugin.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/UserDefault.h"
 #include "frame/Language.h"
@@ -285,6 +286,29 @@ TEST_F(AdvertisementManagerTest, ADownloadAnsweredAfterTheManagerIsGoneIsDropped
     ASSERT_TRUE(
         pumpHttpUntil([] { return engine::HttpClient::getInstance().pendingCount() == 0; }));
     EXPECT_FALSE(engine::FileUtils::getInstance().isFileExist(folder() + "/houseads.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdvertisementManagerTest, BannersReachTheEnginePlugins) {
+    myManager->setAdstir("MEDIA-1", "1", 100);
+    auto* plugin = dynamic_cast<engine::DesktopAdPlugin*>(
+        myManager->getSlot(AdvertisementManager::SLOT_ADSTIR)->getPlugin());
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_EQ(plugin->getDeveloperInfo().at("AdstirMediaID"), "MEDIA-1");
+    myManager->setCanShowBannerAds(true);
+    tick(0.1f);
+    EXPECT_TRUE(plugin->isShowing());
+    EXPECT_EQ(plugin->getPosition(), engine::AdPosition::Bottom);
+    EXPECT_EQ(plugin->getCalls().back().info.at("AdstirType"), "1");
+    plugin->simulatePointsEarned(7);
+    EXPECT_TRUE(engine::Log::recentContains("Player get points : 7"));
+    EXPECT_EQ(plugin->getCalls().back().operation, "spendPoints");
+    EXPECT_EQ(plugin->getCalls().back().points, 7);
+    myManager->setCanShowBannerAds(false);
+    EXPECT_FALSE(plugin->isShowing());
 }
 
 }  // namespace
