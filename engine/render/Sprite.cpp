@@ -87,16 +87,22 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
         setTexture(static_cast<Texture2D*>(nullptr));
         return;
     }
+    // Frames from the cache keep their name for describe(); others keep the previous one.
+    std::string name = SpriteFrameCache::getInstance().getNameForFrame(frame);
+    if (!name.empty()) {
+        myImageName = name;
+    }
     initWithTexture(frame->getTexture(), frame->getRect());
 }
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
-    myImageName = frameName;
     SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
     if (!frame) {
         Log::info("missing sprite frame: %s", frameName.c_str());
+        setTexture(static_cast<Texture2D*>(nullptr));
+    } else {
+        initWithTexture(frame->getTexture(), frame->getRect());
     }
-    setSpriteFrame(frame);
     myImageName = frameName;
 }
 

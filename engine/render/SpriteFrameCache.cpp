@@ -78,6 +78,15 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return it == myFrames.end() ? nullptr : it->second.get();
 }
 
+std::string SpriteFrameCache::getNameForFrame(const SpriteFrame* frame) const {
+    for (const auto& pair : myFrames) {
+        if (pair.second.get() == frame) {
+            return pair.first;
+        }
+    }
+    return "";
+}
+
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { myFrames.erase(name); }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& indexPath) {

@@ -25,6 +25,8 @@ public:
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // The frame `name`, or nullptr (silently: callers that show it log the miss).
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    // The name under which `frame` is cached, or "" (a linear search: for rare calls).
+    std::string getNameForFrame(const SpriteFrame* frame) const;
 
     void removeSpriteFrameByName(const std::string& name);
     // Removes the frames that the index `indexPath` added.

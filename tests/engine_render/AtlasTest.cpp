@@ -88,6 +88,10 @@ TEST_F(SpriteFrameCacheTest, GoodIndexAddsFramesOfTheSheetBesideIt) {
     sprite->describe(description);
     EXPECT_EQ(description.kind, "Sprite");
     EXPECT_EQ(description.image, "right.png");
+    sprite->setDisplayFrame(cache().getSpriteFrameByName("left.png"));
+    sprite->describe(description);
+    EXPECT_EQ(description.image, "left.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(20, 20));
     EXPECT_EQ(logLines(), 0u);
 
     cache().removeSpriteFramesFromFile("sheets/sheet.plist");
