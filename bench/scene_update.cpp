@@ -47,10 +47,12 @@ struct Graph {
             }
             Node* node = Node::create();
             node->setContentSize({40, 40});
-            node->setPosition(static_cast<float>(i % 16) * 40.0f, static_cast<float>(i / 16) * 8.0f);
+            node->setPosition(static_cast<float>(i % 16) * 40.0f,
+                              static_cast<float>(i / 16) * 8.0f);
             layer->addChild(node, i % 3);
             nodes.push_back(node);
-            if (i % (NODE_COUNT / ACTION_COUNT) == 0) animated.push_back(node);
+            if (i % (NODE_COUNT / ACTION_COUNT) == 0)
+                animated.push_back(node);
         }
         if (withActions) {
             for (size_t k = 0; k < animated.size(); ++k) animated[k]->runAction(makeAction(k));
@@ -64,13 +66,12 @@ struct Graph {
                 return RepeatForever::create(Sequence::create(MoveBy::create(0.5f, Vec2(30, 0)),
                                                               MoveBy::create(0.5f, Vec2(-30, 0))));
             case 1:
-                return RepeatForever::create(
-                    Sequence::create(FadeTo::create(0.4f, 60), FadeTo::create(0.4f, 255),
-                                     CallFunc::create([] {})));
-            case 2:
                 return RepeatForever::create(Sequence::create(
-                    EaseElasticOut::create(ScaleTo::create(0.6f, 1.2f), 0.3f),
-                    ScaleTo::create(0.3f, 1.0f), DelayTime::create(0.1f)));
+                    FadeTo::create(0.4f, 60), FadeTo::create(0.4f, 255), CallFunc::create([] {})));
+            case 2:
+                return RepeatForever::create(
+                    Sequence::create(EaseElasticOut::create(ScaleTo::create(0.6f, 1.2f), 0.3f),
+                                     ScaleTo::create(0.3f, 1.0f), DelayTime::create(0.1f)));
             default:
                 return RepeatForever::create(RotateBy::create(1.0f, 360.0f));
         }
@@ -95,10 +96,18 @@ void BM_BareLoop(benchmark::State& state) {
         for (size_t k = 0; k < graph.animated.size(); ++k) {
             Node* node = graph.animated[k];
             switch (k % 4) {
-                case 0: node->setPositionX(phase * 30.0f); break;
-                case 1: node->setOpacity(static_cast<uint8_t>(60 + phase * 195.0f)); break;
-                case 2: node->setScale(1.0f + phase * 0.2f); break;
-                default: node->setRotation(phase * 360.0f); break;
+                case 0:
+                    node->setPositionX(phase * 30.0f);
+                    break;
+                case 1:
+                    node->setOpacity(static_cast<uint8_t>(60 + phase * 195.0f));
+                    break;
+                case 2:
+                    node->setScale(1.0f + phase * 0.2f);
+                    break;
+                default:
+                    node->setRotation(phase * 360.0f);
+                    break;
             }
         }
         benchmark::DoNotOptimize(graph.nodes.data());
@@ -140,7 +149,8 @@ public:
         std::printf("  director frame  %8.1f us  (goal < 500 us: %s)\n", tick,
                     tick < 500.0 ? "met" : "MISSED");
         std::printf("  bare loop       %8.1f us  (same changes made directly)\n", bare);
-        if (bare > 0.0) std::printf("  ratio           %8.2f x\n", tick / bare);
+        if (bare > 0.0)
+            std::printf("  ratio           %8.2f x\n", tick / bare);
     }
 
 private:
@@ -151,7 +161,8 @@ private:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -2,8 +2,12 @@
 
 namespace engine {
 
-void Action::startWithTarget(Node* target) { myTarget = target; }
+void Action::startWithTarget(Node* target) {
+    myTarget = target;
+}
 
-void Action::stop() { myTarget = nullptr; }
+void Action::stop() {
+    myTarget = nullptr;
+}
 
 }  // namespace engine

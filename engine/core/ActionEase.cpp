@@ -10,7 +10,8 @@ constexpr float TWO_PI = 6.28318530718f;
 
 }  // namespace
 
-ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->getDuration()), myInner(inner) {}
+ActionEase::ActionEase(ActionInterval* inner)
+    : ActionInterval(inner->getDuration()), myInner(inner) {}
 
 void ActionEase::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -22,35 +23,45 @@ void ActionEase::stop() {
     ActionInterval::stop();
 }
 
-void ActionEase::update(float fraction) { myInner->update(ease(fraction)); }
+void ActionEase::update(float fraction) {
+    myInner->update(ease(fraction));
+}
 
 EaseElasticIn* EaseElasticIn::create(ActionInterval* action, float period) {
-    if (!action) return nullptr;
+    if (!action)
+        return nullptr;
     auto* ease = new EaseElasticIn(action, period);
     ease->autorelease();
     return ease;
 }
 
 float EaseElasticIn::ease(float t) const {
-    if (t <= 0.0f) return 0.0f;
-    if (t >= 1.0f) return 1.0f;
-    if (myPeriod <= 0.0f) return t;
+    if (t <= 0.0f)
+        return 0.0f;
+    if (t >= 1.0f)
+        return 1.0f;
+    if (myPeriod <= 0.0f)
+        return t;
     float s = myPeriod / 4.0f;
     float u = t - 1.0f;
     return -std::pow(2.0f, 10.0f * u) * std::sin((u - s) * TWO_PI / myPeriod);
 }
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
-    if (!action) return nullptr;
+    if (!action)
+        return nullptr;
     auto* ease = new EaseElasticOut(action, period);
     ease->autorelease();
     return ease;
 }
 
 float EaseElasticOut::ease(float t) const {
-    if (t <= 0.0f) return 0.0f;
-    if (t >= 1.0f) return 1.0f;
-    if (myPeriod <= 0.0f) return t;
+    if (t <= 0.0f)
+        return 0.0f;
+    if (t >= 1.0f)
+        return 1.0f;
+    if (myPeriod <= 0.0f)
+        return t;
     float s = myPeriod / 4.0f;
     return std::pow(2.0f, -10.0f * t) * std::sin((t - s) * TWO_PI / myPeriod) + 1.0f;
 }

@@ -20,7 +20,8 @@ void ActionInstant::startWithTarget(Node* target) {
 }
 
 float ActionInstant::advance(float dt) {
-    if (myDone) return dt;
+    if (myDone)
+        return dt;
     myDone = true;
     // Keep this action alive through its own work: the work may stop it (dropping the
     // manager's reference) or remove its node.
@@ -40,22 +41,31 @@ void CallFunc::execute() {
     }
 }
 
-Show* Show::create() { return autoreleased(new Show()); }
+Show* Show::create() {
+    return autoreleased(new Show());
+}
 
 void Show::execute() {
-    if (myTarget) myTarget->setVisible(true);
+    if (myTarget)
+        myTarget->setVisible(true);
 }
 
-Hide* Hide::create() { return autoreleased(new Hide()); }
+Hide* Hide::create() {
+    return autoreleased(new Hide());
+}
 
 void Hide::execute() {
-    if (myTarget) myTarget->setVisible(false);
+    if (myTarget)
+        myTarget->setVisible(false);
 }
 
-RemoveSelf* RemoveSelf::create(bool cleanup) { return autoreleased(new RemoveSelf(cleanup)); }
+RemoveSelf* RemoveSelf::create(bool cleanup) {
+    return autoreleased(new RemoveSelf(cleanup));
+}
 
 void RemoveSelf::execute() {
-    if (myTarget) myTarget->removeFromParentAndCleanup(myCleanup);
+    if (myTarget)
+        myTarget->removeFromParentAndCleanup(myCleanup);
 }
 
 }  // namespace engine

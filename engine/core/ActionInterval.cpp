@@ -15,7 +15,9 @@ T* autoreleased(T* action) {
     return action;
 }
 
-float lerp(float from, float to, float fraction) { return from + (to - from) * fraction; }
+float lerp(float from, float to, float fraction) {
+    return from + (to - from) * fraction;
+}
 
 }  // namespace
 
@@ -28,7 +30,8 @@ void ActionInterval::startWithTarget(Node* target) {
 }
 
 float ActionInterval::advance(float dt) {
-    if (myDone) return dt;
+    if (myDone)
+        return dt;
     myElapsed += dt;
     float duration = getDuration();
     if (myElapsed >= duration) {
@@ -42,7 +45,9 @@ float ActionInterval::advance(float dt) {
     return 0.0f;
 }
 
-DelayTime* DelayTime::create(float duration) { return autoreleased(new DelayTime(duration)); }
+DelayTime* DelayTime::create(float duration) {
+    return autoreleased(new DelayTime(duration));
+}
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
     return autoreleased(new MoveTo(duration, position));
@@ -54,7 +59,8 @@ void MoveTo::startWithTarget(Node* target) {
 }
 
 void MoveTo::update(float fraction) {
-    if (!myTarget) return;
+    if (!myTarget)
+        return;
     if (fraction == 1.0f) {
         myTarget->setPosition(myEnd);
         return;
@@ -73,7 +79,8 @@ void MoveBy::startWithTarget(Node* target) {
 }
 
 void MoveBy::update(float fraction) {
-    if (myTarget) myTarget->setPosition(myStart + myDelta * fraction);
+    if (myTarget)
+        myTarget->setPosition(myStart + myDelta * fraction);
 }
 
 ScaleTo* ScaleTo::create(float duration, float scale) {
@@ -91,7 +98,8 @@ void ScaleTo::startWithTarget(Node* target) {
 }
 
 void ScaleTo::update(float fraction) {
-    if (!myTarget) return;
+    if (!myTarget)
+        return;
     if (fraction == 1.0f) {
         myTarget->setScale(myEndX, myEndY);
         return;
@@ -114,7 +122,8 @@ void ScaleBy::startWithTarget(Node* target) {
 }
 
 void ScaleBy::update(float fraction) {
-    if (!myTarget) return;
+    if (!myTarget)
+        return;
     float endX = myStartX * myFactorX;
     float endY = myStartY * myFactorY;
     if (fraction == 1.0f) {
@@ -134,14 +143,19 @@ void FadeTo::startWithTarget(Node* target) {
 }
 
 void FadeTo::update(float fraction) {
-    if (!myTarget) return;
+    if (!myTarget)
+        return;
     float value = std::round(lerp(myStart, myEnd, fraction));
     myTarget->setOpacity(static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f)));
 }
 
-FadeIn* FadeIn::create(float duration) { return autoreleased(new FadeIn(duration)); }
+FadeIn* FadeIn::create(float duration) {
+    return autoreleased(new FadeIn(duration));
+}
 
-FadeOut* FadeOut::create(float duration) { return autoreleased(new FadeOut(duration)); }
+FadeOut* FadeOut::create(float duration) {
+    return autoreleased(new FadeOut(duration));
+}
 
 RotateTo* RotateTo::create(float duration, float degrees) {
     return autoreleased(new RotateTo(duration, degrees));
@@ -151,13 +165,16 @@ void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     myStart = target->getRotation();
     float delta = std::fmod(myEnd - myStart, 360.0f);
-    if (delta > 180.0f) delta -= 360.0f;
-    if (delta < -180.0f) delta += 360.0f;
+    if (delta > 180.0f)
+        delta -= 360.0f;
+    if (delta < -180.0f)
+        delta += 360.0f;
     myDelta = delta;
 }
 
 void RotateTo::update(float fraction) {
-    if (!myTarget) return;
+    if (!myTarget)
+        return;
     myTarget->setRotation(fraction == 1.0f ? myEnd : myStart + myDelta * fraction);
 }
 
@@ -171,7 +188,8 @@ void RotateBy::startWithTarget(Node* target) {
 }
 
 void RotateBy::update(float fraction) {
-    if (myTarget) myTarget->setRotation(myStart + myDelta * fraction);
+    if (myTarget)
+        myTarget->setRotation(myStart + myDelta * fraction);
 }
 
 }  // namespace engine

@@ -10,10 +10,13 @@ namespace engine {
 
 ActionManager::ActionManager() = default;
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 void ActionManager::addAction(Action* action, Node* target) {
-    if (!action || !target) return;
+    if (!action || !target)
+        return;
     if (action->getTarget() && action->getTarget() != target) {
         Log::info("ActionManager: an action runs on one node at a time; ignored");
         return;
@@ -35,7 +38,8 @@ void ActionManager::addAction(Action* action, Node* target) {
 }
 
 void ActionManager::markRemoved(Record& record) {
-    if (record.removed) return;
+    if (record.removed)
+        return;
     record.removed = true;
     myHasGarbage = true;
     // Keep the action alive through its stop (the record may be the last reference once
@@ -45,7 +49,8 @@ void ActionManager::markRemoved(Record& record) {
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (!action) return;
+    if (!action)
+        return;
     for (TargetEntry* entry : myEntries) {
         for (Record& record : entry->records) {
             if (record.action == action && !record.removed) {
@@ -59,7 +64,8 @@ void ActionManager::removeAction(Action* action) {
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
     auto it = myEntryByTarget.find(target);
-    if (it == myEntryByTarget.end()) return;
+    if (it == myEntryByTarget.end())
+        return;
     // markRemoved may run code that adds records to this entry: walk by index.
     std::vector<Record>& records = it->second->records;
     for (size_t i = 0; i < records.size(); ++i) {
@@ -73,7 +79,8 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
     auto it = myEntryByTarget.find(target);
-    if (it == myEntryByTarget.end()) return;
+    if (it == myEntryByTarget.end())
+        return;
     TargetEntry* entry = it->second;
     for (size_t i = 0; i < entry->records.size(); ++i) markRemoved(entry->records[i]);
     compact();
@@ -90,35 +97,40 @@ void ActionManager::removeAllActions() {
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     auto it = myEntryByTarget.find(target);
-    if (it == myEntryByTarget.end()) return nullptr;
+    if (it == myEntryByTarget.end())
+        return nullptr;
     for (const Record& record : it->second->records) {
-        if (!record.removed && record.action->getTag() == tag) return record.action.get();
+        if (!record.removed && record.action->getTag() == tag)
+            return record.action.get();
     }
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     auto it = myEntryByTarget.find(target);
-    if (it == myEntryByTarget.end()) return 0;
-    return static_cast<size_t>(std::count_if(it->second->records.begin(),
-                                             it->second->records.end(),
+    if (it == myEntryByTarget.end())
+        return 0;
+    return static_cast<size_t>(std::count_if(it->second->records.begin(), it->second->records.end(),
                                              [](const Record& r) { return !r.removed; }));
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t count = 0;
-    for (const TargetEntry* entry : myEntries) count += getNumberOfRunningActionsInTarget(entry->target.get());
+    for (const TargetEntry* entry : myEntries)
+        count += getNumberOfRunningActionsInTarget(entry->target.get());
     return count;
 }
 
 void ActionManager::pauseTarget(const Node* target) {
     auto it = myEntryByTarget.find(target);
-    if (it != myEntryByTarget.end()) it->second->paused = true;
+    if (it != myEntryByTarget.end())
+        it->second->paused = true;
 }
 
 void ActionManager::resumeTarget(const Node* target) {
     auto it = myEntryByTarget.find(target);
-    if (it != myEntryByTarget.end()) it->second->paused = false;
+    if (it != myEntryByTarget.end())
+        it->second->paused = false;
 }
 
 void ActionManager::beginFrame() {
@@ -135,15 +147,19 @@ void ActionManager::update(float dt) {
     for (size_t e = 0; e < entryCount; ++e) {
         TargetEntry* entry = myEntries[e];
         Node* target = entry->target.get();
-        if (!target || entry->paused || target->isPaused() || !target->isRunning()) continue;
+        if (!target || entry->paused || target->isPaused() || !target->isRunning())
+            continue;
         const size_t recordCount = entry->records.size();
         for (size_t i = 0; i < recordCount; ++i) {
-            if (entry->records[i].removed || entry->records[i].pending) continue;
-            if (entry->paused || target->isPaused() || !target->isRunning()) break;
+            if (entry->records[i].removed || entry->records[i].pending)
+                continue;
+            if (entry->paused || target->isPaused() || !target->isRunning())
+                break;
             Ptr<Action> action = entry->records[i].action;
             action->step(dt);
             Record& record = entry->records[i];  // re-fetched: the vector may have grown
-            if (!record.removed && action->isDone()) markRemoved(record);
+            if (!record.removed && action->isDone())
+                markRemoved(record);
         }
     }
     --myWalkDepth;
@@ -151,7 +167,8 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::compact() {
-    if (myWalkDepth > 0 || !myHasGarbage) return;
+    if (myWalkDepth > 0 || !myHasGarbage)
+        return;
     myHasGarbage = false;
     // Releasing an action or a target may destroy a node, whose destructor calls back into
     // this manager; so the structures are made consistent first and released afterwards.
@@ -160,7 +177,8 @@ void ActionManager::compact() {
     for (TargetEntry* entry : myEntries) {
         auto& records = entry->records;
         for (Record& record : records) {
-            if (record.removed) releasedActions.push_back(std::move(record.action));
+            if (record.removed)
+                releasedActions.push_back(std::move(record.action));
         }
         records.erase(std::remove_if(records.begin(), records.end(),
                                      [](const Record& r) { return r.removed; }),

@@ -15,8 +15,10 @@ namespace {
 // Ends a scene that will not run again: it leaves the running tree (when it was in it) and
 // drops its actions, callbacks and listeners.
 void retireScene(Scene* scene) {
-    if (!scene) return;
-    if (scene->isRunning()) scene->onExit();
+    if (!scene)
+        return;
+    if (scene->isRunning())
+        scene->onExit();
     scene->cleanup();
 }
 
@@ -79,21 +81,23 @@ void Director::updateVisibleSize() {
         return;
     }
     if (myPolicy == ResolutionPolicy::FIXED_WIDTH) {
-        myVisibleSize = Size(myDesignSize.width,
-                             myDesignSize.width * myFrameSize.height / myFrameSize.width);
+        myVisibleSize =
+            Size(myDesignSize.width, myDesignSize.width * myFrameSize.height / myFrameSize.width);
     } else {
-        myVisibleSize = Size(myDesignSize.height * myFrameSize.width / myFrameSize.height,
-                             myDesignSize.height);
+        myVisibleSize =
+            Size(myDesignSize.height * myFrameSize.width / myFrameSize.height, myDesignSize.height);
     }
 }
 
 float Director::getFrameScale() const {
-    if (myVisibleSize.width <= 0.0f) return 1.0f;
+    if (myVisibleSize.width <= 0.0f)
+        return 1.0f;
     return myFrameSize.width / myVisibleSize.width;
 }
 
 void Director::runWithScene(Scene* scene) {
-    if (!scene) return;
+    if (!scene)
+        return;
     if (myRunningScene) {
         replaceScene(scene);
         return;
@@ -103,7 +107,8 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (!scene) return;
+    if (!scene)
+        return;
     if (!myRunningScene) {
         runWithScene(scene);
         return;
@@ -115,10 +120,13 @@ void Director::replaceScene(Scene* scene, float fadeSeconds) {
     replaceScene(TransitionFade::create(fadeSeconds, scene));
 }
 
-Scene* Director::getRunningScene() const { return myRunningScene.get(); }
+Scene* Director::getRunningScene() const {
+    return myRunningScene.get();
+}
 
 void Director::setNextScene() {
-    if (!myNextScene) return;
+    if (!myNextScene)
+        return;
     Ptr<Scene> next = std::move(myNextScene);
     Ptr<Scene> old = std::move(myRunningScene);
     Scene* shownBefore = old.get();
@@ -128,11 +136,14 @@ void Director::setNextScene() {
         shownBefore = oldTransition->getInScene();
     }
     if (auto* transition = dynamic_cast<TransitionFade*>(next.get())) {
-        if (shownBefore && shownBefore->isRunning()) shownBefore->onExit();
+        if (shownBefore && shownBefore->isRunning())
+            shownBefore->onExit();
         transition->setOutScene(shownBefore);
-        if (shownBefore != old.get()) retireScene(old.get());
+        if (shownBefore != old.get())
+            retireScene(old.get());
     } else {
-        if (shownBefore != old.get()) retireScene(shownBefore);
+        if (shownBefore != old.get())
+            retireScene(shownBefore);
         retireScene(old.get());
     }
     myRunningScene = next;
@@ -141,9 +152,11 @@ void Director::setNextScene() {
 
 void Director::advanceTransition(float dt) {
     auto* transition = dynamic_cast<TransitionFade*>(myRunningScene.get());
-    if (!transition) return;
+    if (!transition)
+        return;
     transition->advance(dt);
-    if (!transition->isFinished()) return;
+    if (!transition->isFinished())
+        return;
     Ptr<Scene> keep(transition);
     Ptr<Scene> in(transition->getInScene());
     retireScene(transition->getOutScene());
@@ -154,7 +167,8 @@ void Director::advanceTransition(float dt) {
 }
 
 void Director::tick(float dt) {
-    if (!myAnimationRunning) return;
+    if (!myAnimationRunning)
+        return;
     ++myTotalFrames;
     myActionManager->beginFrame();
     runHooks(FramePhase::BeginFrame);
@@ -196,7 +210,8 @@ void Director::runHooks(FramePhase phase) {
     // A snapshot: hooks added now wait for the next frame; removed ones are skipped.
     std::vector<std::shared_ptr<FrameHook>> hooks = myHooks;
     for (const auto& hook : hooks) {
-        if (!hook->removed && hook->phase == phase && hook->fn) hook->fn();
+        if (!hook->removed && hook->phase == phase && hook->fn)
+            hook->fn();
     }
 }
 

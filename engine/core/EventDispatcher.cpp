@@ -31,10 +31,13 @@ void numberInDrawOrder(const Node* node, std::unordered_map<const Node*, size_t>
 
 EventDispatcher::EventDispatcher() = default;
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
-    if (!listener || !node) return;
+    if (!listener || !node)
+        return;
     if (listener->myRegistered) {
         Log::info("EventDispatcher: listener already registered; ignored");
         return;
@@ -46,8 +49,10 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     myListeners.emplace_back(listener);
 }
 
-void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
-    if (!listener) return;
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
+                                                        int fixedPriority) {
+    if (!listener)
+        return;
     if (listener->myRegistered) {
         Log::info("EventDispatcher: listener already registered; ignored");
         return;
@@ -60,7 +65,8 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-    if (!listener || !listener->myRegistered) return;
+    if (!listener || !listener->myRegistered)
+        return;
     listener->myRegistered = false;
     if (auto* touch = dynamic_cast<EventListenerTouchOneByOne*>(listener)) {
         touch->myClaimedTouches.clear();
@@ -73,10 +79,12 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 }
 
 void EventDispatcher::removeEventListenersForTarget(const Node* node, bool recursive) {
-    if (!node) return;
+    if (!node)
+        return;
     std::vector<Ptr<EventListener>> doomed;
     for (const auto& listener : myListeners) {
-        if (listener->myNode == node) doomed.push_back(listener);
+        if (listener->myNode == node)
+            doomed.push_back(listener);
     }
     for (auto& listener : doomed) removeEventListener(listener.get());
     if (recursive) {
@@ -90,9 +98,11 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 void EventDispatcher::pauseEventListenersForTarget(const Node* node, bool recursive) {
-    if (!node) return;
+    if (!node)
+        return;
     for (auto& listener : myListeners) {
-        if (listener->myNode == node) listener->myPaused = true;
+        if (listener->myNode == node)
+            listener->myPaused = true;
     }
     if (recursive) {
         for (const Node* child : node->getChildren()) pauseEventListenersForTarget(child, true);
@@ -100,9 +110,11 @@ void EventDispatcher::pauseEventListenersForTarget(const Node* node, bool recurs
 }
 
 void EventDispatcher::resumeEventListenersForTarget(const Node* node, bool recursive) {
-    if (!node) return;
+    if (!node)
+        return;
     for (auto& listener : myListeners) {
-        if (listener->myNode == node) listener->myPaused = false;
+        if (listener->myNode == node)
+            listener->myPaused = false;
     }
     if (recursive) {
         for (const Node* child : node->getChildren()) resumeEventListenersForTarget(child, true);
@@ -112,7 +124,8 @@ void EventDispatcher::resumeEventListenersForTarget(const Node* node, bool recur
 std::vector<Ptr<EventListener>> EventDispatcher::orderedListeners(EventListener::Type type) const {
     std::vector<Ptr<EventListener>> result;
     for (const auto& listener : myListeners) {
-        if (listener->myType == type) result.push_back(listener);
+        if (listener->myType == type)
+            result.push_back(listener);
     }
     bool anyNodeBound = std::any_of(result.begin(), result.end(),
                                     [](const Ptr<EventListener>& l) { return l->myNode; });
@@ -124,7 +137,8 @@ std::vector<Ptr<EventListener>> EventDispatcher::orderedListeners(EventListener:
     }
     // Group: 0 fixed below zero, 1 node-bound, 2 fixed zero and above.
     auto group = [](const EventListener* l) {
-        if (l->myNode) return 1;
+        if (l->myNode)
+            return 1;
         return l->myFixedPriority < 0 ? 0 : 2;
     };
     // Nodes outside the running scene sort after every drawn node.
@@ -136,11 +150,13 @@ std::vector<Ptr<EventListener>> EventDispatcher::orderedListeners(EventListener:
                      [&](const Ptr<EventListener>& a, const Ptr<EventListener>& b) {
                          int ga = group(a.get());
                          int gb = group(b.get());
-                         if (ga != gb) return ga < gb;
+                         if (ga != gb)
+                             return ga < gb;
                          if (ga == 1) {
                              size_t da = depth(a.get());
                              size_t db = depth(b.get());
-                             if (da != db) return da > db;  // top-most drawn first
+                             if (da != db)
+                                 return da > db;  // top-most drawn first
                          } else if (a->myFixedPriority != b->myFixedPriority) {
                              return a->myFixedPriority < b->myFixedPriority;
                          }
@@ -150,9 +166,11 @@ std::vector<Ptr<EventListener>> EventDispatcher::orderedListeners(EventListener:
 }
 
 bool EventDispatcher::canHear(const EventListener* listener) const {
-    if (!listener->myRegistered || !listener->myEnabled || listener->myPaused) return false;
+    if (!listener->myRegistered || !listener->myEnabled || listener->myPaused)
+        return false;
     const Node* node = listener->myNode;
-    if (!node) return true;
+    if (!node)
+        return true;
     return node->isRunning() && !node->isPaused() && node->isEffectivelyVisible();
 }
 
@@ -192,29 +210,37 @@ void EventDispatcher::dispatchTouch(Phase phase, int id, const Vec2& point) {
         myTouches[id] = touch;
     } else {
         auto it = myTouches.find(id);
-        if (it == myTouches.end()) return;
+        if (it == myTouches.end())
+            return;
         touch = it->second;
         touch->moveTo(point);
-        if (phase == Phase::ENDED || phase == Phase::CANCELLED) myTouches.erase(it);
+        if (phase == Phase::ENDED || phase == Phase::CANCELLED)
+            myTouches.erase(it);
     }
 
-    std::vector<Ptr<EventListener>> listeners = orderedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
+    std::vector<Ptr<EventListener>> listeners =
+        orderedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
     for (auto& base : listeners) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(base.get());
         Ptr<Node> nodeGuard(listener->myNode);
         Event event(Event::Type::TOUCH);
         event.setCurrentTarget(listener->myNode);
         if (phase == Phase::BEGAN) {
-            if (!canHear(listener) || !listener->onTouchBegan) continue;
+            if (!canHear(listener) || !listener->onTouchBegan)
+                continue;
             bool claimed = listener->onTouchBegan(touch.get(), &event);
             if (claimed && listener->myRegistered) {
                 listener->myClaimedTouches.insert(id);
-                if (listener->mySwallowTouches) break;
+                if (listener->mySwallowTouches)
+                    break;
             }
         } else {
-            if (!listener->myRegistered || !listener->myEnabled) continue;
-            if (!listener->myClaimedTouches.count(id)) continue;
-            if (phase != Phase::MOVED) listener->myClaimedTouches.erase(id);
+            if (!listener->myRegistered || !listener->myEnabled)
+                continue;
+            if (!listener->myClaimedTouches.count(id))
+                continue;
+            if (phase != Phase::MOVED)
+                listener->myClaimedTouches.erase(id);
             const auto& callback = phase == Phase::MOVED   ? listener->onTouchMoved
                                    : phase == Phase::ENDED ? listener->onTouchEnded
                                                            : listener->onTouchCancelled;
@@ -222,9 +248,11 @@ void EventDispatcher::dispatchTouch(Phase phase, int id, const Vec2& point) {
                 auto call = callback;  // the handler may replace its own callback
                 call(touch.get(), &event);
             }
-            if (listener->mySwallowTouches) break;
+            if (listener->mySwallowTouches)
+                break;
         }
-        if (event.isStopped()) break;
+        if (event.isStopped())
+            break;
     }
     if (phase == Phase::ENDED || phase == Phase::CANCELLED) {
         for (auto& base : myListeners) {
@@ -239,14 +267,17 @@ void EventDispatcher::dispatchKey(KeyCode key) {
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<Ptr<EventListener>> listeners = orderedListeners(EventListener::Type::KEYBOARD);
         for (auto& base : listeners) {
-            if (!canHear(base.get())) continue;
+            if (!canHear(base.get()))
+                continue;
             auto* listener = static_cast<EventListenerKeyboard*>(base.get());
             Ptr<Node> nodeGuard(listener->myNode);
             Event event(Event::Type::KEYBOARD);
             event.setCurrentTarget(listener->myNode);
             auto callback = pass == 0 ? listener->onKeyPressed : listener->onKeyReleased;
-            if (callback) callback(key, &event);
-            if (event.isStopped()) break;
+            if (callback)
+                callback(key, &event);
+            if (event.isStopped())
+                break;
         }
     }
 }

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Menu* Menu::create() { return createWithArray({}); }
+Menu* Menu::create() {
+    return createWithArray({});
+}
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
     auto* menu = new Menu();
@@ -19,16 +21,20 @@ Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
     return menu;
 }
 
-bool Menu::init() { return initWithArray({}); }
+bool Menu::init() {
+    return initWithArray({});
+}
 
 bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     setPosition(Vec2::ZERO);
     int z = 0;
     for (MenuItem* item : items) {
-        if (item) addChild(item, z++);
+        if (item)
+            addChild(item, z++);
     }
     myListener = EventListenerTouchOneByOne::create();
     myListener->setSwallowTouches(true);
@@ -54,25 +60,32 @@ void Menu::onEnter() {
 }
 
 void Menu::setSwallowTouches(bool swallow) {
-    if (myListener) myListener->setSwallowTouches(swallow);
+    if (myListener)
+        myListener->setSwallowTouches(swallow);
 }
 
-bool Menu::isSwallowTouches() const { return myListener && myListener->isSwallowTouches(); }
+bool Menu::isSwallowTouches() const {
+    return myListener && myListener->isSwallowTouches();
+}
 
 MenuItem* Menu::getItemForTouch(Touch* touch) const {
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
-        if (!item || !item->isVisible() || !item->isEnabled()) continue;
-        if (item->containsWorldPoint(touch->getLocation())) return item;
+        if (!item || !item->isVisible() || !item->isEnabled())
+            continue;
+        if (item->containsWorldPoint(touch->getLocation()))
+            return item;
     }
     return nullptr;
 }
 
 bool Menu::onTouchBegan(Touch* touch, Event* /*event*/) {
-    if (myTracking || !myEnabled || !isVisible()) return false;
+    if (myTracking || !myEnabled || !isVisible())
+        return false;
     MenuItem* item = getItemForTouch(touch);
-    if (!item) return false;
+    if (!item)
+        return false;
     myTracking = true;
     myTrackedItem = item;
     mySelectedItem = item;
@@ -81,7 +94,8 @@ bool Menu::onTouchBegan(Touch* touch, Event* /*event*/) {
 }
 
 void Menu::onTouchMoved(Touch* touch, Event* /*event*/) {
-    if (!myTracking || !myTrackedItem) return;
+    if (!myTracking || !myTrackedItem)
+        return;
     bool over = getItemForTouch(touch) == myTrackedItem.get();
     if (over && !mySelectedItem) {
         mySelectedItem = myTrackedItem;
@@ -94,23 +108,29 @@ void Menu::onTouchMoved(Touch* touch, Event* /*event*/) {
 }
 
 void Menu::onTouchEnded(Touch* touch, Event* /*event*/) {
-    if (!myTracking) return;
+    if (!myTracking)
+        return;
     Ptr<Menu> keep(this);
     Ptr<MenuItem> tracked = std::move(myTrackedItem);
     Ptr<MenuItem> selected = std::move(mySelectedItem);
     myTracking = false;
-    if (!tracked) return;
+    if (!tracked)
+        return;
     bool over = getItemForTouch(touch) == tracked.get();
-    if (selected) selected->unselected();
-    if (over) tracked->activate();
+    if (selected)
+        selected->unselected();
+    if (over)
+        tracked->activate();
 }
 
 void Menu::onTouchCancelled(Touch* /*touch*/, Event* /*event*/) {
-    if (!myTracking) return;
+    if (!myTracking)
+        return;
     Ptr<MenuItem> selected = std::move(mySelectedItem);
     myTrackedItem.reset();
     myTracking = false;
-    if (selected) selected->unselected();
+    if (selected)
+        selected->unselected();
 }
 
 void Menu::describe(NodeDescription& out) const {

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-MenuItem* MenuItem::create() { return create(Callback()); }
+MenuItem* MenuItem::create() {
+    return create(Callback());
+}
 
 MenuItem* MenuItem::create(const Callback& callback) {
     auto* item = new MenuItem();
@@ -14,10 +16,13 @@ MenuItem* MenuItem::create(const Callback& callback) {
     return item;
 }
 
-bool MenuItem::init() { return initWithCallback(Callback()); }
+bool MenuItem::init() {
+    return initWithCallback(Callback());
+}
 
 bool MenuItem::initWithCallback(const Callback& callback) {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     myCallback = callback;
     myEnabled = true;
@@ -26,17 +31,24 @@ bool MenuItem::initWithCallback(const Callback& callback) {
 }
 
 void MenuItem::activate() {
-    if (!myEnabled || !myCallback) return;
+    if (!myEnabled || !myCallback)
+        return;
     Ptr<MenuItem> keep(this);
     Callback callback = myCallback;  // the callback may replace itself
     callback(this);
 }
 
-void MenuItem::selected() { mySelected = true; }
+void MenuItem::selected() {
+    mySelected = true;
+}
 
-void MenuItem::unselected() { mySelected = false; }
+void MenuItem::unselected() {
+    mySelected = false;
+}
 
-void MenuItem::setEnabled(bool enabled) { myEnabled = enabled; }
+void MenuItem::setEnabled(bool enabled) {
+    myEnabled = enabled;
+}
 
 bool MenuItem::containsWorldPoint(const Vec2& worldPoint) const {
     Vec2 local = convertToNodeSpace(worldPoint);

@@ -50,7 +50,9 @@ Node* Node::create() {
 
 Node::Node() = default;
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 Node::~Node() {
     for (Node* child : myChildren) {
@@ -59,7 +61,8 @@ Node::~Node() {
     }
     myChildren.clear();
     Director& director = Director::getInstance();
-    if (Scheduler* scheduler = director.getScheduler()) scheduler->unscheduleAllForTarget(this);
+    if (Scheduler* scheduler = director.getScheduler())
+        scheduler->unscheduleAllForTarget(this);
     if (ActionManager* actions = director.getActionManager()) {
         actions->removeAllActionsFromTarget(this);
     }
@@ -68,10 +71,13 @@ Node::~Node() {
     }
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->myLocalZOrder : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->myLocalZOrder : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
-    if (!child || child == this) return;
+    if (!child || child == this)
+        return;
     if (child->myParent) {
         Log::info("Node: a child that already has a parent cannot be added again");
         return;
@@ -79,16 +85,19 @@ void Node::addChild(Node* child, int localZOrder) {
     child->retain();
     child->myParent = this;
     insertChild(child, localZOrder);
-    if (myRunning) child->onEnter();
+    if (myRunning)
+        child->onEnter();
 }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (child) child->setTag(tag);
+    if (child)
+        child->setTag(tag);
     addChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (child) child->setName(name);
+    if (child)
+        child->setName(name);
     addChild(child, localZOrder);
 }
 
@@ -103,22 +112,26 @@ void Node::insertChild(Node* child, int localZOrder) {
 
 Node* Node::getChildByTag(int tag) const {
     for (Node* child : myChildren) {
-        if (child->myTag == tag) return child;
+        if (child->myTag == tag)
+            return child;
     }
     return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
     for (Node* child : myChildren) {
-        if (child->myName == name) return child;
+        if (child->myName == name)
+            return child;
     }
     return nullptr;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (!child || child->myParent != this) return;
+    if (!child || child->myParent != this)
+        return;
     auto it = std::find(myChildren.begin(), myChildren.end(), child);
-    if (it == myChildren.end()) return;
+    if (it == myChildren.end())
+        return;
     detachChild(child, static_cast<size_t>(it - myChildren.begin()), cleanup);
 }
 
@@ -126,11 +139,15 @@ void Node::detachChild(Node* child, size_t /*index*/, bool cleanup) {
     // onExit and cleanup may run code that changes this child list, so the child is looked
     // up again before it is erased.
     Ptr<Node> keep(child);
-    if (child->myRunning) child->onExit();
-    if (cleanup) child->cleanup();
-    if (child->myParent != this) return;
+    if (child->myRunning)
+        child->onExit();
+    if (cleanup)
+        child->cleanup();
+    if (child->myParent != this)
+        return;
     auto it = std::find(myChildren.begin(), myChildren.end(), child);
-    if (it == myChildren.end()) return;
+    if (it == myChildren.end())
+        return;
     myChildren.erase(it);
     child->myParent = nullptr;
     child->release();
@@ -148,23 +165,30 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
     }
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     ChildSnapshot snapshot(myChildren);
     for (Node* child : snapshot.nodes()) removeChild(child, cleanup);
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
-    if (myParent) myParent->removeChild(this, cleanup);
+    if (myParent)
+        myParent->removeChild(this, cleanup);
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
-    if (!child || child->myParent != this) return;
+    if (!child || child->myParent != this)
+        return;
     auto it = std::find(myChildren.begin(), myChildren.end(), child);
-    if (it == myChildren.end()) return;
+    if (it == myChildren.end())
+        return;
     myChildren.erase(it);
     insertChild(child, localZOrder);
 }
@@ -181,20 +205,23 @@ void Node::sortAllChildren() {
     // Children are kept in drawing order as they are inserted; this only restores the order
     // should anything have disturbed it.
     if (std::is_sorted(myChildren.begin(), myChildren.end(), [](const Node* a, const Node* b) {
-            if (a->myLocalZOrder != b->myLocalZOrder) return a->myLocalZOrder < b->myLocalZOrder;
+            if (a->myLocalZOrder != b->myLocalZOrder)
+                return a->myLocalZOrder < b->myLocalZOrder;
             return a->myOrderOfArrival < b->myOrderOfArrival;
         })) {
         return;
     }
     std::sort(myChildren.begin(), myChildren.end(), [](const Node* a, const Node* b) {
-        if (a->myLocalZOrder != b->myLocalZOrder) return a->myLocalZOrder < b->myLocalZOrder;
+        if (a->myLocalZOrder != b->myLocalZOrder)
+            return a->myLocalZOrder < b->myLocalZOrder;
         return a->myOrderOfArrival < b->myOrderOfArrival;
     });
 }
 
 Scene* Node::getScene() const {
     for (const Node* node = this; node; node = node->myParent) {
-        if (auto* scene = dynamic_cast<const Scene*>(node)) return const_cast<Scene*>(scene);
+        if (auto* scene = dynamic_cast<const Scene*>(node))
+            return const_cast<Scene*>(scene);
     }
     return nullptr;
 }
@@ -223,7 +250,9 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     onTransformChanged();
 }
 
-void Node::setScale(float scale) { setScale(scale, scale); }
+void Node::setScale(float scale) {
+    setScale(scale, scale);
+}
 
 void Node::setScale(float scaleX, float scaleY) {
     myScaleX = scaleX;
@@ -246,27 +275,36 @@ void Node::setRotation(float degrees) {
     onTransformChanged();
 }
 
-void Node::setVisible(bool visible) { myVisible = visible; }
+void Node::setVisible(bool visible) {
+    myVisible = visible;
+}
 
 bool Node::isEffectivelyVisible() const {
     for (const Node* node = this; node; node = node->myParent) {
-        if (!node->myVisible) return false;
+        if (!node->myVisible)
+            return false;
     }
     return true;
 }
 
-void Node::setOpacity(uint8_t opacity) { myOpacity = opacity; }
+void Node::setOpacity(uint8_t opacity) {
+    myOpacity = opacity;
+}
 
 uint8_t Node::getDisplayedOpacity() const {
-    if (!myParent) return myOpacity;
+    if (!myParent)
+        return myOpacity;
     return static_cast<uint8_t>(static_cast<unsigned>(myParent->getDisplayedOpacity()) * myOpacity /
                                 255u);
 }
 
-void Node::setColor(const Color3B& color) { myColor = color; }
+void Node::setColor(const Color3B& color) {
+    myColor = color;
+}
 
 Color3B Node::getDisplayedColor() const {
-    if (!myParent) return myColor;
+    if (!myParent)
+        return myColor;
     Color3B parent = myParent->getDisplayedColor();
     auto mix = [](uint8_t a, uint8_t b) {
         return static_cast<uint8_t>(static_cast<unsigned>(a) * b / 255u);
@@ -279,7 +317,8 @@ AffineTransform Node::getNodeToParentTransform() const {
     Vec2 position = myIgnoreAnchorPointForPosition ? myPosition + anchor : myPosition;
     AffineTransform t = AffineTransform::translation(-anchor.x, -anchor.y)
                             .concat(AffineTransform::scaling(myScaleX, myScaleY));
-    if (myRotation != 0.0f) t = t.concat(AffineTransform::rotationDegreesClockwise(myRotation));
+    if (myRotation != 0.0f)
+        t = t.concat(AffineTransform::rotationDegreesClockwise(myRotation));
     return t.concat(AffineTransform::translation(position.x, position.y));
 }
 
@@ -333,7 +372,8 @@ void Node::onEnter() {
     myRunning = true;
     ChildSnapshot snapshot(myChildren);
     for (Node* child : snapshot.nodes()) {
-        if (child->myParent == this && !child->myRunning) child->onEnter();
+        if (child->myParent == this && !child->myRunning)
+            child->onEnter();
     }
 }
 
@@ -341,7 +381,8 @@ void Node::onExit() {
     myRunning = false;
     ChildSnapshot snapshot(myChildren);
     for (Node* child : snapshot.nodes()) {
-        if (child->myParent == this && child->myRunning) child->onExit();
+        if (child->myParent == this && child->myRunning)
+            child->onExit();
     }
 }
 
@@ -351,12 +392,14 @@ void Node::cleanup() {
     Director::getInstance().getEventDispatcher()->removeEventListenersForTarget(this);
     ChildSnapshot snapshot(myChildren);
     for (Node* child : snapshot.nodes()) {
-        if (child->myParent == this) child->cleanup();
+        if (child->myParent == this)
+            child->cleanup();
     }
 }
 
 Action* Node::runAction(Action* action) {
-    if (!action) return nullptr;
+    if (!action)
+        return nullptr;
     Director::getInstance().getActionManager()->addAction(action, this);
     return action;
 }
@@ -385,7 +428,9 @@ void Node::scheduleUpdate(int priority) {
     Director::getInstance().getScheduler()->scheduleUpdate(this, priority);
 }
 
-void Node::unscheduleUpdate() { Director::getInstance().getScheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    Director::getInstance().getScheduler()->unscheduleUpdate(this);
+}
 
 void Node::update(float /*dt*/) {}
 
@@ -412,12 +457,17 @@ void Node::unscheduleAllCallbacks() {
     Director::getInstance().getScheduler()->unscheduleAllForTarget(this);
 }
 
-void Node::pause() { myPaused = true; }
+void Node::pause() {
+    myPaused = true;
+}
 
-void Node::resume() { myPaused = false; }
+void Node::resume() {
+    myPaused = false;
+}
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
-    if (!myVisible) return;
+    if (!myVisible)
+        return;
     AffineTransform nodeToWorld = getNodeToParentTransform().concat(parentToWorld);
     if (myChildren.empty()) {
         draw(renderer, nodeToWorld);
@@ -427,16 +477,20 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     const auto& children = snapshot.nodes();
     size_t i = 0;
     for (; i < children.size() && children[i]->myLocalZOrder < 0; ++i) {
-        if (children[i]->myParent == this) children[i]->visit(renderer, nodeToWorld);
+        if (children[i]->myParent == this)
+            children[i]->visit(renderer, nodeToWorld);
     }
     draw(renderer, nodeToWorld);
     for (; i < children.size(); ++i) {
-        if (children[i]->myParent == this) children[i]->visit(renderer, nodeToWorld);
+        if (children[i]->myParent == this)
+            children[i]->visit(renderer, nodeToWorld);
     }
 }
 
 void Node::draw(Renderer& /*renderer*/, const AffineTransform& /*nodeToWorld*/) {}
 
-void Node::describe(NodeDescription& out) const { out.kind = "Node"; }
+void Node::describe(NodeDescription& out) const {
+    out.kind = "Node";
+}
 
 }  // namespace engine

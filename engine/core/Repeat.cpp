@@ -3,7 +3,8 @@
 namespace engine {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
-    if (!action) return nullptr;
+    if (!action)
+        return nullptr;
     auto* repeat = new Repeat(action, times);
     repeat->autorelease();
     return repeat;
@@ -17,11 +18,13 @@ Repeat::Repeat(FiniteTimeAction* action, unsigned int times)
 void Repeat::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     myCount = 0;
-    if (myTimes > 0) myInner->startWithTarget(target);
+    if (myTimes > 0)
+        myInner->startWithTarget(target);
 }
 
 void Repeat::stop() {
-    if (!isDone()) myInner->stop();
+    if (!isDone())
+        myInner->stop();
     FiniteTimeAction::stop();
 }
 
@@ -29,19 +32,24 @@ float Repeat::advance(float dt) {
     float remaining = dt;
     while (myCount < myTimes) {
         remaining = myInner->advance(remaining);
-        if (!myTarget) return 0.0f;
-        if (!myInner->isDone()) return 0.0f;
+        if (!myTarget)
+            return 0.0f;
+        if (!myInner->isDone())
+            return 0.0f;
         myInner->stop();
         ++myCount;
-        if (myCount == myTimes) break;
+        if (myCount == myTimes)
+            break;
         myInner->startWithTarget(myTarget);
-        if (remaining <= 0.0f && myInner->getDuration() > 0.0f) return 0.0f;
+        if (remaining <= 0.0f && myInner->getDuration() > 0.0f)
+            return 0.0f;
     }
     return remaining;
 }
 
 RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
-    if (!action) return nullptr;
+    if (!action)
+        return nullptr;
     auto* repeat = new RepeatForever(action);
     repeat->autorelease();
     return repeat;
@@ -64,11 +72,14 @@ float RepeatForever::advance(float dt) {
     float remaining = dt;
     for (;;) {
         remaining = myInner->advance(remaining);
-        if (!myTarget) return 0.0f;
-        if (!myInner->isDone()) return 0.0f;
+        if (!myTarget)
+            return 0.0f;
+        if (!myInner->isDone())
+            return 0.0f;
         myInner->stop();
         myInner->startWithTarget(myTarget);
-        if (remaining <= 0.0f || myInner->getDuration() <= 0.0f) return 0.0f;
+        if (remaining <= 0.0f || myInner->getDuration() <= 0.0f)
+            return 0.0f;
     }
 }
 

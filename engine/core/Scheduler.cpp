@@ -33,10 +33,12 @@ namespace {
 class TargetGuard {
 public:
     explicit TargetGuard(Ref* target) : myTarget(target) {
-        if (myTarget) myTarget->retain();
+        if (myTarget)
+            myTarget->retain();
     }
     ~TargetGuard() {
-        if (myTarget) myTarget->release();
+        if (myTarget)
+            myTarget->release();
     }
     TargetGuard(const TargetGuard&) = delete;
     TargetGuard& operator=(const TargetGuard&) = delete;
@@ -51,7 +53,8 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
 void Scheduler::scheduleUpdate(Node* target, int priority) {
-    if (!target) return;
+    if (!target)
+        return;
     unscheduleUpdate(target);
     auto entry = std::make_unique<UpdateEntry>();
     entry->target = target;
@@ -66,18 +69,20 @@ void Scheduler::scheduleUpdate(Node* target, int priority) {
 }
 
 void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry) {
-    auto pos = std::upper_bound(myUpdates.begin(), myUpdates.end(), entry,
-                                [](const std::unique_ptr<UpdateEntry>& a,
-                                   const std::unique_ptr<UpdateEntry>& b) {
-                                    if (a->priority != b->priority) return a->priority < b->priority;
-                                    return a->order < b->order;
-                                });
+    auto pos = std::upper_bound(
+        myUpdates.begin(), myUpdates.end(), entry,
+        [](const std::unique_ptr<UpdateEntry>& a, const std::unique_ptr<UpdateEntry>& b) {
+            if (a->priority != b->priority)
+                return a->priority < b->priority;
+            return a->order < b->order;
+        });
     myUpdates.insert(pos, std::move(entry));
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
     auto it = myUpdateByTarget.find(target);
-    if (it == myUpdateByTarget.end()) return;
+    if (it == myUpdateByTarget.end())
+        return;
     it->second->dead = true;
     myUpdateByTarget.erase(it);
     myHasGarbage = true;
@@ -88,8 +93,8 @@ bool Scheduler::isUpdateScheduled(const Node* target) const {
     return myUpdateByTarget.count(target) != 0;
 }
 
-void Scheduler::schedule(const Callback& callback, Ref* target, float interval,
-                         unsigned int repeat, float delay, const std::string& key) {
+void Scheduler::schedule(const Callback& callback, Ref* target, float interval, unsigned int repeat,
+                         float delay, const std::string& key) {
     unschedule(key, target);
     auto timer = std::make_unique<Timer>();
     timer->target = target;
@@ -114,13 +119,15 @@ void Scheduler::unschedule(const std::string& key, const Ref* target) {
 
 bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
     for (const auto& timer : myTimers) {
-        if (!timer->dead && timer->target == target && timer->key == key) return true;
+        if (!timer->dead && timer->target == target && timer->key == key)
+            return true;
     }
     return false;
 }
 
 void Scheduler::unscheduleAllForTarget(const Ref* target) {
-    if (!target) return;
+    if (!target)
+        return;
     for (auto& timer : myTimers) {
         if (!timer->dead && timer->target == target) {
             timer->dead = true;
@@ -149,11 +156,14 @@ void Scheduler::unscheduleAll() {
     collectGarbage();
 }
 
-void Scheduler::pauseTarget(const Ref* target) { ++myPausedTargets[target]; }
+void Scheduler::pauseTarget(const Ref* target) {
+    ++myPausedTargets[target];
+}
 
 void Scheduler::resumeTarget(const Ref* target) {
     auto it = myPausedTargets.find(target);
-    if (it != myPausedTargets.end() && --it->second <= 0) myPausedTargets.erase(it);
+    if (it != myPausedTargets.end() && --it->second <= 0)
+        myPausedTargets.erase(it);
 }
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
@@ -161,7 +171,8 @@ bool Scheduler::isTargetPaused(const Ref* target) const {
 }
 
 bool Scheduler::isHeld(const Ref* target, const Node* node) const {
-    if (node && (!node->isRunning() || node->isPaused())) return true;
+    if (node && (!node->isRunning() || node->isPaused()))
+        return true;
     return target && !myPausedTargets.empty() && myPausedTargets.count(target) != 0;
 }
 
@@ -172,18 +183,21 @@ void Scheduler::update(float dt) {
     const size_t updateCount = myUpdates.size();
     for (size_t i = 0; i < updateCount; ++i) {
         UpdateEntry* entry = myUpdates[i].get();
-        if (entry->dead || isHeld(entry->target, entry->target)) continue;
+        if (entry->dead || isHeld(entry->target, entry->target))
+            continue;
         TargetGuard guard(entry->target);
         entry->target->update(dt);
     }
     const size_t timerCount = myTimers.size();
     for (size_t i = 0; i < timerCount; ++i) {
         Timer* timer = myTimers[i].get();
-        if (timer->dead || isHeld(timer->target, timer->node)) continue;
+        if (timer->dead || isHeld(timer->target, timer->node))
+            continue;
         timer->elapsed += dt;
-        float due = (timer->timesExecuted == 0 && timer->delay > 0.0f) ? timer->delay
-                                                                        : timer->interval;
-        if (timer->elapsed < due) continue;
+        float due =
+            (timer->timesExecuted == 0 && timer->delay > 0.0f) ? timer->delay : timer->interval;
+        if (timer->elapsed < due)
+            continue;
         float since = timer->elapsed;
         timer->elapsed = 0.0f;
         ++timer->timesExecuted;
@@ -200,7 +214,8 @@ void Scheduler::update(float dt) {
     --myWalkDepth;
     if (myWalkDepth == 0) {
         for (auto& entry : myPendingUpdates) {
-            if (!entry->dead) insertUpdate(std::move(entry));
+            if (!entry->dead)
+                insertUpdate(std::move(entry));
         }
         myPendingUpdates.clear();
     }
@@ -208,7 +223,8 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::collectGarbage() {
-    if (myWalkDepth > 0 || !myHasGarbage) return;
+    if (myWalkDepth > 0 || !myHasGarbage)
+        return;
     myHasGarbage = false;
     myUpdates.erase(std::remove_if(myUpdates.begin(), myUpdates.end(),
                                    [](const std::unique_ptr<UpdateEntry>& e) { return e->dead; }),

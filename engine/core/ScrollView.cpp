@@ -37,7 +37,9 @@ float dragAxis(float value, float delta, float low, float high, float limit) {
 
 }  // namespace
 
-ScrollView* ScrollView::create() { return create(Size(200.0f, 200.0f), nullptr); }
+ScrollView* ScrollView::create() {
+    return create(Size(200.0f, 200.0f), nullptr);
+}
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
     auto* view = new ScrollView();
@@ -49,11 +51,14 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
     return view;
 }
 
-bool ScrollView::init() { return initWithViewSize(Size(200.0f, 200.0f), nullptr); }
+bool ScrollView::init() {
+    return initWithViewSize(Size(200.0f, 200.0f), nullptr);
+}
 
 bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     // Not Layer::init: that would size the container to the screen through the override.
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setViewSize(viewSize);
@@ -91,8 +96,10 @@ void ScrollView::setViewSize(const Size& size) {
 }
 
 void ScrollView::setContainer(Node* container) {
-    if (!container || container == myContainer.get()) return;
-    if (myContainer) removeChild(myContainer.get(), true);
+    if (!container || container == myContainer.get())
+        return;
+    if (myContainer)
+        removeChild(myContainer.get(), true);
     myContainer = container;
     container->setIgnoreAnchorPointForPosition(false);
     container->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
@@ -101,7 +108,8 @@ void ScrollView::setContainer(Node* container) {
 }
 
 void ScrollView::setContentSize(const Size& size) {
-    if (myContainer) myContainer->setContentSize(size);
+    if (myContainer)
+        myContainer->setContentSize(size);
 }
 
 const Size& ScrollView::getContentSize() const {
@@ -115,7 +123,9 @@ Vec2 ScrollView::minContainerOffset() const {
     return {myViewSize.width - content.width * sx, myViewSize.height - content.height * sy};
 }
 
-Vec2 ScrollView::maxContainerOffset() const { return Vec2::ZERO; }
+Vec2 ScrollView::maxContainerOffset() const {
+    return Vec2::ZERO;
+}
 
 Vec2 ScrollView::clampOffset(const Vec2& offset) const {
     Vec2 low = minContainerOffset();
@@ -131,15 +141,19 @@ Vec2 ScrollView::getContentOffset() const {
 }
 
 void ScrollView::applyOffset(const Vec2& offset) {
-    if (!myContainer) return;
+    if (!myContainer)
+        return;
     myContainer->setPosition(offset);
-    if (myDelegate) myDelegate->scrollViewDidScroll(this);
+    if (myDelegate)
+        myDelegate->scrollViewDidScroll(this);
 }
 
 void ScrollView::stopAnimation() {
-    if (!myAnimating) return;
+    if (!myAnimating)
+        return;
     myAnimating = false;
-    if (myContainer) myContainer->stopActionByTag(ANIMATION_TAG);
+    if (myContainer)
+        myContainer->stopActionByTag(ANIMATION_TAG);
     unschedule(ANIMATION_KEY);
 }
 
@@ -164,22 +178,26 @@ void ScrollView::setContentOffsetInDuration(const Vec2& offset, float seconds) {
     auto* done = CallFunc::create([this]() {
         myAnimating = false;
         unschedule(ANIMATION_KEY);
-        if (myDelegate) myDelegate->scrollViewDidScroll(this);
+        if (myDelegate)
+            myDelegate->scrollViewDidScroll(this);
     });
     auto* sequence = Sequence::create(move, done);
     sequence->setTag(ANIMATION_TAG);
     myContainer->runAction(sequence);
     schedule(
         [this](float) {
-            if (myDelegate) myDelegate->scrollViewDidScroll(this);
+            if (myDelegate)
+                myDelegate->scrollViewDidScroll(this);
         },
         0.0f, ANIMATION_KEY);
 }
 
 void ScrollView::setTouchEnabled(bool enabled) {
     myTouchEnabled = enabled;
-    if (myListener) myListener->setEnabled(enabled);
-    if (!enabled && myDragging) finishDrag();
+    if (myListener)
+        myListener->setEnabled(enabled);
+    if (!enabled && myDragging)
+        finishDrag();
 }
 
 Rect ScrollView::viewRectInWorld() const {
@@ -187,13 +205,16 @@ Rect ScrollView::viewRectInWorld() const {
 }
 
 bool ScrollView::isNodeVisible(const Node* node) const {
-    if (!node) return false;
+    if (!node)
+        return false;
     return viewRectInWorld().intersectsRect(node->getWorldBoundingBox());
 }
 
 bool ScrollView::onTouchBegan(Touch* touch, Event* /*event*/) {
-    if (!myTouchEnabled || myDragging || !myContainer) return false;
-    if (!viewRectInWorld().containsPoint(touch->getLocation())) return false;
+    if (!myTouchEnabled || myDragging || !myContainer)
+        return false;
+    if (!viewRectInWorld().containsPoint(touch->getLocation()))
+        return false;
     stopAnimation();
     myDragging = true;
     myTouchMoved = false;
@@ -202,12 +223,16 @@ bool ScrollView::onTouchBegan(Touch* touch, Event* /*event*/) {
 }
 
 void ScrollView::onTouchMoved(Touch* touch, Event* /*event*/) {
-    if (!myDragging || touch->getId() != myTouchId || !myContainer) return;
-    Vec2 delta = convertToNodeSpace(touch->getLocation()) -
-                 convertToNodeSpace(touch->getPreviousLocation());
-    if (myDirection == Direction::VERTICAL || myDirection == Direction::NONE) delta.x = 0.0f;
-    if (myDirection == Direction::HORIZONTAL || myDirection == Direction::NONE) delta.y = 0.0f;
-    if (delta == Vec2::ZERO) return;
+    if (!myDragging || touch->getId() != myTouchId || !myContainer)
+        return;
+    Vec2 delta =
+        convertToNodeSpace(touch->getLocation()) - convertToNodeSpace(touch->getPreviousLocation());
+    if (myDirection == Direction::VERTICAL || myDirection == Direction::NONE)
+        delta.x = 0.0f;
+    if (myDirection == Direction::HORIZONTAL || myDirection == Direction::NONE)
+        delta.y = 0.0f;
+    if (delta == Vec2::ZERO)
+        return;
     myTouchMoved = true;
     Vec2 offset = getContentOffset();
     Vec2 low = minContainerOffset();
@@ -225,16 +250,19 @@ void ScrollView::onTouchMoved(Touch* touch, Event* /*event*/) {
     } else {
         next = clampOffset(offset + delta);
     }
-    if (next != offset) applyOffset(next);
+    if (next != offset)
+        applyOffset(next);
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event* /*event*/) {
-    if (!myDragging || touch->getId() != myTouchId) return;
+    if (!myDragging || touch->getId() != myTouchId)
+        return;
     finishDrag();
 }
 
 void ScrollView::onTouchCancelled(Touch* touch, Event* /*event*/) {
-    if (!myDragging || touch->getId() != myTouchId) return;
+    if (!myDragging || touch->getId() != myTouchId)
+        return;
     finishDrag();
 }
 
@@ -243,17 +271,19 @@ void ScrollView::finishDrag() {
     myTouchId = -1;
     Vec2 offset = getContentOffset();
     Vec2 inside = clampOffset(offset);
-    if (inside != offset) setContentOffsetInDuration(inside, ANIMATION_SECONDS);
+    if (inside != offset)
+        setContentOffsetInDuration(inside, ANIMATION_SECONDS);
 }
 
 void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
-    if (!isVisible()) return;
+    if (!isVisible())
+        return;
     if (!myClipping) {
         Layer::visit(renderer, parentToWorld);
         return;
     }
-    Rect clip = getNodeToParentTransform().concat(parentToWorld).applyToRect(
-        Rect(Vec2::ZERO, myViewSize));
+    Rect clip =
+        getNodeToParentTransform().concat(parentToWorld).applyToRect(Rect(Vec2::ZERO, myViewSize));
     renderer.pushClipRect(clip);
     Layer::visit(renderer, parentToWorld);
     renderer.popClipRect();

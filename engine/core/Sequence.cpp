@@ -6,7 +6,8 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     std::vector<Ptr<FiniteTimeAction>> kept;
     float duration = 0.0f;
     for (FiniteTimeAction* action : actions) {
-        if (!action) continue;
+        if (!action)
+            continue;
         kept.emplace_back(action);
         duration += action->getDuration();
     }
@@ -41,8 +42,10 @@ float Sequence::advance(float dt) {
             myCurrentStarted = true;
         }
         remaining = current->advance(remaining);
-        if (!myTarget) return 0.0f;  // stopped by the step itself (node removed, actions stopped)
-        if (!current->isDone()) return 0.0f;
+        if (!myTarget)
+            return 0.0f;  // stopped by the step itself (node removed, actions stopped)
+        if (!current->isDone())
+            return 0.0f;
         current->stop();
         myCurrentStarted = false;
         ++myIndex;

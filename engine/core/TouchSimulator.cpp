@@ -10,13 +10,19 @@ namespace engine {
 
 namespace {
 
-EventDispatcher& dispatcher() { return *Director::getInstance().getEventDispatcher(); }
+EventDispatcher& dispatcher() {
+    return *Director::getInstance().getEventDispatcher();
+}
 
 }  // namespace
 
-void TouchSimulator::press(const Vec2& point, int id) { dispatcher().dispatchTouchBegan(id, point); }
+void TouchSimulator::press(const Vec2& point, int id) {
+    dispatcher().dispatchTouchBegan(id, point);
+}
 
-void TouchSimulator::move(const Vec2& point, int id) { dispatcher().dispatchTouchMoved(id, point); }
+void TouchSimulator::move(const Vec2& point, int id) {
+    dispatcher().dispatchTouchMoved(id, point);
+}
 
 void TouchSimulator::release(const Vec2& point, int id) {
     dispatcher().dispatchTouchEnded(id, point);
@@ -32,7 +38,8 @@ void TouchSimulator::tap(const Vec2& point, int id) {
 }
 
 void TouchSimulator::tapNode(const Node* node, int id) {
-    if (!node) return;
+    if (!node)
+        return;
     Rect box = node->getWorldBoundingBox();
     tap(Vec2(box.getMidX(), box.getMidY()), id);
 }
@@ -43,7 +50,8 @@ void TouchSimulator::drag(const Vec2& from, const Vec2& to, int steps, float fra
     for (int i = 1; i <= steps; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(steps);
         move(i == steps ? to : from + (to - from) * t, id);
-        if (frameSeconds > 0.0f) Director::getInstance().tick(frameSeconds);
+        if (frameSeconds > 0.0f)
+            Director::getInstance().tick(frameSeconds);
     }
     release(to, id);
 }

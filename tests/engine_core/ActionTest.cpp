@@ -48,8 +48,9 @@ TEST_P(IntervalEndState, HalfwayAtHalfTimeAndExactEndOnTheStepThatReachesTheDura
     EXPECT_NEAR(c.read(node), c.midway, c.tolerance) << c.name;
     for (int i = 0; i < 4; ++i) tick(0.1f);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u) << c.name;  // elapsed 0.9 s
-    tick(0.1f);                                                   // reaches 1 s (about)
-    if (node->getNumberOfRunningActions() != 0) tick(0.001f);     // float sum just under 1
+    tick(0.1f);                                                  // reaches 1 s (about)
+    if (node->getNumberOfRunningActions() != 0)
+        tick(0.001f);  // float sum just under 1
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u) << c.name;
     EXPECT_EQ(c.read(node), c.end) << c.name;
 }
@@ -69,18 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
         EndStateCase{"ScaleBy", [](Node* n) { n->setScale(2.0f); },
                      [] { return ScaleBy::create(1.0f, 1.5f); },
                      [](const Node* n) { return n->getScaleY(); }, 2.5f, 3.0f, 1e-4f},
-        EndStateCase{"FadeOut", [](Node* n) { n->setOpacity(200); },
-                     [] { return FadeOut::create(1.0f); },
-                     [](const Node* n) { return static_cast<float>(n->getOpacity()); }, 100.0f,
-                     0.0f, 0.6f},
+        EndStateCase{
+            "FadeOut", [](Node* n) { n->setOpacity(200); }, [] { return FadeOut::create(1.0f); },
+            [](const Node* n) { return static_cast<float>(n->getOpacity()); }, 100.0f, 0.0f, 0.6f},
         EndStateCase{"FadeIn", [](Node* n) { n->setOpacity(0); },
                      [] { return FadeIn::create(1.0f); },
                      [](const Node* n) { return static_cast<float>(n->getOpacity()); }, 127.5f,
                      255.0f, 0.6f},
-        EndStateCase{"FadeTo", [](Node* n) { n->setOpacity(100); },
-                     [] { return FadeTo::create(1.0f, 50); },
-                     [](const Node* n) { return static_cast<float>(n->getOpacity()); }, 75.0f,
-                     50.0f, 0.6f},
+        EndStateCase{
+            "FadeTo", [](Node* n) { n->setOpacity(100); }, [] { return FadeTo::create(1.0f, 50); },
+            [](const Node* n) { return static_cast<float>(n->getOpacity()); }, 75.0f, 50.0f, 0.6f},
         EndStateCase{"RotateToTakesTheShortWay", [](Node* n) { n->setRotation(350.0f); },
                      [] { return RotateTo::create(1.0f, 10.0f); },
                      [](const Node* n) { return n->getRotation(); }, 360.0f, 10.0f, 1e-3f},
@@ -216,7 +215,8 @@ TEST_F(ActionTest, ActionsWaitWhileTheNodeIsOutsideTheRunningScene) {
 TEST_F(ActionTest, RemoveSelfAndCallbacksThatRemoveTheirNodeEndTheSequenceSafely) {
     int later = 0;
     engine::Ptr<Node> watch(node);
-    node->runAction(Sequence::create(RemoveSelf::create(), CallFunc::create([&later] { ++later; })));
+    node->runAction(
+        Sequence::create(RemoveSelf::create(), CallFunc::create([&later] { ++later; })));
     Node* other = Node::create();
     node->getParent()->addChild(other);
     other->runAction(Sequence::create(CallFunc::create([other] { other->removeFromParent(); }),

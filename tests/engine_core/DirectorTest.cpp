@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ResolutionCase{"Phone3to2", {640, 960}, ResolutionPolicy::FIXED_WIDTH, {640, 960}},
         ResolutionCase{"Phone16to9", {640, 1136}, ResolutionPolicy::FIXED_WIDTH, {640, 1136}},
-        ResolutionCase{"PhoneHiDpi", {1080, 1920}, ResolutionPolicy::FIXED_WIDTH,
-                       {640, 1137.7778f}},
+        ResolutionCase{
+            "PhoneHiDpi", {1080, 1920}, ResolutionPolicy::FIXED_WIDTH, {640, 1137.7778f}},
         ResolutionCase{"Tablet4to3", {1024, 768}, ResolutionPolicy::FIXED_HEIGHT, {1280, 960}},
         ResolutionCase{"TabletPortrait", {768, 1024}, ResolutionPolicy::FIXED_HEIGHT, {720, 960}}),
     [](const ::testing::TestParamInfo<ResolutionCase>& param) { return param.param.name; });
@@ -96,7 +96,8 @@ TEST_F(DirectorTest, FrameRunsHooksSchedulerActionsDrawingInThatOrderThenDrainsT
     RecordingRenderer renderer;
     director().setRenderer(&renderer);
     size_t poolAtEnd = 99;
-    int begin = director().addFrameHook(FramePhase::BeginFrame, [&order] { order.push_back("begin"); });
+    int begin =
+        director().addFrameHook(FramePhase::BeginFrame, [&order] { order.push_back("begin"); });
     int end = director().addFrameHook(FramePhase::EndFrame, [&order, &poolAtEnd] {
         order.push_back("end");
         Node::create();  // autoreleased during the frame: drained at its very end

@@ -148,8 +148,8 @@ TEST_F(DispatchTest, TouchReportsDesignAndViewLocationsStartAndDelta) {
     auto* listener = EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [](Touch*, Event*) { return true; };
     listener->onTouchMoved = [&seen](Touch* t, Event*) {
-        seen = {t->getLocation(), t->getLocationInView(), t->getStartLocation(),
-                t->getPreviousLocation(), t->getDelta(), t->getStartLocationInView()};
+        seen = {t->getLocation(),         t->getLocationInView(), t->getStartLocation(),
+                t->getPreviousLocation(), t->getDelta(),          t->getStartLocationInView()};
     };
     dispatcher().addEventListenerWithFixedPriority(listener, 1);
     TouchSimulator::press({100, 1000});

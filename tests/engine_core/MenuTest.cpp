@@ -59,7 +59,8 @@ TEST_P(MenuTapTest, CallbackRunsOnlyWhenTheTouchEndsInsideTheItemThatBeganIt) {
     const TapCase& c = GetParam();
     TouchSimulator::drag(c.from, c.to, 3);
     std::vector<std::string> expected;
-    if (*c.fires) expected.push_back(c.fires);
+    if (*c.fires)
+        expected.push_back(c.fires);
     EXPECT_EQ(activated, expected);
     EXPECT_FALSE(left->isSelected());
     EXPECT_FALSE(right->isSelected());

@@ -156,7 +156,8 @@ TEST_F(NodeTest, ChildrenSurviveRemovalOfSiblingsDuringEnter) {
         void onEnter() override {
             Node::onEnter();
             ++entered;
-            if (victim) victim->removeFromParent();
+            if (victim)
+                victim->removeFromParent();
         }
     };
     auto* remover = new Remover();

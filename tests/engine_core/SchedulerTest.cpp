@@ -14,8 +14,8 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenSchedulingOrder) {
     auto* first = RecordingNode::create("first", &log);
     auto* second = RecordingNode::create("second", &log);
     auto* early = RecordingNode::create("early", &log);
-    for (Node* n : {static_cast<Node*>(late), static_cast<Node*>(first),
-                    static_cast<Node*>(second), static_cast<Node*>(early)}) {
+    for (Node* n : {static_cast<Node*>(late), static_cast<Node*>(first), static_cast<Node*>(second),
+                    static_cast<Node*>(early)}) {
         scene->addChild(n);
     }
     late->scheduleUpdate(5);
@@ -47,9 +47,12 @@ TEST_F(SchedulerTest, TheSameKeyReplacesAndUnscheduleFromInsideTheCallbackStops)
     runScene()->addChild(node);
     int a = 0, b = 0;
     node->schedule([&a](float) { ++a; }, 0.0f, "k");
-    node->schedule([&b, node](float) {
-        if (++b == 2) node->unschedule("k");
-    }, 0.0f, "k");
+    node->schedule(
+        [&b, node](float) {
+            if (++b == 2)
+                node->unschedule("k");
+        },
+        0.0f, "k");
     for (int i = 0; i < 5; ++i) tick();
     EXPECT_EQ(a, 0);
     EXPECT_EQ(b, 2);
@@ -77,7 +80,8 @@ TEST_F(SchedulerTest, ANodeRemovingItselfOrItsNeighbourInUpdateIsSafe) {
         int updates = 0;
         void update(float) override {
             ++updates;
-            if (victim) victim->removeFromParent();
+            if (victim)
+                victim->removeFromParent();
         }
     };
     Scene* scene = runScene();

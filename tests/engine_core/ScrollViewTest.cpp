@@ -82,13 +82,14 @@ TEST_P(ScrollDrag, DraggingMovesTheContainerAndEndsInsideTheRange) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drags, ScrollDrag,
-    ::testing::Values(DragCase{"UpWithinRange", -600, 250, -350},
-                      DragCase{"DownPastTheTop", -600, -300, -600},
-                      DragCase{"UpPastTheBottom", -100, 500, 0},
-                      DragCase{"WholeRange", -600, 600, 0}),
-    [](const ::testing::TestParamInfo<DragCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Drags, ScrollDrag,
+                         ::testing::Values(DragCase{"UpWithinRange", -600, 250, -350},
+                                           DragCase{"DownPastTheTop", -600, -300, -600},
+                                           DragCase{"UpPastTheBottom", -100, 500, 0},
+                                           DragCase{"WholeRange", -600, 600, 0}),
+                         [](const ::testing::TestParamInfo<DragCase>& param) {
+                             return param.param.name;
+                         });
 
 TEST_F(ScrollViewTest, DelegateHearsEveryOffsetChange) {
     view->setContentOffset({0, -300});
