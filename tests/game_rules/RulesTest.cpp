@@ -36,6 +36,9 @@ std::string RulesTest::catalogRoot() {
     if (choice && std::string(choice) == "hd") {
         return hd;
     }
+    if (choice && *choice) {
+        return choice;  // any folder holding data/*.xml
+    }
     return hasCatalogs(hd) ? hd : fixtureRoot();
 }
 
