@@ -35,10 +35,10 @@ HINT_TEMPLATES = {
 
 # Markup over the food-store cost of a recipe's ingredients, by method: the methods that need a
 # tool pay a little more, as-is pays least.
-PRICE_MARKUP = {1: 2.4, 2: 2.0, 3: 2.2, 4: 2.5, 5: 2.3}
+PRICE_MARKUP = {1: 3.3, 2: 2.75, 3: 3.0, 4: 3.4, 5: 3.2}
 PRICE_BASE = 20
 GOLDEN_EGG = 70
-GOLDEN_EGG_FACTOR = 1.15
+GOLDEN_EGG_FACTOR = 1.05
 
 COVERS = {1: 74, 2: 62, 3: 1, 4: 17, 5: 31, 6: 12, 7: 81, 8: 32, 9: 43, 10: 53, 11: 71, 12: 157,
           13: 82, 14: 54, 15: 146, 16: 87, 17: 91, 18: 98, 19: 110, 20: 104, 21: 126, 22: 121,
