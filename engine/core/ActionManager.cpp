@@ -17,8 +17,10 @@ ActionManager::~ActionManager() {
 void ActionManager::addAction(Action* action, Node* target) {
     if (!action || !target)
         return;
-    if (action->getTarget() && action->getTarget() != target) {
-        Log::info("ActionManager: an action runs on one node at a time; ignored");
+    if (action->getTarget()) {
+        // Already running (here or elsewhere, or inside a sequence): restarting it would
+        // corrupt the state it captured.
+        Log::info("ActionManager: an action that is running cannot be run again; ignored");
         return;
     }
     TargetEntry* entry = nullptr;

@@ -235,3 +235,16 @@ TEST_F(ActionTest, HideAndShowAreInstant) {
     tick(0.4f);
     EXPECT_TRUE(node->isVisible());
 }
+
+TEST_F(ActionTest, AnActionAlreadyRunningIsNotStartedTwiceButMayRunAgainOnceDone) {
+    node->setPosition(0.0f, 0.0f);
+    Ptr<MoveBy> move(MoveBy::create(0.5f, Vec2(10.0f, 0.0f)));  // outlives its first run
+    node->runAction(move.get());
+    node->runAction(move.get());
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    tick(0.5f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 10.0f);
+    node->runAction(move.get());  // finished: free to run again, from where the node is now
+    tick(0.5f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 20.0f);
+}
