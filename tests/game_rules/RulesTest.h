@@ -1,8 +1,8 @@
 #pragma once
 // A fresh game for one rules test: a new settings store in a temporary folder, the catalogs
 // (the built asset folder's when it has them, else the fixture catalogs beside these tests;
-// PASTELIA_RULES_DATA=fixture, =hd or =<a folder holding data/> chooses), the virtual clock, fresh random numbers
-// and a main scene built with its catalogs. No screen, no renderer.
+// PASTELIA_RULES_DATA=fixture, =hd or =<a folder holding data/> chooses), the virtual wall
+// clock, fresh random numbers and a main scene built with its catalogs. No screen, no renderer.
 
 #include <gtest/gtest.h>
 
