@@ -51,6 +51,12 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
     return view;
 }
 
+ScrollView::~ScrollView() {
+    // The container may outlive this view (something else may hold it); its animation must
+    // not call back into a destroyed view.
+    stopAnimation();
+}
+
 bool ScrollView::init() {
     return initWithViewSize(Size(200.0f, 200.0f), nullptr);
 }

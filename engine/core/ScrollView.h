@@ -32,6 +32,7 @@ public:
     static ScrollView* create();
     // `container` becomes the view's only content (a new layer-sized node when nullptr).
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);
+    ~ScrollView() override;
     bool init() override;
     bool initWithViewSize(const Size& viewSize, Node* container);
 
