@@ -209,6 +209,57 @@ TEST_F(ControlMode, AnswersEveryLineWithExactlyOneLine) {
     EXPECT_TRUE(std::filesystem::exists(myFolder.file("c.png")));
 }
 
+// The node with `tag` anywhere under `node`, or null.
+const nlohmann::json* findTag(const nlohmann::json& node, int tag) {
+    const auto own = node.find("tag");
+    if (own != node.end() && *own == tag) {
+        return &node;
+    }
+    for (const nlohmann::json& child : node["children"]) {
+        if (const nlohmann::json* found = findTag(child, tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The demo's tags (host/demo/DemoScene.h).
+constexpr int DEMO_BUTTON = 20;
+constexpr int DEMO_COUNTER = 30;
+constexpr int DEMO_CLOSED_BUTTON = 40;
+
+TEST_F(ControlMode, TapsReachTheSceneThroughRealDispatch) {
+    ASSERT_TRUE(start().started());
+    EXPECT_EQ(ask("wait 0.1"), "ok");
+    const nlohmann::json before = nlohmann::json::parse(ask("dump"), nullptr, false);
+    const nlohmann::json* button = findTag(before, DEMO_BUTTON);
+    const nlohmann::json* closed = findTag(before, DEMO_CLOSED_BUTTON);
+    const nlohmann::json* counter = findTag(before, DEMO_COUNTER);
+    ASSERT_TRUE(button && closed && counter) << before.dump();
+    EXPECT_EQ((*button)["enabled"], true);
+    EXPECT_EQ((*closed)["enabled"], false);
+    EXPECT_EQ((*counter)["kind"], "Label");
+    EXPECT_EQ((*counter)["text"], "タップ 0 回");
+
+    const auto& box = (*button)["box"];
+    const double x = box[0].get<double>() + box[2].get<double>() / 2;
+    const double y = box[1].get<double>() + box[3].get<double>() / 2;
+    const std::string tap = "tap " + std::to_string(x) + " " + std::to_string(y);
+    EXPECT_EQ(ask(tap), "ok");
+    EXPECT_EQ(ask(tap), "ok");
+    // A drag that leaves the button does not press it; a tap on the disabled one does nothing.
+    EXPECT_EQ(ask("drag " + std::to_string(x) + " " + std::to_string(y) + " 5 5 0.2"), "ok");
+    const auto& closedBox = (*closed)["box"];
+    EXPECT_EQ(ask("tap " + std::to_string(closedBox[0].get<double>() + 10) + " " +
+                  std::to_string(closedBox[1].get<double>() + 10)),
+              "ok");
+    const nlohmann::json after = nlohmann::json::parse(ask("dump"), nullptr, false);
+    ASSERT_NE(findTag(after, DEMO_COUNTER), nullptr);
+    EXPECT_EQ((*findTag(after, DEMO_COUNTER))["text"], "タップ 2 回");
+    EXPECT_EQ(ask("quit"), "ok");
+    EXPECT_EQ(myChild->wait(), 0);
+}
+
 TEST_F(ControlMode, EndOfInputAndSigtermQuitInOrder) {
     ASSERT_TRUE(start().started());
     EXPECT_EQ(ask("wait 0.1"), "ok");
