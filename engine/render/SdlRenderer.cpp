@@ -189,6 +189,10 @@ SDL_Texture* SdlRenderer::bind(Texture2D* texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+    // Linear sampling on accelerated targets (free there). On software targets per-frame
+    // scaled draws stay nearest (they are transient: animations), and the cached steady
+    // images are made with linear sampling (see buildCached).
+    SDL_SetTextureScaleMode(gpu, mySoftware ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     texture->myBindings.push_back({this, gpu, texture->getVersion()});
     myBoundTextures.insert(texture);
     return gpu;
@@ -377,6 +381,7 @@ const CachedDraw* SdlRenderer::buildCached(const CachedDrawKey& key, SDL_Texture
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(gpu, 255, 255, 255);
     SDL_SetTextureAlphaMod(gpu, 255);
+    SDL_SetTextureScaleMode(gpu, SDL_ScaleModeLinear);
     bool axisAligned = key.edgeUy == 0 && key.edgeDx == 0;
     if (axisAligned) {
         SDL_Rect dst{0, 0, w, h};
@@ -392,6 +397,7 @@ const CachedDraw* SdlRenderer::buildCached(const CachedDrawKey& key, SDL_Texture
     }
     SDL_RenderFlush(myRenderer);
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(gpu, mySoftware ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_SetRenderTarget(myRenderer, previous);
     applyClip();
     SDL_SetTextureBlendMode(cached, SDL_BLENDMODE_BLEND);

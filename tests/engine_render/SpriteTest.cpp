@@ -136,8 +136,7 @@ TEST_F(SpritePixelTest, FlippedAndScaledWithParentOpacity) {
     render();
     EXPECT_TRUE(near(at(70, 100), Color4B(127, 127, 255, 255)));
     EXPECT_TRUE(near(at(130, 100), Color4B(255, 127, 127, 255)));
-    EXPECT_TRUE(near(at(100, 117), Color4B(255, 127, 127, 255)) ||
-                near(at(100, 117), Color4B(127, 127, 255, 255)));
+    EXPECT_TRUE(near(at(90, 117), Color4B(127, 127, 255, 255)));
     EXPECT_TRUE(near(at(100, 122), kWhite)) << "scaled twice: 80 × 40 about the centre";
     EXPECT_TRUE(near(at(57, 100), kWhite));
 }
