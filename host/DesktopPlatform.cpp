@@ -11,9 +11,13 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "frame/BuildSettings.h"
 #include "frame/Language.h"
+#include "host/DesktopPlatformOverlay.h"
 #include "host/Version.h"
+#include "platform/ApplicationLogin.h"
 
 namespace host {
 namespace {
@@ -51,7 +55,11 @@ bool startsWithNoCase(const std::string& text, const std::string& prefix) {
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(const Options& options)
-    : myBrowserAllowed(!options.noBrowser && !options.isHeadless()) {
+    : myBrowserAllowed(!options.noBrowser && !options.isHeadless()),
+      myOverlaysShown(!options.isHeadless()) {
+    if (options.loginUrl) {
+        ApplicationLogin::setServerUrl(*options.loginUrl);
+    }
     const std::string locale = localeFrom(options);
     Language::setDeviceLocaleFromText(locale);
     myPackageName = BuildSettings::PACKAGE_NAME;
@@ -61,6 +69,20 @@ DesktopPlatform::DesktopPlatform(const Options& options)
     myApplicationLanguage = Language::getLanguageCode();
     myTablet = options.tablet;
     myNetworkAvailable = true;
+}
+
+DesktopPlatform::~DesktopPlatform() {
+    removeOverlay();
+}
+
+void DesktopPlatform::removeOverlay() {
+    if (myOverlay) {
+        // Its own button may be answering: it stays alive until the end of the frame.
+        myOverlay->retain();
+        myOverlay->autorelease();
+        myOverlay->removeFromParent();
+        myOverlay.reset();
+    }
 }
 
 std::string DesktopPlatform::localeFrom(const Options& options) {
@@ -128,6 +150,16 @@ void DesktopPlatform::openUrl(const std::string& url, bool flag) {
 void DesktopPlatform::show(const Dialog& dialog) {
     myShownDialogs.push_back(dialog);
     myOpenDialog = dialog;
+    removeOverlay();
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    if (myOverlaysShown && scene) {
+        myOverlay =
+            DesktopPlatformOverlay::create(dialog.title, dialog.message, dialog.cancelLabel,
+                                           dialog.okLabel, [this](bool ok) { answerDialog(ok); });
+        if (myOverlay) {
+            scene->addChild(myOverlay.get(), DesktopPlatformOverlay::Z_ORDER);
+        }
+    }
     engine::Log::info("DesktopPlatform: dialog \"%s\" \"%s\"", dialog.title.c_str(),
                       dialog.message.c_str());
 }
@@ -138,6 +170,7 @@ void DesktopPlatform::answerDialog(bool ok) {
     }
     const Dialog dialog = *myOpenDialog;
     myOpenDialog.reset();
+    removeOverlay();
     if (!ok) {
         return;
     }
@@ -162,7 +195,10 @@ void DesktopPlatform::showAlertDialog(const std::string& message, const std::str
 
 void DesktopPlatform::showAidSDKDialog() {
     RecordingPlatformHost::showAidSDKDialog();
-    if (myOpenDialog && myOpenDialog->kind == DialogKind::Exit) {
+    // A second back key while the question is up does not stack another (unless the scene
+    // that showed it has gone).
+    if (myOpenDialog && myOpenDialog->kind == DialogKind::Exit &&
+        (!myOverlay || myOverlay->isRunning())) {
         return;
     }
     show(Dialog{DialogKind::Exit, "Pastelia", "Quit the game?", "No", "Yes", ""});

@@ -6,22 +6,27 @@
 //
 // Addresses: `openUrl` starts "xdg-open" with an argv (no shell) for http and https only;
 // anything else is refused with a log line. With --no-browser or headless it only logs.
-// Dialogs: a dialog waits in `openDialog()` until `answerDialog` is called (the window's modal
-// overlay or a test answers it; headless runs leave it recorded). The back key's exit question
+// Dialogs: a dialog waits in `openDialog()` until `answerDialog` is called. In the window it
+// is drawn as a modal overlay on the running scene whose buttons answer it; headless runs
+// only record it. The back key's exit question
 // answered yes calls the quit handler, through which the host runs the background event and
 // quits.
 //
-// Construction also reports the device language (--lang, else the environment) to the game.
+// Construction also reports the device language (--lang, else the environment) to the game,
+// and hands --login-url to the game's login.
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "host/Options.h"
 #include "platform/RecordingPlatformHost.h"
 
 namespace host {
+
+class DesktopPlatformOverlay;
 
 class DesktopPlatform : public RecordingPlatformHost {
 public:
@@ -36,6 +41,7 @@ public:
     };
 
     explicit DesktopPlatform(const Options& options);
+    ~DesktopPlatform() override;
 
     // Called when the player confirms quitting; the host runs the background event and quits.
     void setQuitHandler(std::function<void()> handler) { myQuitHandler = std::move(handler); }
@@ -71,7 +77,11 @@ private:
     void launch(const std::string& address);
     std::string resolveShareImage() const;
 
+    void removeOverlay();
+
     bool myBrowserAllowed = true;
+    bool myOverlaysShown = false;  // the window draws dialogs; headless runs only record them
+    engine::Ptr<DesktopPlatformOverlay> myOverlay;
     std::function<void()> myQuitHandler;
     std::optional<Dialog> myOpenDialog;
     std::vector<Dialog> myShownDialogs;

@@ -6,7 +6,12 @@
 
 #include "FrameTestSupport.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/Scene.h"
 #include "frame/Language.h"
+#include "host/DesktopPlatformOverlay.h"
 
 namespace {
 
@@ -105,6 +110,85 @@ TEST_F(DesktopPlatformTest, SharingAMissingImageSharesNothing) {
     platform.setGameShareInfo("APP_NAME", "SHARE_DESC", "http://x", "missing.png");
     platform.showGameShareTwitter();
     EXPECT_FALSE(platform.isGameShared());
+}
+
+}  // namespace
+
+namespace {
+
+class DesktopPlatformWindowTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        engine::Director::getInstance().reset();
+        engine::Director::getInstance().setFrameSize(engine::Size(640, 960));
+        myScene = engine::Scene::create();
+        engine::Director::getInstance().runWithScene(myScene.get());
+        myOptions.noBrowser = true;
+    }
+    void TearDown() override {
+        myScene.reset();
+        engine::Director::getInstance().reset();
+        FrameTest::TearDown();
+    }
+    void tap(const engine::Vec2& point) {
+        engine::EventDispatcher* events = engine::Director::getInstance().getEventDispatcher();
+        events->dispatchTouchBegan(1, point);
+        events->dispatchTouchEnded(1, point);
+    }
+    host::DesktopPlatformOverlay* overlay() {
+        for (engine::Node* child : myScene->getChildren()) {
+            if (auto* found = dynamic_cast<host::DesktopPlatformOverlay*>(child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    host::Options myOptions;
+    engine::Ptr<engine::Scene> myScene;
+};
+
+TEST_F(DesktopPlatformWindowTest, TheExitQuestionIsAModalOverlayWhoseYesQuits) {
+    host::DesktopPlatform platform(myOptions);
+    int quits = 0;
+    platform.setQuitHandler([&] { ++quits; });
+    bool underneathTouched = false;
+    engine::EventListenerTouchOneByOne* underneath = engine::EventListenerTouchOneByOne::create();
+    underneath->onTouchBegan = [&](engine::Touch*, engine::Event*) {
+        underneathTouched = true;
+        return true;
+    };
+    engine::Director::getInstance().getEventDispatcher()->addEventListenerWithFixedPriority(
+        underneath, 1);
+
+    platform.showAidSDKDialog();
+    ASSERT_NE(overlay(), nullptr);
+    tap(engine::Vec2(40, 40));  // outside the panel: swallowed, nothing happens
+    EXPECT_FALSE(underneathTouched);
+    EXPECT_TRUE(platform.openDialog().has_value());
+    tap(engine::Vec2(320 - 120, 480 - 180 + 60));  // "No"
+    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(platform.openDialog().has_value());
+    engine::Director::getInstance().tick(1.0f / 60);
+    EXPECT_EQ(overlay(), nullptr);
+
+    platform.showAidSDKDialog();
+    tap(engine::Vec2(320 + 120, 480 - 180 + 60));  // "Yes"
+    EXPECT_EQ(quits, 1);
+    engine::Director::getInstance().tick(1.0f / 60);
+    EXPECT_EQ(overlay(), nullptr);
+    tap(engine::Vec2(40, 40));
+    EXPECT_TRUE(underneathTouched);
+}
+
+TEST_F(DesktopPlatformWindowTest, AnAlertHasOneButton) {
+    host::DesktopPlatform platform(myOptions);
+    platform.showAlertDialog("The shop window is full", "OK");
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_EQ(overlay()->getMessage(), "The shop window is full");
+    tap(engine::Vec2(320, 480 - 180 + 60));
+    EXPECT_FALSE(platform.openDialog().has_value());
 }
 
 }  // namespace
