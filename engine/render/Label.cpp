@@ -49,27 +49,6 @@ void blendGlyph(SDL_Surface* target, const SDL_Surface* glyph, int left, int top
 
 }  // namespace
 
-void LabelLetter::setColor(const Color3B& color) {
-    myColor = color;
-    myHasOwnColor = true;
-    myLabel->letterChanged();
-}
-
-Color3B LabelLetter::getColor() const {
-    if (myHasOwnColor) {
-        return myColor;
-    }
-    const Color4B& text = myLabel->getTextColor();
-    return {text.r, text.g, text.b};
-}
-
-void LabelLetter::setVisible(bool visible) {
-    if (myVisible != visible) {
-        myVisible = visible;
-        myLabel->letterChanged();
-    }
-}
-
 Label* Label::make(const std::string& text, const std::string& fontPath, int face,
                    const std::string& fontName, float fontSize, const Size& dimensions,
                    TextHAlignment hAlignment, TextVAlignment vAlignment) {
