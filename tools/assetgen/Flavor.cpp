@@ -13,6 +13,16 @@ struct Rule {
 // Checked in order; the first word found in the name wins, so longer words come first.
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
+        {"いちごジャム", "#d8405a", "jar"},  {"クリームチーズ", "#fbf1d0", "cheese"},
+        {"コーンスターチ", "#fdfaf2", "sack"}, {"金のたまご", "#f2c14e", "egg"},
+        {"カスタード", "#f8dc6a", "jar"},    {"練乳", "#fdfbf4", "bottle"},
+        {"ルバーブ", "#e26a8a", "leafy"},    {"紫いも", "#8f55a8", "potato"},
+        {"いも", "#b58ac0", "potato"},       {"オートミール", "#e6cf9e", "sack"},
+        {"きな粉", "#dcb56a", "sack"},       {"マスカルポーネ", "#fbf3dc", "cheese"},
+        {"あんこ", "#7a3432", "jar"},        {"黒豆", "#3a3036", "bean"},
+        {"枝豆", "#8cc45a", "bean"},         {"なし", "#d9e07a", "pear"},
+        {"落花生", "#c9955a", "nut"},        {"ほうじ茶", "#9a6a45", "leafy"},
+        {"しょうが", "#e9c46a", "potato"},   {"コーヒー", "#5b3a26", "bean"},
         {"ブルーベリー", "#5b5fb8", "berry"}, {"ラズベリー", "#d8406a", "berry"},
         {"クランベリー", "#c7304f", "berry"}, {"いちご", "#ee4d63", "strawberry"},
         {"イチゴ", "#ee4d63", "strawberry"}, {"苺", "#ee4d63", "strawberry"},

@@ -347,9 +347,19 @@ void butter(const Canvas& c, const Color& col) {
     c.softRoundedBox(70, 110, 160, 90, 14, col, kOutline, 5.0);
 }
 
-void egg(const Canvas& c, const Color&) {
-    c.softEllipse(110, 160, 70, 92, Color::parse("cream"), kOutline, 6.0);
-    c.softEllipse(200, 180, 64, 84, Color::parse("peach").shade(0.3), kOutline, 6.0);
+void egg(const Canvas& c, const Color& col) {
+    // A golden egg keeps its colour; ordinary eggs are a white and a brown one.
+    const bool golden = col.myB < 0.5 && col.myR > 0.9 && col.myG > 0.7 && col.myG < 0.8;
+    c.softEllipse(110, 160, 70, 92, golden ? col : Color::parse("cream"), kOutline, 6.0);
+    c.softEllipse(200, 180, 64, 84, golden ? col.shade(0.2) : Color::parse("peach").shade(0.3),
+                  kOutline, 6.0);
+    if (golden) {
+        cairo_new_path(c.cr());
+        c.star(80, 90, 20, 8, 4);
+        c.star(240, 110, 16, 6, 4);
+        c.setColor(Color::parse("white"));
+        cairo_fill(c.cr());
+    }
 }
 
 void jar(const Canvas& c, const Color& col) {

@@ -36,40 +36,75 @@ struct NameRule {
     Shape myShape;
 };
 
+// Checked in order, first match wins: specific names before the general words they contain.
 const std::vector<NameRule>& nameRules() {
     static const std::vector<NameRule> table = {
-        {"ロール", Shape::Roll},         {"タルト", Shape::Tart},       {"パイ", Shape::Tart},
-        {"キッシュ", Shape::Tart},       {"クッキー", Shape::Cookie},   {"ビスケット", Shape::Cookie},
-        {"サブレ", Shape::Cookie},       {"せんべい", Shape::Cookie},   {"マフィン", Shape::Cupcake},
-        {"カップケーキ", Shape::Cupcake}, {"スコーン", Shape::Bread},   {"パン", Shape::Bread},
-        {"ベーグル", Shape::Bread},      {"マカロン", Shape::Macaron},  {"マドレーヌ", Shape::Madeleine},
-        {"フィナンシェ", Shape::Madeleine}, {"パンケーキ", Shape::Pancake}, {"ホットケーキ", Shape::Pancake},
-        {"ワッフル", Shape::Pancake},    {"クレープ", Shape::Pancake},  {"プリン", Shape::Pudding},
-        {"ブリュレ", Shape::Pudding},    {"カスタード", Shape::Pudding}, {"ゼリー", Shape::Jelly},
-        {"ジュレ", Shape::Jelly},        {"寒天", Shape::Jelly},        {"ムース", Shape::Jelly},
-        {"ババロア", Shape::Jelly},      {"羊羹", Shape::Jelly},        {"アイス", Shape::IceCream},
-        {"ジェラート", Shape::IceCream}, {"シャーベット", Shape::IceCream}, {"ソルベ", Shape::IceCream},
-        {"かき氷", Shape::Parfait},      {"パフェ", Shape::Parfait},    {"サンデー", Shape::Parfait},
-        {"ポンチ", Shape::FruitBowl},    {"サラダ", Shape::FruitBowl},  {"コンポート", Shape::FruitBowl},
-        {"フルーツ", Shape::FruitBowl},  {"サンド", Shape::Sandwich},   {"大福", Shape::Mochi},
-        {"餅", Shape::Mochi},            {"もち", Shape::Mochi},        {"団子", Shape::Mochi},
-        {"だんご", Shape::Mochi},        {"ドーナツ", Shape::Donut},    {"ドーナッツ", Shape::Donut},
-        {"チュロス", Shape::Churros},    {"かりんとう", Shape::Churros}, {"揚げ", Shape::Fritter},
-        {"フリッター", Shape::Fritter},  {"ベニエ", Shape::Fritter},    {"天ぷら", Shape::Fritter},
-        {"シェイク", Shape::Shake},      {"スムージー", Shape::Shake},  {"ラッシー", Shape::Shake},
-        {"フロート", Shape::Shake},      {"ティー", Shape::Cup},        {"茶", Shape::Cup},
-        {"コーヒー", Shape::Cup},        {"ラテ", Shape::Cup},          {"カフェ", Shape::Cup},
-        {"ココア", Shape::Cup},          {"ホット", Shape::Cup},        {"ジュース", Shape::Glass},
-        {"ソーダ", Shape::Glass},        {"サイダー", Shape::Glass},    {"ドリンク", Shape::Glass},
-        {"トリュフ", Shape::Truffle},    {"ボンボン", Shape::Truffle},  {"キャンディ", Shape::Truffle},
-        {"飴", Shape::Truffle},          {"マシュマロ", Shape::Truffle}, {"チョコレート", Shape::Truffle},
-        {"ケーキ", Shape::Cake},         {"カステラ", Shape::Madeleine}, {"ガトー", Shape::Cake},
-        {"ブラウニー", Shape::Cake},     {"トルテ", Shape::Cake},
+        {"クッキー&クリーム", Shape::IceCream}, {"フルーツサンド", Shape::Sandwich},
+        {"ロール", Shape::Roll},         {"バウムクーヘン", Shape::Roll}, {"タルト", Shape::Tart},
+        {"パイ", Shape::Tart},           {"ガレット", Shape::Tart},     {"クランブル", Shape::Tart},
+        {"クッキー", Shape::Cookie},     {"ラングドシャ", Shape::Cookie}, {"フロランタン", Shape::Cookie},
+        {"マカロン", Shape::Macaron},    {"マドレーヌ", Shape::Madeleine}, {"フィナンシェ", Shape::Madeleine},
+        {"カステラ", Shape::Madeleine},  {"パンケーキ", Shape::Pancake}, {"ホットケーキ", Shape::Pancake},
+        {"クレープ", Shape::Pancake},    {"どら焼き", Shape::Pancake},  {"パフェ", Shape::Parfait},
+        {"アラモード", Shape::Parfait},  {"プリン", Shape::Pudding},    {"スフレ", Shape::Pudding},
+        {"パンナコッタ", Shape::Pudding}, {"ブランマンジェ", Shape::Pudding}, {"ゼリー", Shape::Jelly},
+        {"ムース", Shape::Jelly},        {"ババロア", Shape::Jelly},    {"杏仁豆腐", Shape::Jelly},
+        {"ようかん", Shape::Jelly},      {"アイス", Shape::IceCream},   {"ジェラート", Shape::IceCream},
+        {"シャーベット", Shape::IceCream}, {"ソルベ", Shape::IceCream}, {"ソフトクリーム", Shape::IceCream},
+        {"フローズン", Shape::IceCream}, {"シュークリーム", Shape::Bread}, {"エクレア", Shape::Bread},
+        {"スイートポテト", Shape::Bread}, {"モンブラン", Shape::Cupcake}, {"ケーキ", Shape::Cake},
+        {"ティラミス", Shape::Cake},     {"オペラ", Shape::Cake},       {"トルテ", Shape::Cake},
+        {"フォレノワール", Shape::Cake}, {"フレジエ", Shape::Cake},     {"ミルフィーユ", Shape::Cake},
+        {"サンド", Shape::Sandwich},     {"大福", Shape::Mochi},        {"餅", Shape::Mochi},
+        {"団子", Shape::Mochi},          {"おはぎ", Shape::Mochi},      {"まんじゅう", Shape::Mochi},
+        {"あんみつ", Shape::FruitBowl},  {"焼きりんご", Shape::FruitBowl},
     };
     return table;
 }
 
+// Drinks and fried sweets keep their method's look whatever their name says.
+Shape drinkShape(const std::string& name) {
+    const char* cups[] = {"ラテ", "ティー", "ホット", "オレ", "しるこ", "ココア"};
+    for (const char* w : cups) {
+        if (name.find(w) != std::string::npos) {
+            return Shape::Cup;
+        }
+    }
+    const char* shakes[] = {"シェイク", "スムージー", "ラッシー", "ノッグ", "ミルク"};
+    for (const char* w : shakes) {
+        if (name.find(w) != std::string::npos) {
+            return Shape::Shake;
+        }
+    }
+    return Shape::Glass;
+}
+
+Shape fryShape(const std::string& name) {
+    const char* sticks[] = {"チュロス", "かりんとう", "けんぴ", "チップス"};
+    for (const char* w : sticks) {
+        if (name.find(w) != std::string::npos) {
+            return Shape::Churros;
+        }
+    }
+    const char* rings[] = {"ドーナツ", "マラサダ", "ディップ"};
+    for (const char* w : rings) {
+        if (name.find(w) != std::string::npos) {
+            return Shape::Donut;
+        }
+    }
+    if (name.find("パン") != std::string::npos) {
+        return Shape::Bread;
+    }
+    return Shape::Fritter;
+}
+
 Shape shapeFor(const SweetInfo& sweet) {
+    if (sweet.myMethod == 5) {
+        return drinkShape(sweet.myName);
+    }
+    if (sweet.myMethod == 4) {
+        return fryShape(sweet.myName);
+    }
     for (const NameRule& rule : nameRules()) {
         if (!sweet.myName.empty() && sweet.myName.find(rule.myWord) != std::string::npos) {
             return rule.myShape;
@@ -78,27 +113,15 @@ Shape shapeFor(const SweetInfo& sweet) {
     const int v = sweet.myId * 7 + 3;
     switch (sweet.myMethod) {
         case 1: {
-            const Shape s[] = {Shape::Pudding, Shape::Jelly, Shape::IceCream, Shape::Parfait};
-            return s[v % 4];
-        }
-        case 2: {
-            const Shape s[] = {Shape::FruitBowl, Shape::Sandwich, Shape::Mochi, Shape::Truffle,
-                               Shape::Parfait};
-            return s[v % 5];
-        }
-        case 4: {
-            const Shape s[] = {Shape::Donut, Shape::Churros, Shape::Fritter};
+            const Shape s[] = {Shape::Pudding, Shape::Jelly, Shape::IceCream};
             return s[v % 3];
         }
-        case 5: {
-            const Shape s[] = {Shape::Glass, Shape::Cup, Shape::Shake};
-            return s[v % 3];
-        }
+        case 2:
+            return Shape::FruitBowl;
         case 3: {
             const Shape s[] = {Shape::Cake, Shape::Tart, Shape::Cookie, Shape::Cupcake,
-                               Shape::Bread, Shape::Macaron, Shape::Madeleine, Shape::Pancake,
-                               Shape::Roll};
-            return s[v % 9];
+                               Shape::Bread, Shape::Madeleine};
+            return s[v % 6];
         }
         default:
             break;
@@ -115,8 +138,45 @@ void shadow(const Canvas& c, const Look& l) {
 }
 
 void plateUnder(const Canvas& c, const Look& l) {
-    c.softEllipse(l.myCx, l.myBottom - 16.0, l.myW * 0.52, 18.0, Color::parse("white"),
-                  Color::parse("grey"), 3.0);
+    const char* plates[] = {"white", "sky", "pink", "mint", "lemon"};
+    c.softEllipse(l.myCx, l.myBottom - 16.0, l.myW * 0.52, 18.0,
+                  Color::parse(plates[l.myVariant % 5]).shade(0.5), Color::parse("grey"), 3.0);
+}
+
+// A small finishing touch that tells sweets of the same kind apart: a mint sprig, a chocolate
+// heart or a sugar star at the top of the picture, or none.
+void garnish(const Canvas& c, const Look& l) {
+    const double x = l.myCx + l.myW * 0.3;
+    const double y = l.top() + std::min(40.0, l.myH * 0.15);
+    cairo_t* cr = c.cr();
+    switch ((l.myVariant / 2) % 4) {
+        case 1:
+            c.ellipse(x - 9.0, y, 13.0, 7.0);
+            c.ellipse(x + 9.0, y, 13.0, 7.0);
+            c.fillVertical(y - 7.0, y + 7.0, Color::parse("mint"), Color::parse("leaf"));
+            c.strokeKeep(kOutline, 2.0);
+            cairo_new_path(cr);
+            break;
+        case 2:
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y + 12.0);
+            cairo_curve_to(cr, x - 20.0, y, x - 12.0, y - 16.0, x, y - 6.0);
+            cairo_curve_to(cr, x + 12.0, y - 16.0, x + 20.0, y, x, y + 12.0);
+            c.setColor(Color::parse("choco"));
+            cairo_fill_preserve(cr);
+            c.strokeKeep(kOutline, 2.0);
+            cairo_new_path(cr);
+            break;
+        case 3:
+            cairo_new_path(cr);
+            c.star(x, y, 13.0, 6.0, 5);
+            c.fillVertical(y - 13.0, y + 13.0, Color::parse("lemon"), Color::parse("honey"));
+            c.strokeKeep(kOutline, 2.0);
+            cairo_new_path(cr);
+            break;
+        default:
+            break;
+    }
 }
 
 // A fruit or topping blob in the accent colour with a shine; variant picks the kind.
@@ -470,7 +530,7 @@ void pudding(const Canvas& c, const Look& l) {
     c.strokeKeep(kOutline, 2.5);
     cairo_new_path(cr);
     cream(c, l.myCx, bottom - h - tw * 0.16, tw * 0.26, Color::parse("white"));
-    topping(c, l.myCx, bottom - h - tw * 0.38, tw * 0.12, l.myAccent, 1);
+    topping(c, l.myCx, bottom - h - tw * 0.38, tw * 0.12, l.myAccent, l.myVariant);
 }
 
 void glassBody(const Canvas& c, double x0, double x1, double top, double bottom) {
@@ -542,7 +602,7 @@ void iceCream(const Canvas& c, const Look& l) {
     c.softEllipse(l.myCx - r * 0.55, scoopBase - r * 0.55, r, r * 0.9, l.mySecond.shade(0.3), kOutline);
     c.softEllipse(l.myCx + r * 0.55, scoopBase - r * 0.6, r, r * 0.9, l.myMain.shade(0.3), kOutline);
     c.softEllipse(l.myCx, scoopBase - r * 1.45, r, r * 0.9, l.myAccent.shade(0.35), kOutline);
-    topping(c, l.myCx, scoopBase - r * 2.35, r * 0.35, Color::parse("red"), 1);
+    topping(c, l.myCx, scoopBase - r * 2.35, r * 0.35, Color::parse("red"), l.myVariant);
 }
 
 void parfait(const Canvas& c, const Look& l) {
@@ -919,9 +979,12 @@ bool SweetPainter::paint(const Canvas& c, const ImageSpec& spec, PaintContext& c
     look.myMain = flavors[0];
     look.mySecond = saturation(flavors[1]) > 0.15 ? flavors[1] : Color::parse("vanilla");
     look.myAccent = saturation(flavors[2]) > 0.15 ? flavors[2] : Color::parse("red");
+    // Sweets of plain ingredients (milk, eggs, sugar, flour) take a custard tone.
     if (saturation(look.myMain) < 0.1) {
-        look.myMain = Color::parse("pink");
+        look.myMain = Color::parse("honey").shade(0.25);
     }
+    const char* tints[] = {"white", "pink", "lemon", "peach", "lavender"};
+    look.myMain = look.myMain.mix(Color::parse(tints[id % 5]), 0.12);
     look.myVariant = id;
     const int offset = displayOffset(id);
     look.myH = std::max(150.0, std::min(392.0, 400.0 - 2.0 * offset - 8.0));
@@ -954,6 +1017,7 @@ bool SweetPainter::paint(const Canvas& c, const ImageSpec& spec, PaintContext& c
         case Shape::Shake: shake(c, look); break;
         case Shape::Truffle: truffle(c, look); break;
     }
+    garnish(c, look);
     cairo_restore(cr);
     return true;
 }

@@ -267,28 +267,44 @@ void plate(const Canvas& c, const ImageSpec& s, PaintContext& context) {
     const double h = c.height();
     const Color base = baseColor(s, "lemon");
     c.softRoundedBox(0.0, 0.0, w, h, h * 0.35, base, kOutline, 3.0);
-    const double labelW = w * s.number("label", 0.34);
-    const std::string icon = s.param("icon");
-    double lx = 14.0;
-    if (!icon.empty()) {
-        IconPainter::draw(c, icon, lx + h * 0.3, h / 2.0 - 2.0, h * 0.6);
-        lx += h * 0.6;
-    }
-    const TextStyle style = captionStyle(s, h * 0.34, Color::parse("ink"), Color{0, 0, 0, 0});
-    const std::string text = caption(s, context);
-    if (!text.empty()) {
-        context.drawText(c, where(s), text, lx, h * 0.12, labelW - lx, h * 0.7, style);
-    }
     // The well lies where the screen puts its number label: centred "numy" pixels above the
     // bottom edge, one glyph high, ending "numright" pixels before the right edge.
     const double glyph = s.number("glyph", h * 0.4);
     const double centre = h - s.number("numy", h / 2.0);
     const double right = w - s.number("numright", 14.0) + 8.0;
-    c.roundedRect(labelW + 4.0, centre - glyph / 2.0 - 6.0, right - labelW - 4.0, glyph + 12.0,
-                  (glyph + 12.0) * 0.35);
-    c.fillVertical(centre - glyph, centre + glyph, Color::parse("white"), Color::parse("cream"));
+    const double wellTop = centre - glyph / 2.0 - 5.0;
+    const double wellBottom = centre + glyph / 2.0 + 5.0;
+    // A label beside the well when there is room; otherwise above it, left-aligned.
+    const bool above = s.param("labeltop") == "1";
+    const double labelW = above ? 12.0 : w * s.number("label", 0.34);
+    c.roundedRect(labelW + 4.0, wellTop, right - labelW - 4.0, wellBottom - wellTop,
+                  (wellBottom - wellTop) * 0.35);
+    c.fillVertical(wellTop, wellBottom, Color::parse("white"), Color::parse("cream"));
     c.strokeKeep(base.shade(-0.35), 2.0);
     cairo_new_path(c.cr());
+    const std::string icon = s.param("icon");
+    const std::string text = caption(s, context);
+    TextStyle style = captionStyle(s, h * 0.34, Color::parse("ink"), Color{0, 0, 0, 0});
+    if (above) {
+        const double band = std::max(16.0, wellTop - 6.0);
+        double lx = 18.0;
+        if (!icon.empty()) {
+            IconPainter::draw(c, icon, lx + band * 0.5, 5.0 + band / 2.0, band);
+            lx += band + 4.0;
+        }
+        style.mySize = band * 0.8;
+        style.myAlign = 0;
+        context.drawText(c, where(s), text, lx, 5.0, w * 0.6, band, style);
+        return;
+    }
+    double lx = 14.0;
+    if (!icon.empty()) {
+        IconPainter::draw(c, icon, lx + h * 0.28, h / 2.0 - 2.0, h * 0.56);
+        lx += h * 0.56;
+    }
+    if (!text.empty()) {
+        context.drawText(c, where(s), text, lx, h * 0.12, labelW - lx, h * 0.7, style);
+    }
 }
 
 // A character-map sheet: the characters of "chars" left to right in cells of glyph=WxH. The
