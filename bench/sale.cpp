@@ -22,7 +22,8 @@ namespace {
 class World {
 public:
     World() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench-sale-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "bench-sale-XXXXXX").string();
         myFolder = ::mkdtemp(pattern.data());
         engine::FileUtils::getInstance().setSearchPaths({std::string(PASTELIA_HD_DIR) + "/"});
         engine::FileUtils::getInstance().setWritablePath(myFolder + "/");

@@ -26,8 +26,7 @@ Mat* Mat::create() {
 }
 
 void Mat::setMat(int id, const std::string& name, int farmCategory, const std::string& desc,
-                 int level, int price, int discountPrice, const std::string& hintName,
-                 int rate) {
+                 int level, int price, int discountPrice, const std::string& hintName, int rate) {
     myID = id;
     myName = name;
     myFarmCategory = farmCategory;

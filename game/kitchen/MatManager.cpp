@@ -31,13 +31,12 @@ void MatManager::loadXMLData() {
             break;
         }
         Mat* mat = Mat::create();
-        mat->setMat(CatalogReader::readInt(entry, "ID"), CatalogReader::readText(entry, "Name"),
-                    CatalogReader::readInt(entry, "FarmCategory"),
-                    CatalogReader::readText(entry, "Desc"), CatalogReader::readInt(entry, "Level"),
-                    CatalogReader::readInt(entry, "Price"),
-                    CatalogReader::readInt(entry, "DiscountPrice"),
-                    CatalogReader::readText(entry, "HintName"),
-                    CatalogReader::readInt(entry, "Rate"));
+        mat->setMat(
+            CatalogReader::readInt(entry, "ID"), CatalogReader::readText(entry, "Name"),
+            CatalogReader::readInt(entry, "FarmCategory"), CatalogReader::readText(entry, "Desc"),
+            CatalogReader::readInt(entry, "Level"), CatalogReader::readInt(entry, "Price"),
+            CatalogReader::readInt(entry, "DiscountPrice"),
+            CatalogReader::readText(entry, "HintName"), CatalogReader::readInt(entry, "Rate"));
         myMats[static_cast<size_t>(myCount)] = mat;
         ++myCount;
     }

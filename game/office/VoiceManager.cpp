@@ -25,7 +25,7 @@ constexpr const char* KEY_TOOL_GOT = "KEY_TOOL_GOT";
 // n - 1's last one, the first starting at voice 28.
 constexpr int FIRST_MISSION_VOICE = 28;
 constexpr int LAST_VOICE_OF_MISSION[VoiceManager::MAX_MISSIONS] = {
-    30, 33, 36, 39, 42, 45, 48, 51, 54, 57, 60, 62, 65, 67, 69,
+    30, 33, 36, 39, 42, 45, 48, 51, 54, 57, 60, 62, 65, 67,  69,
     71, 73, 75, 77, 79, 81, 84, 86, 88, 90, 92, 94, 97, 100, 103,
 };
 
@@ -85,14 +85,14 @@ void VoiceManager::loadXMLData() {
     }
 
     const tinyxml2::XMLElement* missions = myDocument->firstEntry("missions");
-    for (const tinyxml2::XMLElement* entry =
-             missions ? missions->FirstChildElement("mission") : nullptr;
+    for (const tinyxml2::XMLElement* entry = missions ? missions->FirstChildElement("mission")
+                                                      : nullptr;
          entry && myMissionCount < MAX_MISSIONS; entry = CatalogReader::nextEntry(entry)) {
         std::vector<std::string> effectTypes;
         std::vector<float> effectValues;
         const tinyxml2::XMLElement* effects = entry->FirstChildElement("EffectArray");
-        for (const tinyxml2::XMLElement* effect =
-                 effects ? effects->FirstChildElement("Effect") : nullptr;
+        for (const tinyxml2::XMLElement* effect = effects ? effects->FirstChildElement("Effect")
+                                                          : nullptr;
              effect; effect = effect->NextSiblingElement("Effect")) {
             const std::string type = CatalogReader::readText(effect, "EffectType");
             const std::string value = CatalogReader::readText(effect, "EffectValue");
@@ -104,12 +104,11 @@ void VoiceManager::loadXMLData() {
             }
         }
         Mission* mission = Mission::create();
-        mission->setMission(CatalogReader::readInt(entry, "ID"),
-                            CatalogReader::readLocalizedText(entry, "Name"),
-                            readArray(entry, "TextArray", "Text", true),
-                            readArray(entry, "EffectTextArray", "EffectText", true),
-                            readArray(entry, "SweetsNumArray", "SweetsNum", false), effectTypes,
-                            effectValues);
+        mission->setMission(
+            CatalogReader::readInt(entry, "ID"), CatalogReader::readLocalizedText(entry, "Name"),
+            readArray(entry, "TextArray", "Text", true),
+            readArray(entry, "EffectTextArray", "EffectText", true),
+            readArray(entry, "SweetsNumArray", "SweetsNum", false), effectTypes, effectValues);
         myMissions[static_cast<size_t>(myMissionCount)] = mission;
         ++myMissionCount;
     }

@@ -189,9 +189,9 @@ void DessertManager::saveRecord(int position1, const std::string& record) const 
 }
 
 void DessertManager::saveStoreList() const {
-    DataManager::getInstance()->saveData(KEY_HOW_MANY_PRODUCT_IN_STORE,
-                                         myStoreList.empty() ? std::string(EMPTY_STORE_LIST)
-                                                             : myStoreList);
+    DataManager::getInstance()->saveData(
+        KEY_HOW_MANY_PRODUCT_IN_STORE,
+        myStoreList.empty() ? std::string(EMPTY_STORE_LIST) : myStoreList);
 }
 
 Dessert* DessertManager::newSweetOnSale(int id) const {
@@ -237,10 +237,10 @@ void DessertManager::initDessertInStore() {
             many = ListText::toInt(record.substr(semicolon + 1));
         }
 
-        const std::string legacyFewKey = KEY_PRODUCT_S_S_L + std::string("_o_") +
-                                         std::to_string(position1);
-        const std::string legacyManyKey = KEY_PRODUCT_S_S_L + std::string("_t_") +
-                                          std::to_string(position1);
+        const std::string legacyFewKey =
+            KEY_PRODUCT_S_S_L + std::string("_o_") + std::to_string(position1);
+        const std::string legacyManyKey =
+            KEY_PRODUCT_S_S_L + std::string("_t_") + std::to_string(position1);
         const int legacyFew = data->loadData(legacyFewKey, 0);
         const int legacyMany = data->loadData(legacyManyKey, 0);
         if (legacyFew > 0) {
@@ -389,9 +389,9 @@ void DessertManager::checkSellWhenBackFromBackground() {
 }
 
 int DessertManager::getNumInStore(int id) const {
-    return static_cast<int>(std::count_if(
-        myDessertInStoreManager.begin(), myDessertInStoreManager.end(),
-        [id](const engine::Ptr<Dessert>& dessert) { return dessert->myID == id; }));
+    return static_cast<int>(
+        std::count_if(myDessertInStoreManager.begin(), myDessertInStoreManager.end(),
+                      [id](const engine::Ptr<Dessert>& dessert) { return dessert->myID == id; }));
 }
 
 int DessertManager::checkSelling(bool windowShown, const SoldAnimation& playSoldAnimation) {

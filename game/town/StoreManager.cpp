@@ -37,12 +37,11 @@ void StoreManager::loadXMLData() {
     for (const tinyxml2::XMLElement* entry = books ? books->FirstChildElement("book") : nullptr;
          entry && myBookCount < MAX_BOOKS; entry = CatalogReader::nextEntry(entry)) {
         Book* book = Book::create();
-        book->setBook(CatalogReader::readInt(entry, "ID"),
-                      CatalogReader::readLocalizedText(entry, "Name"),
-                      CatalogReader::readText(entry, "GetRecipe"),
-                      CatalogReader::readInt(entry, "Price"),
-                      CatalogReader::readInt(entry, "DiscountPrice"),
-                      CatalogReader::readLocalizedText(entry, "Desc"));
+        book->setBook(
+            CatalogReader::readInt(entry, "ID"), CatalogReader::readLocalizedText(entry, "Name"),
+            CatalogReader::readText(entry, "GetRecipe"), CatalogReader::readInt(entry, "Price"),
+            CatalogReader::readInt(entry, "DiscountPrice"),
+            CatalogReader::readLocalizedText(entry, "Desc"));
         myBooks[static_cast<size_t>(myBookCount)] = book;
         ++myBookCount;
     }
@@ -52,11 +51,10 @@ void StoreManager::loadXMLData() {
     for (const tinyxml2::XMLElement* entry = tools ? tools->FirstChildElement("tool") : nullptr;
          entry && myToolCount < MAX_TOOLS; entry = CatalogReader::nextEntry(entry)) {
         Tool* tool = Tool::create();
-        tool->setTool(CatalogReader::readInt(entry, "ID"),
-                      CatalogReader::readLocalizedText(entry, "Name"),
-                      CatalogReader::readInt(entry, "Price"),
-                      CatalogReader::readInt(entry, "DiscountPrice"),
-                      CatalogReader::readLocalizedText(entry, "Desc"));
+        tool->setTool(
+            CatalogReader::readInt(entry, "ID"), CatalogReader::readLocalizedText(entry, "Name"),
+            CatalogReader::readInt(entry, "Price"), CatalogReader::readInt(entry, "DiscountPrice"),
+            CatalogReader::readLocalizedText(entry, "Desc"));
         myTools[static_cast<size_t>(myToolCount)] = tool;
         ++myToolCount;
     }
@@ -118,8 +116,8 @@ bool StoreManager::bookConditionHolds(int id) const {
         case 25:
         case 29:
         case 31:
-            return DataManager::getInstance()->loadData(numbered("KEY_FARM_LEVEL", FIELD_AREA),
-                                                        1) > 1;
+            return DataManager::getInstance()->loadData(numbered("KEY_FARM_LEVEL", FIELD_AREA), 1) >
+                   1;
         case 26: {
             const GameScene* scene = GameScene::getInstance();
             return scene && scene->myMat70Flag == 1;

@@ -115,8 +115,8 @@ TEST_F(CatalogFiles, IngredientsComeFromTheLanguagesBlock) {
         text.replace(text.find("%s"), 2, name);
         return "<" + tag + ">" + text + "</" + tag + ">";
     };
-    write("mat.xml", "<mats>" + block("lang", "ja") + block("other", "tw") +
-                         block("lang", "cn") + "</mats>");
+    write("mat.xml",
+          "<mats>" + block("lang", "ja") + block("other", "tw") + block("lang", "cn") + "</mats>");
     Language::setDeviceLocale("zh", "TW");
     startOnWrittenFiles();
     EXPECT_EQ(scene().myMatManager->getNameByID(1), "tw") << "any element is the next block";

@@ -88,10 +88,8 @@ TEST_P(IngredientLanguage, ReadsTheBlockOfTheLanguageType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, IngredientLanguage,
-                         ::testing::Values(LanguageCase{"ja", "JP", 0},
-                                           LanguageCase{"zh", "TW", 1},
-                                           LanguageCase{"zh", "CN", 2},
-                                           LanguageCase{"en", "US", 0},
+                         ::testing::Values(LanguageCase{"ja", "JP", 0}, LanguageCase{"zh", "TW", 1},
+                                           LanguageCase{"zh", "CN", 2}, LanguageCase{"en", "US", 0},
                                            LanguageCase{"ko", "KR", 0}));
 
 TEST_F(Ingredients, FrameNamesUseTheTwoDigitID) {
@@ -180,12 +178,11 @@ TEST_P(WeightedDraw, EachNumberPicksTheCandidateWhoseShareHoldsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rates, WeightedDraw,
-    ::testing::Values(
-        DrawCase{{5, 0, 15}, {1, 1, 1}, 1,
-                 {1, 1, 1, 1, 1, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
-        DrawCase{{2, 1, 1}, {1, 2, 1}, 2, {1, 1, 2, 3}},
-        DrawCase{{2, 1, 1}, {1, 2, 1}, 1, {1, 1, 3}},  // 2 is above the farm level
-        DrawCase{{0, 0, 1}, {1, 1, 1}, 1, {3}}));
+    ::testing::Values(DrawCase{{5, 0, 15}, {1, 1, 1}, 1, {1, 1, 1, 1, 1, 3, 3, 3, 3, 3,
+                                                          3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+                      DrawCase{{2, 1, 1}, {1, 2, 1}, 2, {1, 1, 2, 3}},
+                      DrawCase{{2, 1, 1}, {1, 2, 1}, 1, {1, 1, 3}},  // 2 is above the farm level
+                      DrawCase{{0, 0, 1}, {1, 1, 1}, 1, {3}}));
 
 TEST_F(Ingredients, WeightedDrawOverManyDrawsFollowsTheRates) {
     isolateCandidates({5, 0, 15}, {1, 1, 1});

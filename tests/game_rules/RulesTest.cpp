@@ -47,8 +47,7 @@ bool RulesTest::usingFixtureCatalogs() {
 }
 
 void RulesTest::SetUp() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "rules-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "rules-test-XXXXXX").string();
     const char* made = ::mkdtemp(pattern.data());
     ASSERT_NE(made, nullptr);
     myFolder = made;

@@ -106,14 +106,15 @@ TEST_P(SellingTimes, AreDrawnFewFirstThenManyByTheLevel) {
     EXPECT_EQ(dessert->mySellingTimeMany, c.many);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, SellingTimes,
-    ::testing::Values(TimesCase{1, 0, 0, 35, 25}, TimesCase{1, 9, 14, 44, 39},
-                      TimesCase{1, 10, 15, 35, 25}, TimesCase{1, 4000000003u, 4000000003u, 38, 38},
-                      TimesCase{2, 0, 0, 25, 18}, TimesCase{2, 9, 11, 34, 29},
-                      TimesCase{2, 10, 12, 25, 18}, TimesCase{3, 0, 0, 15, 8},
-                      TimesCase{3, 14, 16, 29, 24}, TimesCase{3, 15, 17, 15, 8},
-                      TimesCase{0, 5, 5, 0, 0}, TimesCase{4, 5, 5, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Levels, SellingTimes,
+                         ::testing::Values(TimesCase{1, 0, 0, 35, 25}, TimesCase{1, 9, 14, 44, 39},
+                                           TimesCase{1, 10, 15, 35, 25},
+                                           TimesCase{1, 4000000003u, 4000000003u, 38, 38},
+                                           TimesCase{2, 0, 0, 25, 18}, TimesCase{2, 9, 11, 34, 29},
+                                           TimesCase{2, 10, 12, 25, 18}, TimesCase{3, 0, 0, 15, 8},
+                                           TimesCase{3, 14, 16, 29, 24},
+                                           TimesCase{3, 15, 17, 15, 8}, TimesCase{0, 5, 5, 0, 0},
+                                           TimesCase{4, 5, 5, 0, 0}));
 
 TEST_F(ShopWindow, FewSweetsSellAfterTheFewTimeAndAFullerWindowAfterTheManyTime) {
     const int start = now();
@@ -166,10 +167,9 @@ TEST_P(Stagger, GroupsOfThreeStartOneStepApartAndAfterTheFirstOfTheGroupBefore) 
     EXPECT_EQ(fourth->myProduceTime, firstTime + first->mySellingTimeFew);
     EXPECT_EQ(fifth->myProduceTime, fourth->myProduceTime + GetParam().step);
     EXPECT_EQ(seventh->myProduceTime, fourth->myProduceTime + fourth->mySellingTimeFew);
-    EXPECT_EQ(loadText(recordKey(2), "0"),
-              std::to_string(second->myProduceTime) + ":" +
-                  std::to_string(second->mySellingTimeFew) + ";" +
-                  std::to_string(second->mySellingTimeMany));
+    EXPECT_EQ(loadText(recordKey(2), "0"), std::to_string(second->myProduceTime) + ":" +
+                                               std::to_string(second->mySellingTimeFew) + ";" +
+                                               std::to_string(second->mySellingTimeMany));
     EXPECT_EQ(loadText("KEY_HOW_MANY_PRODUCT_IN_STORE", "-"), "21,22,23,24,25,26,27");
     // Long overdue: the first group sells at the next check.
     sellDue();
@@ -305,8 +305,8 @@ TEST_F(ShopWindow, RemovingBeyondTheWindowLogsAndChangesNothing) {
     add(41, 0, 0);
     Dessert* dessert = window()[0].get();
     sweets().removeStore(dessert, 1);
-    EXPECT_TRUE(engine::Log::recentContains(
-        "TESTing !!!!!!!!! WHY i >= myDessertInStoreManager.size()?"));
+    EXPECT_TRUE(
+        engine::Log::recentContains("TESTing !!!!!!!!! WHY i >= myDessertInStoreManager.size()?"));
     EXPECT_EQ(window().size(), 1u);
     EXPECT_EQ(sweets().myStoreList, "41");
     EXPECT_TRUE(sweets().myTrashManager.empty());

@@ -55,8 +55,8 @@ protected:
     }
 };
 
-const std::set<int> NEW_GAME_BOOKS = {1,  2,  3,  7,  8,  10, 11, 12, 13, 14, 15, 16,
-                                      18, 19, 20, 21, 24, 30, 32, 33};
+const std::set<int> NEW_GAME_BOOKS = {1,  2,  3,  7,  8,  10, 11, 12, 13, 14,
+                                      15, 16, 18, 19, 20, 21, 24, 30, 32, 33};
 const std::set<int> NEW_GAME_TOOLS = {1, 2, 3, 4, 6, 8, 10, 12, 14};
 
 TEST_F(StoreCatalog, LoadsEveryBookAndTool) {
@@ -256,22 +256,21 @@ TEST_P(ToolPurchase, HasItsEffectAndIsCountedWhenItIsAWindowOrFarmTool) {
     EXPECT_EQ(store().getToolStatusByID(c.tool), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tools, ToolPurchase,
-    ::testing::Values(ToolCase{1, "KEY_COOK_METHOD_FLAG_5", 1, 1, false},
-                      ToolCase{2, "KEY_COOK_METHOD_FLAG_1", 1, 1, false},
-                      ToolCase{3, "KEY_COOK_METHOD_FLAG_4", 1, 1, false},
-                      ToolCase{4, "KEY_SHOW_WINDOW_FLAG", 1, 2, true},
-                      ToolCase{5, "KEY_SHOW_WINDOW_FLAG_2", 1, 3, true},
-                      ToolCase{6, "KEY_FARM_LEVEL_0", 2, 1, true},
-                      ToolCase{7, "KEY_FARM_LEVEL_0", 3, 1, true},
-                      ToolCase{9, "KEY_FARM_STATUS_1_2", 1, 1, true},
-                      ToolCase{10, "KEY_FARM_LEVEL_2", 2, 1, true},
-                      ToolCase{11, "KEY_FARM_STATUS_2_2", 1, 1, true},
-                      ToolCase{12, "KEY_FARM_LEVEL_3", 2, 1, true},
-                      ToolCase{13, "KEY_FARM_LEVEL_3", 3, 1, true},
-                      ToolCase{14, "KEY_FARM_STATUS_4_1", 1, 1, true},
-                      ToolCase{15, "KEY_FARM_LEVEL_4", 3, 1, true}));
+INSTANTIATE_TEST_SUITE_P(Tools, ToolPurchase,
+                         ::testing::Values(ToolCase{1, "KEY_COOK_METHOD_FLAG_5", 1, 1, false},
+                                           ToolCase{2, "KEY_COOK_METHOD_FLAG_1", 1, 1, false},
+                                           ToolCase{3, "KEY_COOK_METHOD_FLAG_4", 1, 1, false},
+                                           ToolCase{4, "KEY_SHOW_WINDOW_FLAG", 1, 2, true},
+                                           ToolCase{5, "KEY_SHOW_WINDOW_FLAG_2", 1, 3, true},
+                                           ToolCase{6, "KEY_FARM_LEVEL_0", 2, 1, true},
+                                           ToolCase{7, "KEY_FARM_LEVEL_0", 3, 1, true},
+                                           ToolCase{9, "KEY_FARM_STATUS_1_2", 1, 1, true},
+                                           ToolCase{10, "KEY_FARM_LEVEL_2", 2, 1, true},
+                                           ToolCase{11, "KEY_FARM_STATUS_2_2", 1, 1, true},
+                                           ToolCase{12, "KEY_FARM_LEVEL_3", 2, 1, true},
+                                           ToolCase{13, "KEY_FARM_LEVEL_3", 3, 1, true},
+                                           ToolCase{14, "KEY_FARM_STATUS_4_1", 1, 1, true},
+                                           ToolCase{15, "KEY_FARM_LEVEL_4", 3, 1, true}));
 
 TEST_F(StoreCatalog, MethodToolsSetTheScenesFlags) {
     store().buyTool(1);

@@ -48,18 +48,16 @@ TEST_P(CombinationLookup, FindsTheExactMultisetWithItsMethod) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CombinationLookup,
-    ::testing::Values(LookupCase{2, 0, 1, 3, 1}, LookupCase{1, 2, 0, 3, 1},
-                      LookupCase{0, 1, 2, 3, 1}, LookupCase{0, 2, 1, 3, 1},
-                      LookupCase{1, 2, 0, 2, 0},   // right ingredients, other method
-                      LookupCase{1, 2, 2, 3, 0},   // one more than the recipe lists
-                      LookupCase{1, 0, 0, 3, 0},   // one fewer
-                      LookupCase{0, 7, 0, 3, 2}, LookupCase{7, 7, 0, 3, 0},
-                      LookupCase{0, 0, 7, 3, 2}, LookupCase{3, 3, 0, 2, 3},
-                      LookupCase{3, 0, 3, 2, 3}, LookupCase{3, 0, 0, 2, 0},
-                      LookupCase{3, 3, 3, 2, 0}, LookupCase{5, 6, 4, 1, 4},
-                      LookupCase{4, 5, 0, 1, 0}, LookupCase{6, 7, 8, 4, 6},
-                      LookupCase{0, 0, 0, 3, 0}, LookupCase{0, 0, 0, 2, 0},
-                      LookupCase{2, 10, 0, 5, 8}, LookupCase{10, 2, 0, 5, 8}));
+    ::testing::Values(
+        LookupCase{2, 0, 1, 3, 1}, LookupCase{1, 2, 0, 3, 1}, LookupCase{0, 1, 2, 3, 1},
+        LookupCase{0, 2, 1, 3, 1}, LookupCase{1, 2, 0, 2, 0},  // right ingredients, other method
+        LookupCase{1, 2, 2, 3, 0},                             // one more than the recipe lists
+        LookupCase{1, 0, 0, 3, 0},                             // one fewer
+        LookupCase{0, 7, 0, 3, 2}, LookupCase{7, 7, 0, 3, 0}, LookupCase{0, 0, 7, 3, 2},
+        LookupCase{3, 3, 0, 2, 3}, LookupCase{3, 0, 3, 2, 3}, LookupCase{3, 0, 0, 2, 0},
+        LookupCase{3, 3, 3, 2, 0}, LookupCase{5, 6, 4, 1, 4}, LookupCase{4, 5, 0, 1, 0},
+        LookupCase{6, 7, 8, 4, 6}, LookupCase{0, 0, 0, 3, 0}, LookupCase{0, 0, 0, 2, 0},
+        LookupCase{2, 10, 0, 5, 8}, LookupCase{10, 2, 0, 5, 8}));
 
 TEST(CombinationTable, EntriesFollowTheOrderTheyWereAdded) {
     Combination table;
@@ -86,15 +84,15 @@ TEST_P(DisplayOffset, ByRunsOfIDs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, DisplayOffset,
-    ::testing::Values(OffsetCase{1, 80}, OffsetCase{2, 80}, OffsetCase{4, 80},
-                      OffsetCase{5, 100}, OffsetCase{6, 100}, OffsetCase{7, 80},
-                      OffsetCase{19, 20}, OffsetCase{48, 120}, OffsetCase{63, 90},
-                      OffsetCase{86, 140}, OffsetCase{87, -20}, OffsetCase{89, -20},
-                      OffsetCase{90, 80}, OffsetCase{120, 70}, OffsetCase{185, 20},
-                      OffsetCase{186, 0}, OffsetCase{189, 10}, OffsetCase{191, 30},
-                      OffsetCase{192, 0}, OffsetCase{193, 40}, OffsetCase{200, 40},
-                      OffsetCase{203, 20}, OffsetCase{204, 0}, OffsetCase{211, 0},
-                      OffsetCase{212, 80}, OffsetCase{5000, 80}));
+    ::testing::Values(OffsetCase{1, 80}, OffsetCase{2, 80}, OffsetCase{4, 80}, OffsetCase{5, 100},
+                      OffsetCase{6, 100}, OffsetCase{7, 80}, OffsetCase{19, 20},
+                      OffsetCase{48, 120}, OffsetCase{63, 90}, OffsetCase{86, 140},
+                      OffsetCase{87, -20}, OffsetCase{89, -20}, OffsetCase{90, 80},
+                      OffsetCase{120, 70}, OffsetCase{185, 20}, OffsetCase{186, 0},
+                      OffsetCase{189, 10}, OffsetCase{191, 30}, OffsetCase{192, 0},
+                      OffsetCase{193, 40}, OffsetCase{200, 40}, OffsetCase{203, 20},
+                      OffsetCase{204, 0}, OffsetCase{211, 0}, OffsetCase{212, 80},
+                      OffsetCase{5000, 80}));
 
 TEST(DessertMaterials, SplitAtCommasAndReadNumerically) {
     Dessert* dessert = Dessert::create();
@@ -165,8 +163,8 @@ TEST_F(SweetsCatalog, EveryRecipeIsFoundInAnyOrder) {
         slots.resize(3, 0);
         std::sort(slots.begin(), slots.end());
         do {
-            const int found = scene().myCombination->getCombination(slots[0], slots[1],
-                                                                    slots[2], method);
+            const int found =
+                scene().myCombination->getCombination(slots[0], slots[1], slots[2], method);
             ASSERT_GE(found, 1) << "sweet " << id;
             EXPECT_LE(found, id);
             EXPECT_EQ(recipeOf(found), recipeOf(id)) << "sweet " << id << " made " << found;
@@ -198,15 +196,16 @@ TEST_P(Availability, NeedsOneUnitPerListedMaterial) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stocks, Availability,
-    ::testing::Values(
-        AvailabilityCase{{"3", "3"}, {{3, 1}}, false}, AvailabilityCase{{"3", "3"}, {{3, 2}}, true},
-        AvailabilityCase{{"3", "3"}, {{3, 9}}, true},
-        AvailabilityCase{{"4", "9", "4"}, {{4, 1}, {9, 5}}, false},
-        AvailabilityCase{{"4", "9", "4"}, {{4, 2}, {9, 1}}, true},
-        AvailabilityCase{{"1", "4", "6"}, {{1, 50}, {6, 50}}, false},  // 4 has none
-        AvailabilityCase{{"1", "4", "6"}, {{1, 1}, {4, 1}, {6, 1}}, true},
-        AvailabilityCase{{"5", "5", "5"}, {{5, 2}}, false},
-        AvailabilityCase{{"5", "5", "5"}, {{5, 3}}, true}, AvailabilityCase{{}, {}, true}));
+    ::testing::Values(AvailabilityCase{{"3", "3"}, {{3, 1}}, false},
+                      AvailabilityCase{{"3", "3"}, {{3, 2}}, true},
+                      AvailabilityCase{{"3", "3"}, {{3, 9}}, true},
+                      AvailabilityCase{{"4", "9", "4"}, {{4, 1}, {9, 5}}, false},
+                      AvailabilityCase{{"4", "9", "4"}, {{4, 2}, {9, 1}}, true},
+                      AvailabilityCase{{"1", "4", "6"}, {{1, 50}, {6, 50}}, false},  // 4 has none
+                      AvailabilityCase{{"1", "4", "6"}, {{1, 1}, {4, 1}, {6, 1}}, true},
+                      AvailabilityCase{{"5", "5", "5"}, {{5, 2}}, false},
+                      AvailabilityCase{{"5", "5", "5"}, {{5, 3}}, true},
+                      AvailabilityCase{{}, {}, true}));
 
 TEST_F(SweetsCatalog, MadeFlagIsSavedAndSurvivesARestart) {
     Dessert* dessert = sweets().getDessertByID(17);

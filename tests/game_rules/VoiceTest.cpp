@@ -30,12 +30,12 @@ TEST_P(SweetsNumRanges, ExpandToEveryIDBetweenTheEnds) {
     EXPECT_EQ(Mission::parseSweetsNum(GetParam().text), GetParam().ids) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, SweetsNumRanges,
-    ::testing::Values(RangeCase{"3,7~9", {3, 7, 8, 9}}, RangeCase{"3~1", {}},
-                      RangeCase{"3~1,5", {5}}, RangeCase{"5~5", {5}},
-                      RangeCase{"1~3,10~11", {1, 2, 3, 10, 11}}, RangeCase{"", {}},
-                      RangeCase{"1,,2", {1, 2}}, RangeCase{"42", {42}}));
+INSTANTIATE_TEST_SUITE_P(Texts, SweetsNumRanges,
+                         ::testing::Values(RangeCase{"3,7~9", {3, 7, 8, 9}}, RangeCase{"3~1", {}},
+                                           RangeCase{"3~1,5", {5}}, RangeCase{"5~5", {5}},
+                                           RangeCase{"1~3,10~11", {1, 2, 3, 10, 11}},
+                                           RangeCase{"", {}}, RangeCase{"1,,2", {1, 2}},
+                                           RangeCase{"42", {42}}));
 
 TEST(MissionTexts, ATypeBeyondTheLastTextGivesTheLastText) {
     Mission* mission = Mission::create();
@@ -66,14 +66,15 @@ TEST_P(VoiceToMission, FollowsTheTable) {
         << GetParam().voice;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, VoiceToMission,
-    ::testing::Values(TableCase{1, 0}, TableCase{27, 0}, TableCase{28, 1}, TableCase{30, 1},
-                      TableCase{31, 2}, TableCase{57, 10}, TableCase{58, 11}, TableCase{61, 12},
-                      TableCase{62, 12}, TableCase{63, 13}, TableCase{67, 14}, TableCase{68, 15},
-                      TableCase{80, 21}, TableCase{81, 21}, TableCase{82, 22}, TableCase{94, 27},
-                      TableCase{95, 28}, TableCase{100, 29}, TableCase{101, 30},
-                      TableCase{103, 30}, TableCase{104, 0}, TableCase{136, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, VoiceToMission,
+                         ::testing::Values(TableCase{1, 0}, TableCase{27, 0}, TableCase{28, 1},
+                                           TableCase{30, 1}, TableCase{31, 2}, TableCase{57, 10},
+                                           TableCase{58, 11}, TableCase{61, 12}, TableCase{62, 12},
+                                           TableCase{63, 13}, TableCase{67, 14}, TableCase{68, 15},
+                                           TableCase{80, 21}, TableCase{81, 21}, TableCase{82, 22},
+                                           TableCase{94, 27}, TableCase{95, 28}, TableCase{100, 29},
+                                           TableCase{101, 30}, TableCase{103, 30},
+                                           TableCase{104, 0}, TableCase{136, 0}));
 
 class Voices : public RulesTest {
 protected:
@@ -154,15 +155,14 @@ TEST_P(UnlockRules, OpenVoicesByWindowLevelAndPurchases) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, UnlockRules,
-    ::testing::Values(
-        UnlockCase{"NewGame", 1, 0, 0, {9, 28, 100, 104}},
-        UnlockCase{"LevelTwo", 2, 0, 0, {9, 10, 18, 28, 100, 104}},
-        UnlockCase{"LevelThreeFewBooks", 3, 99, 0, {9, 28, 100, 104}},
-        UnlockCase{"LevelThreeManyBooks", 3, 100, 0, {9, 19, 27, 28, 100, 104}},
-        UnlockCase{"LevelTwoManyBooks", 2, 100, 0, {9, 10, 18, 28, 100, 104}},
-        UnlockCase{"LateGame", 3, 150, 12, {9, 19, 27, 28, 100, 101, 103, 104}},
-        UnlockCase{"LateGameFewTools", 3, 150, 11, {9, 19, 27, 28, 100, 104}},
-        UnlockCase{"LateGameFewBooks", 1, 149, 12, {9, 28, 100, 104}}),
+    ::testing::Values(UnlockCase{"NewGame", 1, 0, 0, {9, 28, 100, 104}},
+                      UnlockCase{"LevelTwo", 2, 0, 0, {9, 10, 18, 28, 100, 104}},
+                      UnlockCase{"LevelThreeFewBooks", 3, 99, 0, {9, 28, 100, 104}},
+                      UnlockCase{"LevelThreeManyBooks", 3, 100, 0, {9, 19, 27, 28, 100, 104}},
+                      UnlockCase{"LevelTwoManyBooks", 2, 100, 0, {9, 10, 18, 28, 100, 104}},
+                      UnlockCase{"LateGame", 3, 150, 12, {9, 19, 27, 28, 100, 101, 103, 104}},
+                      UnlockCase{"LateGameFewTools", 3, 150, 11, {9, 19, 27, 28, 100, 104}},
+                      UnlockCase{"LateGameFewBooks", 1, 149, 12, {9, 28, 100, 104}}),
     [](const ::testing::TestParamInfo<UnlockCase>& param) { return param.param.name; });
 
 TEST_F(Voices, AtLevelThreeVoicesTenToEighteenAreNeverDrawn) {
