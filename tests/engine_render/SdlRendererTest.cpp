@@ -282,6 +282,33 @@ TEST_F(SdlRendererTest, SteadyScaledAndRotatedDrawsComeFromTheCache) {
     EXPECT_TRUE(near(at(17 + 40, 13 + 25), kBlue));
 }
 
+TEST_F(SdlRendererTest, CachedImagesFollowPixelChangesAndAgeOut) {
+    Texture2D* texture = makeSolidTexture(20, 20, kRed);
+    AffineTransform scaled = AffineTransform::scaling(3, 3);
+    auto frame = [&](bool draw) {
+        myRenderer->beginFrame(kWhite);
+        if (draw) {
+            drawAt(texture, scaled);
+        }
+        myRenderer->endFrame();
+    };
+    frame(true);
+    frame(true);
+    ASSERT_EQ(myRenderer->getStats().cachedCopies, 1);
+    EXPECT_TRUE(near(at(30, 30), kRed));
+    texture->setSurface(SDL_DuplicateSurface(makeSolidTexture(20, 20, kBlue)->getSurface()));
+    frame(true);
+    EXPECT_TRUE(near(at(30, 30), kBlue)) << "no stale cached image after a pixel change";
+    frame(true);
+    EXPECT_EQ(myRenderer->getStats().cachedCopies, 1);
+    EXPECT_TRUE(near(at(30, 30), kBlue));
+    EXPECT_GE(myRenderer->getCachedTextureCount(), 1u);
+    for (int i = 0; i < 100; ++i) {
+        frame(false);
+    }
+    EXPECT_EQ(myRenderer->getCachedTextureCount(), 0u) << "unused entries are dropped";
+}
+
 TEST_F(SdlRendererTest, AnimatedScaleIsNeverCached) {
     Texture2D* red = makeSolidTexture(20, 20, kRed);
     for (int i = 0; i < 5; ++i) {
