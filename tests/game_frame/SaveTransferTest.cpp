@@ -75,13 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
     Files, SaveTransferRefusalTest,
     ::testing::Values(
         Damage{"EditedMoney",
-               [](const std::string& t) { return replaced(t, "\"2000\"", "\"9999\""); },
+               [](const std::string& text) { return replaced(text, "\"2000\"", "\"9999\""); },
                "KEY_MONEY"},
-        Damage{"EditedList", [](const std::string& t) { return replaced(t, "1,2,3", "1,2,4"); },
+        Damage{"EditedList",
+               [](const std::string& text) { return replaced(text, "1,2,3", "1,2,4"); },
                "KEY_LIST"},
         Damage{"MoneyAsText",
-               [](const std::string& t) {
-                   return replaced(t, "\"type\": \"int\",\n\t\t\t\"value\": \"2000\"",
+               [](const std::string& text) {
+                   return replaced(text, "\"type\": \"int\",\n\t\t\t\"value\": \"2000\"",
                                    "\"type\": \"int\",\n\t\t\t\"value\": \"2000x\"");
                },
                "KEY_MONEY"},
@@ -89,17 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
                "not JSON"},
         Damage{"Empty", [](const std::string&) { return std::string(); }, "not JSON"},
         Damage{"WrongShape", [](const std::string&) { return std::string("[1,2,3]"); }, "not JSON"},
-        Damage{"OtherFormat",
-               [](const std::string& t) { return replaced(t, "pastelia-save", "other-save"); },
-               "version"},
+        Damage{
+            "OtherFormat",
+            [](const std::string& text) { return replaced(text, "pastelia-save", "other-save"); },
+            "version"},
         Damage{"ValueNotText",
-               [](const std::string& t) {
-                   return replaced(t, "\"value\": \"1,2,3\"", "\"value\": 5");
+               [](const std::string& text) {
+                   return replaced(text, "\"value\": \"1,2,3\"", "\"value\": 5");
                },
                "malformed"},
         Damage{"UnknownType",
-               [](const std::string& t) {
-                   return replaced(t, "\"type\": \"bool\"", "\"type\": \"blob\"");
+               [](const std::string& text) {
+                   return replaced(text, "\"type\": \"bool\"", "\"type\": \"blob\"");
                },
                "KEY_FLAG"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
