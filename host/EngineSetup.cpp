@@ -7,6 +7,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/services/PluginManager.h"
 #include "engine/services/UserDefault.h"
 
 namespace host {
@@ -62,6 +63,7 @@ bool EngineSetup::apply(const Options& options, std::string& error) {
         engine::Random::seed(*options.seed);
     }
 
+    engine::PluginManager::getInstance().setPlaceholdersEnabled(options.showAds);
     engine::UserDefault::reopen(files.getWritablePath());
     return true;
 }

@@ -86,7 +86,10 @@ CommandReply HeadlessDriver::execute(const Command& command) {
             mySession.keyBack();
             return {};
         case CommandKind::Text:
-            return failure("no edit box has the focus");
+            if (!mySession.typeText(command.text)) {
+                return failure("no edit box has the focus; tap one first");
+            }
+            return {};
         case CommandKind::Background:
             if (!mySession.enterBackground()) {
                 return failure("already in the background");
@@ -144,6 +147,7 @@ CommandReply HeadlessDriver::shot(const std::string& path) {
     director.setRenderer(myShotRenderer.get());
     myShotRenderer->beginFrame(engine::Color4B(0, 0, 0, 255));
     director.drawScene();
+    myAdPlaceholders.draw(*myShotRenderer, director.getVisibleSize());
     myShotRenderer->endFrame();
     director.setRenderer(nullptr);
     if (!myShotRenderer->saveFrameToFile(path)) {

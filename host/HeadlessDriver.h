@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/base/Types.h"
+#include "host/AdPlaceholders.h"
 #include "host/CommandTarget.h"
 #include "host/HostSession.h"
 
@@ -43,6 +44,7 @@ private:
     int myScreenHeight;
     bool myFingerDown = false;
     std::unique_ptr<engine::SdlRenderer> myShotRenderer;
+    AdPlaceholders myAdPlaceholders;
 };
 
 }  // namespace host

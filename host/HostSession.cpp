@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/services/UserDefault.h"
+#include "engine/ui/EditBox.h"
 
 namespace host {
 
@@ -82,6 +83,38 @@ void HostSession::touchCancelled(int id, const engine::Vec2& point) {
 
 void HostSession::keyBack() {
     asHostEvent([&] { dispatcher().dispatchKey(engine::KeyCode::BACK); });
+}
+
+bool HostSession::typeText(const std::string& utf8) {
+    if (engine::EditBox::getFocused() == nullptr) {
+        return false;
+    }
+    asHostEvent([&] { engine::EditBox::getFocused()->insertText(utf8); });
+    return true;
+}
+
+bool HostSession::deleteBackward() {
+    if (engine::EditBox::getFocused() == nullptr) {
+        return false;
+    }
+    asHostEvent([&] { engine::EditBox::getFocused()->deleteBackward(); });
+    return true;
+}
+
+bool HostSession::sendReturn() {
+    if (engine::EditBox::getFocused() == nullptr) {
+        return false;
+    }
+    asHostEvent([&] { engine::EditBox::getFocused()->sendReturn(); });
+    return true;
+}
+
+bool HostSession::endEditing() {
+    if (engine::EditBox::getFocused() == nullptr) {
+        return false;
+    }
+    asHostEvent([&] { engine::EditBox::getFocused()->closeKeyboard(); });
+    return true;
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 // one transaction. Frames are bracketed by the director's own hooks.
 
 #include <memory>
+#include <string>
 
 #include "engine/base/Types.h"
 #include "host/Application.h"
@@ -39,6 +40,11 @@ public:
     void touchEnded(int id, const engine::Vec2& point);
     void touchCancelled(int id, const engine::Vec2& point);
     void keyBack();
+    // Keyboard input for the focused edit box; false when no box has the focus.
+    bool typeText(const std::string& utf8);
+    bool deleteBackward();
+    bool sendReturn();
+    bool endEditing();
 
 private:
     template <class Event>

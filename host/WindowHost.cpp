@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/EditBox.h"
 #include "host/HostSession.h"
 #include "host/QuitSignals.h"
 
@@ -166,7 +167,9 @@ void WindowHost::drawFrame(float dt) {
     // The director draws the scene inside its tick; the bracket is the host's.
     myRenderer->beginFrame(engine::Color4B(0, 0, 0, 255));
     mySession.frame(dt);
+    myAdPlaceholders.draw(*myRenderer, engine::Director::getInstance().getVisibleSize());
     myRenderer->endFrame();
+    followEditFocus();
     if (myScreenshotWanted) {
         myScreenshotWanted = false;
         saveScreenshot();
@@ -183,6 +186,15 @@ void WindowHost::saveScreenshot() {
     const std::string path = engine::FileUtils::getInstance().getWritablePath() + name;
     if (myRenderer->saveFrameToFile(path)) {
         engine::Log::info("screenshot: %s", path.c_str());
+    }
+}
+
+void WindowHost::followEditFocus() {
+    const bool editing = engine::EditBox::getFocused() != nullptr;
+    if (editing && SDL_IsTextInputActive() == SDL_FALSE) {
+        SDL_StartTextInput();
+    } else if (!editing && SDL_IsTextInputActive() == SDL_TRUE) {
+        SDL_StopTextInput();
     }
 }
 
@@ -210,6 +222,9 @@ void WindowHost::handleEvent(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             handleKey(event);
+            break;
+        case SDL_TEXTINPUT:
+            mySession.typeText(event.text.text);
             break;
         default:
             break;
@@ -270,8 +285,15 @@ void WindowHost::handleKey(const SDL_Event& event) {
     }
     const SDL_Keycode key = event.key.keysym.sym;
     const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-    if (key == SDLK_ESCAPE) {
+    engine::EditBox* editing = engine::EditBox::getFocused();
+    if (key == SDLK_ESCAPE && editing != nullptr) {
+        mySession.endEditing();
+    } else if (key == SDLK_ESCAPE) {
         mySession.keyBack();
+    } else if (key == SDLK_BACKSPACE && editing != nullptr) {
+        mySession.deleteBackward();
+    } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !alt && editing != nullptr) {
+        mySession.sendReturn();
     } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && alt) {
         toggleFullscreen();
     } else if (key == SDLK_F12) {

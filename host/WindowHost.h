@@ -3,7 +3,9 @@
 // (HiDPI aware) at 60 frames per second.
 //
 // Input: the left mouse button is one finger (pressed on a bar, it is ignored until it is
-// released); Escape is the back key; Alt+Enter toggles fullscreen; F12 saves a screenshot
+// released); Escape is the back key (while an edit box has the focus it only ends editing,
+// as a phone's back key first hides the keyboard); typed text, Backspace and Return go to the
+// focused edit box; Alt+Enter toggles fullscreen; F12 saves a screenshot
 // into the data folder. Minimising or losing the focus is the background event, restoring
 // or regaining it the foreground event. Closing the window, SIGINT and SIGTERM run the
 // background event before the program quits.
@@ -11,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "host/AdPlaceholders.h"
 #include "host/Letterbox.h"
 #include "host/Options.h"
 
@@ -48,6 +51,8 @@ private:
     void drawFrame(float dt);
     void saveScreenshot();
     void toggleFullscreen();
+    // Keeps SDL's text input on exactly while an edit box has the focus.
+    void followEditFocus();
 
     const Options& myOptions;
     HostSession& mySession;
@@ -55,6 +60,7 @@ private:
     SDL_Renderer* mySdlRenderer = nullptr;
     std::unique_ptr<engine::SdlRenderer> myRenderer;
     Letterbox myLetterbox;
+    AdPlaceholders myAdPlaceholders;
     bool myFingerDown = false;
     bool myQuit = false;
     bool myScreenshotWanted = false;
