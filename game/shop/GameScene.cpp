@@ -47,6 +47,14 @@ bool GameScene::init() {
     myCookMethodFlags[1] = data->loadData(numbered("KEY_COOK_METHOD_FLAG", 4), 0);
     myCookMethodFlags[2] = data->loadData(numbered("KEY_COOK_METHOD_FLAG", 5), 0);
     myMat70Flag = data->loadData("KEY_MAT_70_FLAG", 0);
+    // The level must be known before the shop window is rebuilt: marking the sweets that sold
+    // while the game was closed compares the window's size with the level's threshold.
+    if (data->loadData("KEY_SHOW_WINDOW_FLAG", 0) == 1) {
+        myShowWindowLevel = 2;
+    }
+    if (data->loadData("KEY_SHOW_WINDOW_FLAG_2", 0) == 1) {
+        myShowWindowLevel = 3;
+    }
 
     myCombination = std::make_unique<Combination>();
     myCombination->init();
@@ -61,12 +69,6 @@ bool GameScene::init() {
     myVoiceManager = std::make_unique<VoiceManager>();
     myVoiceManager->loadXMLData();
 
-    if (data->loadData("KEY_SHOW_WINDOW_FLAG", 0) == 1) {
-        myShowWindowLevel = 2;
-    }
-    if (data->loadData("KEY_SHOW_WINDOW_FLAG_2", 0) == 1) {
-        myShowWindowLevel = 3;
-    }
     loadHistories();
     return true;
 }

@@ -28,9 +28,9 @@ public:
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 
-    // Loads the saved members and builds the catalogs in their fixed order (recipes,
-    // ingredients, sweets and shop window, store, voices), then the window level and the
-    // histories. Needs the asset search paths and the store in place.
+    // Loads the saved members and the window level, builds the catalogs in their fixed order
+    // (recipes, ingredients, sweets and shop window, store, voices), then loads the histories.
+    // Needs the asset search paths and the store in place.
     bool init();
 
     int getMoney() const { return myMoney; }

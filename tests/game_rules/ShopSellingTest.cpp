@@ -420,6 +420,23 @@ TEST_F(ShopWindow, LaterSweetsAreCheckedFirst) {
     EXPECT_EQ(scene().mySoldHistory, (std::vector<int>{61, 62, 63}));
 }
 
+// At level 3 a window of five sweets still counts as few; the start-up marking must use the
+// saved level, not the level a new game starts with.
+TEST_F(ShopWindow, StartUpMarksWithTheSavedWindowLevel) {
+    DataManager::getInstance()->saveData("KEY_SHOW_WINDOW_FLAG_2", 1);
+    restartScene();
+    ASSERT_EQ(scene().myShowWindowLevel, 3);
+    for (int id = 61; id <= 65; ++id) {
+        add(id, 14, 0);  // 29 s with few sweets, 8 s with many
+    }
+    const int fifthStart = window()[4]->myProduceTime;
+    advance(fifthStart + 9 - now());
+    restartScene();
+    ASSERT_EQ(window().size(), 5u);
+    EXPECT_TRUE(window()[0]->mySoldWhileAway);
+    EXPECT_FALSE(window()[4]->mySoldWhileAway) << "9 s of 29 have passed";
+}
+
 TEST_F(ShopWindow, StartUpReadsLegacyTimesAndThenClearsThem) {
     DataManager* data = DataManager::getInstance();
     data->saveData("KEY_HOW_MANY_PRODUCT_IN_STORE", std::string("7,8,9"));
