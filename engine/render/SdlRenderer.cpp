@@ -358,11 +358,15 @@ const CachedDraw* SdlRenderer::buildCached(const CachedDrawKey& key, SDL_Texture
     float maxX = std::max({0.0f, across.x, down.x, across.x + down.x});
     float minY = std::min({0.0f, across.y, down.y, across.y + down.y});
     float maxY = std::max({0.0f, across.y, down.y, across.y + down.y});
-    int w = static_cast<int>(std::ceil(maxX - minX - kAxisEpsilon));
-    int h = static_cast<int>(std::ceil(maxY - minY - kAxisEpsilon));
-    size_t bytes = static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4;
-    if (w <= 0 || h <= 0 || w > kMaxCachedSide || h > kMaxCachedSide ||
-        !myCache->hasRoomFor(bytes)) {
+    float fw = std::ceil(maxX - minX - kAxisEpsilon);
+    float fh = std::ceil(maxY - minY - kAxisEpsilon);
+    // Checked as floats: a huge or NaN size must not reach an int conversion.
+    if (!(fw > 0.0f && fh > 0.0f && fw <= kMaxCachedSide && fh <= kMaxCachedSide)) {
+        return nullptr;
+    }
+    int w = static_cast<int>(fw);
+    int h = static_cast<int>(fh);
+    if (!myCache->hasRoomFor(static_cast<size_t>(w) * static_cast<size_t>(h) * 4)) {
         return nullptr;
     }
     SDL_Texture* cached =
