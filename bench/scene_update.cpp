@@ -15,6 +15,8 @@
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Repeat.h"
 #include "engine/core/Scene.h"
@@ -129,6 +131,33 @@ void BM_DirectorTick(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectorTick)->Unit(benchmark::kMicrosecond);
 
+// One touch move delivered over the same graph with 50 node-bound listeners (every 40th
+// node) and one fixed listener, as during a drag over a busy screen.
+void BM_TouchMove(benchmark::State& state) {
+    Graph graph;
+    graph.build(false);
+    EventDispatcher& dispatcher = *Director::getInstance().getEventDispatcher();
+    int claims = 0;
+    for (size_t i = 0; i < graph.nodes.size(); i += 40) {
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [&claims](Touch*, Event*) { return ++claims > 0; };
+        listener->onTouchMoved = [](Touch*, Event*) {};
+        dispatcher.addEventListenerWithSceneGraphPriority(listener, graph.nodes[i]);
+    }
+    auto* fixed = EventListenerTouchOneByOne::create();
+    fixed->onTouchBegan = [](Touch*, Event*) { return true; };
+    dispatcher.addEventListenerWithFixedPriority(fixed, 100);
+    dispatcher.dispatchTouchBegan(0, Vec2(100, 100));
+    float y = 100.0f;
+    for (auto _ : state) {
+        y += 0.5f;
+        dispatcher.dispatchTouchMoved(0, Vec2(100, y));
+    }
+    dispatcher.dispatchTouchEnded(0, Vec2(100, y));
+    graph.tearDown();
+}
+BENCHMARK(BM_TouchMove)->Unit(benchmark::kMicrosecond);
+
 // Prints the usual table, then the frame next to the baseline and the goal.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
@@ -151,6 +180,8 @@ public:
         std::printf("  bare loop       %8.1f us  (same changes made directly)\n", bare);
         if (bare > 0.0)
             std::printf("  ratio           %8.2f x\n", tick / bare);
+        std::printf("  touch move      %8.1f us  (51 listeners, same graph)\n",
+                    myMicros["BM_TouchMove"]);
     }
 
 private:

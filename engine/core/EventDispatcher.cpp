@@ -1,7 +1,6 @@
 #include "engine/core/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -15,16 +14,30 @@ namespace engine {
 
 namespace {
 
-// Numbers every node of the tree in drawing order: children with negative z, the node, then
-// the other children.
-void numberInDrawOrder(const Node* node, std::unordered_map<const Node*, size_t>& order) {
-    const auto& children = node->getChildren();
+// The path from the root of a node's tree down to the node.
+std::vector<const Node*> pathFromRoot(const Node* node) {
+    std::vector<const Node*> path;
+    for (const Node* n = node; n; n = n->getParent()) path.push_back(n);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// Whether the node at the end of path `a` is drawn before the one at the end of `b` (same
+// tree). Only the two branches where the paths part are compared, so no walk of the tree is
+// needed: a parent draws after its negative-z children and before the others; siblings draw
+// by z, then arrival.
+bool drawnBefore(const std::vector<const Node*>& a, const std::vector<const Node*>& b) {
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
-        numberInDrawOrder(children[i], order);
-    }
-    order[node] = order.size();
-    for (; i < children.size(); ++i) numberInDrawOrder(children[i], order);
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    if (i == a.size() && i == b.size())
+        return false;
+    if (i == a.size())
+        return b[i]->getLocalZOrder() >= 0;
+    if (i == b.size())
+        return a[i]->getLocalZOrder() < 0;
+    if (a[i]->getLocalZOrder() != b[i]->getLocalZOrder())
+        return a[i]->getLocalZOrder() < b[i]->getLocalZOrder();
+    return a[i]->getOrderOfArrival() < b[i]->getOrderOfArrival();
 }
 
 }  // namespace
@@ -45,7 +58,6 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->myRegistered = true;
     listener->myNode = node;
     listener->myFixedPriority = 0;
-    listener->myOrder = myNextOrder++;
     myListeners.emplace_back(listener);
 }
 
@@ -60,7 +72,6 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     listener->myRegistered = true;
     listener->myNode = nullptr;
     listener->myFixedPriority = fixedPriority;
-    listener->myOrder = myNextOrder++;
     myListeners.emplace_back(listener);
 }
 
@@ -122,46 +133,38 @@ void EventDispatcher::resumeEventListenersForTarget(const Node* node, bool recur
 }
 
 std::vector<Ptr<EventListener>> EventDispatcher::orderedListeners(EventListener::Type type) const {
-    std::vector<Ptr<EventListener>> result;
+    struct Entry {
+        Ptr<EventListener> listener;
+        int group;  // 0 fixed below zero, 1 node-bound in the running scene, 2 fixed zero and
+                    // above, 3 node-bound outside the running scene
+        std::vector<const Node*> path;
+    };
+    const Scene* scene = Director::getInstance().getRunningScene();
+    std::vector<Entry> entries;
     for (const auto& listener : myListeners) {
-        if (listener->myType == type)
-            result.push_back(listener);
-    }
-    bool anyNodeBound = std::any_of(result.begin(), result.end(),
-                                    [](const Ptr<EventListener>& l) { return l->myNode; });
-    std::unordered_map<const Node*, size_t> drawOrder;
-    if (anyNodeBound) {
-        if (Scene* scene = Director::getInstance().getRunningScene()) {
-            numberInDrawOrder(scene, drawOrder);
+        if (listener->myType != type)
+            continue;
+        Entry entry{listener, 0, {}};
+        if (listener->myNode) {
+            entry.path = pathFromRoot(listener->myNode);
+            entry.group = entry.path.front() == scene ? 1 : 3;
+        } else {
+            entry.group = listener->myFixedPriority < 0 ? 0 : 2;
         }
+        entries.push_back(std::move(entry));
     }
-    // Group: 0 fixed below zero, 1 node-bound, 2 fixed zero and above.
-    auto group = [](const EventListener* l) {
-        if (l->myNode)
-            return 1;
-        return l->myFixedPriority < 0 ? 0 : 2;
-    };
-    // Nodes outside the running scene sort after every drawn node.
-    auto depth = [&drawOrder](const EventListener* l) -> size_t {
-        auto it = drawOrder.find(l->myNode);
-        return it == drawOrder.end() ? 0 : it->second + 1;
-    };
-    std::stable_sort(result.begin(), result.end(),
-                     [&](const Ptr<EventListener>& a, const Ptr<EventListener>& b) {
-                         int ga = group(a.get());
-                         int gb = group(b.get());
-                         if (ga != gb)
-                             return ga < gb;
-                         if (ga == 1) {
-                             size_t da = depth(a.get());
-                             size_t db = depth(b.get());
-                             if (da != db)
-                                 return da > db;  // top-most drawn first
-                         } else if (a->myFixedPriority != b->myFixedPriority) {
-                             return a->myFixedPriority < b->myFixedPriority;
-                         }
-                         return a->myOrder < b->myOrder;
-                     });
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.group != b.group)
+            return a.group < b.group;
+        if (a.group == 1)
+            return drawnBefore(b.path, a.path);  // top-most drawn first
+        if (a.group != 3 && a.listener->myFixedPriority != b.listener->myFixedPriority)
+            return a.listener->myFixedPriority < b.listener->myFixedPriority;
+        return false;  // registration order, kept by the stable sort
+    });
+    std::vector<Ptr<EventListener>> result;
+    result.reserve(entries.size());
+    for (auto& entry : entries) result.push_back(std::move(entry.listener));
     return result;
 }
 

@@ -63,7 +63,6 @@ private:
 
     std::vector<Ptr<EventListener>> myListeners;  // in registration order
     std::map<int, Ptr<Touch>> myTouches;
-    unsigned long myNextOrder = 0;
 };
 
 }  // namespace engine

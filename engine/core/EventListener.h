@@ -33,7 +33,6 @@ private:
     bool myRegistered = false;
     Node* myNode = nullptr;  // not retained; the node removes its listeners when it goes
     int myFixedPriority = 0;
-    unsigned long myOrder = 0;
 };
 
 }  // namespace engine

@@ -63,6 +63,8 @@ public:
     void reorderChild(Node* child, int localZOrder);
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return myLocalZOrder; }
+    // Breaks ties of equal z among siblings: later arrivals draw later.
+    unsigned long getOrderOfArrival() const { return myOrderOfArrival; }
     // Children in drawing order (z ascending, then arrival).
     void sortAllChildren();
     Scene* getScene() const;
