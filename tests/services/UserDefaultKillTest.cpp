@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -35,7 +36,7 @@ protected:
 TEST_F(StoreKillTest, KilledWriterLeavesExactlyTheLastCompletedFrame) {
     engine::UserDefault::reopen(myFolder.file("elsewhere"));
     std::mt19937 generator(20261223);
-    std::uniform_int_distribution<int> delayMicroseconds(2000, 60000);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 40000);
     int previousFrame = 0;
     int killsAfterProgress = 0;
     for (int round = 0; round < 25; ++round) {
@@ -44,9 +45,18 @@ TEST_F(StoreKillTest, KilledWriterLeavesExactlyTheLastCompletedFrame) {
         pid_t child = spawnSelf({"--store-frame-writer", myFolder.path()}, output[1]);
         ::close(output[1]);
         ASSERT_GT(child, 0);
+        std::string report;
+        // Most rounds let the writer get going (however slow its start, e.g. under sanitizers)
+        // before the random delay; every fifth round kills it early, while it opens the file.
+        if (round % 5 != 4) {
+            pollfd ready{output[0], POLLIN, 0};
+            ASSERT_EQ(::poll(&ready, 1, 20000), 1) << "the writer reported nothing";
+            char first[64];
+            ssize_t n = ::read(output[0], first, sizeof first);
+            if (n > 0) report.append(first, static_cast<size_t>(n));
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(generator)));
         ::kill(child, SIGKILL);
-        std::string report;
         char buffer[4096];
         for (ssize_t n; (n = ::read(output[0], buffer, sizeof buffer)) > 0;) {
             report.append(buffer, static_cast<size_t>(n));
