@@ -28,6 +28,7 @@ public:
     // Drops the textures nothing but the cache uses.
     void removeUnusedTextures();
     void removeAllTextures();
+    void removeAll() { removeAllTextures(); }
     size_t getTextureCount() const { return myTextures.size(); }
 
 private:
