@@ -68,7 +68,15 @@ TEST_P(ImageName, ExistsAsAFileOrAFrameOfASensibleSize) {
     const std::string& name = GetParam();
     ImageSize size;
     AtlasFrame frame;
+    // Two pictures are single pixels on purpose: the game scales them by the visible size
+    // (or twice it) to cover the screen.
+    const bool screenFill = name == "10_Opening/black.png" || name == "Ads/none.png";
     if (hd().fileSize(name, size)) {
+        if (screenFill) {
+            EXPECT_EQ(size.myWidth, 1);
+            EXPECT_EQ(size.myHeight, 1);
+            return;
+        }
         EXPECT_GE(size.myWidth, 4);
         EXPECT_GE(size.myHeight, 4);
         EXPECT_LE(size.myWidth, 2048);

@@ -50,7 +50,9 @@ bool loadImage(const std::string& path, Canvas*& out) {
     return true;
 }
 
-bool loadEntry(const std::string& hdDir, const std::string& entry, Canvas*& out) {
+}  // namespace
+
+bool ContactSheet::loadEntry(const std::string& hdDir, const std::string& entry, Canvas*& out) {
     const size_t hash = entry.find('#');
     if (hash == std::string::npos) {
         return loadImage(hdDir + "/" + entry, out);
@@ -79,8 +81,6 @@ bool loadEntry(const std::string& hdDir, const std::string& entry, Canvas*& out)
     delete sheet;
     return found;
 }
-
-}  // namespace
 
 bool ContactSheet::write(const std::string& listPath, const std::string& hdDir,
                          const std::string& outPath, std::string& error) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class Canvas;
+
 // Composes a contact sheet of built assets: the entries of a list file (one per line, a file
 // path under hd/ or "atlas.plist#frame.png"), each scaled into a labelled cell on a
 // checkerboard so transparency shows.
@@ -9,4 +11,7 @@ class ContactSheet {
 public:
     static bool write(const std::string& listPath, const std::string& hdDir,
                       const std::string& outPath, std::string& error);
+    // Loads a built file or atlas frame ("atlas.plist#frame.png") into a new canvas the caller
+    // owns; false when it cannot be found.
+    static bool loadEntry(const std::string& hdDir, const std::string& entry, Canvas*& out);
 };

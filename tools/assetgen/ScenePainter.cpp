@@ -324,7 +324,7 @@ void townBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
     cairo_new_path(cr);
     tree(c, 40, h - 760, 90, Color::parse("leaf"));
     tree(c, w - 40, h - 780, 90, Color::parse("leaf"));
-    shopFront(c, cx, h - 700, 230, 200, Color::parse("orange"), Color::parse("vanilla"), "basket");
+    shopFront(c, cx, h - 660, 230, 200, Color::parse("orange"), Color::parse("vanilla"), "basket");
     shopFront(c, cx - 200, h - 470, 250, 230, Color::parse("rose"), Color::parse("cream"), "book");
     shopFront(c, cx + 190, h - 480, 250, 230, Color::parse("sea"), Color::parse("sand"), "pot");
     for (int side = -1; side <= 1; side += 2) {

@@ -145,9 +145,8 @@ void plateUnder(const Canvas& c, const Look& l) {
 
 // A small finishing touch that tells sweets of the same kind apart: a mint sprig, a chocolate
 // heart or a sugar star at the top of the picture, or none.
-void garnish(const Canvas& c, const Look& l) {
-    const double x = l.myCx + l.myW * 0.3;
-    const double y = l.top() + std::min(40.0, l.myH * 0.15);
+// (x, y) is the top-right corner of the drawn sweet, in 400-unit space.
+void garnish(const Canvas& c, const Look& l, double x, double y) {
     cairo_t* cr = c.cr();
     switch ((l.myVariant / 2) % 4) {
         case 1:
@@ -1017,7 +1016,17 @@ bool SweetPainter::paint(const Canvas& c, const ImageSpec& spec, PaintContext& c
         case Shape::Shake: shake(c, look); break;
         case Shape::Truffle: truffle(c, look); break;
     }
-    garnish(c, look);
     cairo_restore(cr);
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+    if (c.opaqueBounds(x0, y0, x1, y1)) {
+        const double unit = 400.0 / c.width();
+        cairo_save(cr);
+        cairo_scale(cr, c.width() / 400.0, c.height() / 400.0);
+        garnish(c, look, std::min(380.0, x1 * unit - 14.0), std::max(16.0, y0 * unit + 14.0));
+        cairo_restore(cr);
+    }
     return true;
 }

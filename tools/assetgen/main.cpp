@@ -1,6 +1,7 @@
 // assetgen: builds the game's asset folder (hd/) from the committed art description.
 //
 //   assetgen --art assets/art --data assets/data --out build/hd [--jobs N] [--sheet FILE]
+//            [--mock FILE --mock-out DIR]
 //
 // Draws every image and atlas frame of assets/art/hd.txt, packs the atlases, links the fonts
 // and synthesises the sounds. Exits non-zero when anything could not be made, or when a text
@@ -21,6 +22,7 @@
 #include "ContactSheet.h"
 #include "ImagePainter.h"
 #include "PaintContext.h"
+#include "ScreenMock.h"
 #include "SoundSynth.h"
 
 namespace fs = std::filesystem;
@@ -32,6 +34,8 @@ struct Options {
     std::string myData = "assets/data";
     std::string myOut = "hd";
     std::string mySheet;
+    std::string myMock;
+    std::string myMockOut;
     unsigned myJobs = 0;
 };
 
@@ -50,6 +54,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.myOut = value;
         } else if (arg == "--sheet") {
             options.mySheet = value;
+        } else if (arg == "--mock") {
+            options.myMock = value;
+        } else if (arg == "--mock-out") {
+            options.myMockOut = value;
         } else if (arg == "--jobs") {
             options.myJobs = static_cast<unsigned>(std::stoul(value));
         } else {
@@ -156,6 +164,11 @@ int main(int argc, char** argv) {
     if (!options.mySheet.empty()) {
         if (!ContactSheet::write(options.myArt + "/sheet.txt", options.myOut, options.mySheet,
                                  error)) {
+            context.problem(error);
+        }
+    }
+    if (!options.myMock.empty()) {
+        if (!ScreenMock::write(options.myMock, options.myOut, options.myMockOut, error)) {
             context.problem(error);
         }
     }
