@@ -224,6 +224,18 @@ TEST_F(NodeRenderTest, NodeRendersIntoAHalfSizeImageFile) {
     EXPECT_TRUE(Log::recentContains("only PNG or JPG"));
 }
 
+TEST_F(NodeRenderTest, RelativeNamesAreSavedInTheWritableDirectory) {
+    std::string oldWritable = FileUtils::getInstance().getWritablePath();
+    FileUtils::getInstance().setWritablePath(myFolder);
+    Ptr<Node> screen = LayerColor::create(kRed, 40, 40);
+    bool saved = RenderTexture::saveNode(screen.get(), Size(40, 40), 1.0f, "shot.jpg");
+    FileUtils::getInstance().setWritablePath(oldWritable);
+    ASSERT_TRUE(saved);
+    Texture2D* loaded = Texture2D::createWithFile(myFolder + "shot.jpg");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(near(loaded->getPixel(20, 20), kRed, 8));
+}
+
 TEST_F(NodeRenderTest, RenderTextureDrawsANodeWhereItStandsInTheWorld) {
     Node* parent = Node::create();
     parent->setPosition(50, 0);

@@ -52,6 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "without a frame"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+TEST_F(SpriteTest, UnreadableImageIsEmptyAfterOneLogLine) {
+    writeText("broken.png", "this is not a picture");
+    Sprite* sprite = Sprite::create("broken.png");
+    EXPECT_EQ(sprite->getContentSize(), Size::ZERO);
+    ASSERT_EQ(logLines(), 1u);
+    EXPECT_TRUE(Log::recentContains("unreadable image"));
+}
+
 TEST_F(SpriteTest, ImageFromTheSearchPathsIsLoadedOnceAndDescribed) {
     writeImage("red.png", 30, 20, kRed, kRed);
     Sprite* a = Sprite::create("red.png");
