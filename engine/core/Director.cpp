@@ -113,7 +113,8 @@ void Director::replaceScene(Scene* scene) {
         runWithScene(scene);
         return;
     }
-    myNextScene = scene;
+    // Replacing a scene by itself would clean it up (stopping its actions) and re-enter it.
+    myNextScene = scene == myRunningScene.get() ? nullptr : scene;
 }
 
 void Director::replaceScene(Scene* scene, float fadeSeconds) {

@@ -175,3 +175,13 @@ TEST_F(DirectorTest, FadeTransitionCoversTheOldSceneThenRevealsTheNewOneWhichEnt
     EXPECT_EQ(director().getRunningScene(), second);
     EXPECT_TRUE(second->isRunning());
 }
+
+TEST_F(DirectorTest, ReplacingTheRunningSceneByItselfKeepsItRunningWithItsActions) {
+    Scene* scene = runScene();
+    scene->runAction(MoveBy::create(1.0f, Vec2(10.0f, 0.0f)));
+    director().replaceScene(scene);
+    tick(0.5f);
+    EXPECT_EQ(director().getRunningScene(), scene);
+    EXPECT_TRUE(scene->isRunning());
+    EXPECT_EQ(scene->getNumberOfRunningActions(), 1u);
+}
