@@ -32,13 +32,19 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    // At exit the host may have shut SDL down already; then only the decoded data is freed.
+    const bool deviceOpen = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    if (deviceOpen) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
     if (myMusic) Mix_FreeMusic(myMusic);
     for (auto& entry : myChunks) Mix_FreeChunk(entry.second);
-    Mix_CloseAudio();
+    if (deviceOpen) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool MixerAudioBackend::playMusic(const std::string& fullPath, bool loop) {
