@@ -22,6 +22,8 @@ RenderTexture* RenderTexture::create(const Size& designSize, float scale) {
         return nullptr;
     }
     renderer->setViewport({0, 0, w, h}, designSize);
+    // One-off images: quality over speed (their scaled draws are never cached).
+    renderer->setSmoothScaling(true);
     auto* texture = new RenderTexture();
     texture->myRenderer = std::move(renderer);
     texture->myPixelWidth = w;

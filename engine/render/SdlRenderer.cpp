@@ -32,6 +32,11 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b) {
 
 SDL_Rect toSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 
+// Sampling of scaled draws made at draw time.
+SDL_ScaleMode scaleModeFor(bool software, bool smooth) {
+    return !software || smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+}
+
 SDL_Vertex vertex(const Vec2& p, const Color4B& c, float u, float v) {
     SDL_Vertex out;
     out.position = {p.x, p.y};
@@ -132,6 +137,16 @@ void SdlRenderer::setTransformCacheEnabled(bool enabled) {
 
 size_t SdlRenderer::getCachedTextureCount() const { return myCache->size(); }
 
+void SdlRenderer::setSmoothScaling(bool smooth) {
+    mySmoothScaling = smooth;
+    for (Texture2D* texture : myBoundTextures) {
+        if (Texture2D::Binding* binding = texture->findBinding(this)) {
+            SDL_SetTextureScaleMode(binding->texture, scaleModeFor(mySoftware, mySmoothScaling));
+        }
+    }
+}
+
+
 void SdlRenderer::beginFrame(const Color4B& clearColor) {
     ++myFrameNumber;
     myStats = RenderStats();
@@ -189,10 +204,9 @@ SDL_Texture* SdlRenderer::bind(Texture2D* texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
-    // Linear sampling on accelerated targets (free there). On software targets per-frame
-    // scaled draws stay nearest (they are transient: animations), and the cached steady
-    // images are made with linear sampling (see buildCached).
-    SDL_SetTextureScaleMode(gpu, mySoftware ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // On software targets per-frame scaled draws stay nearest unless asked (they are
+    // transient: animations); the cached steady images are made with linear sampling.
+    SDL_SetTextureScaleMode(gpu, scaleModeFor(mySoftware, mySmoothScaling));
     texture->myBindings.push_back({this, gpu, texture->getVersion()});
     myBoundTextures.insert(texture);
     return gpu;
@@ -401,7 +415,7 @@ const CachedDraw* SdlRenderer::buildCached(const CachedDrawKey& key, SDL_Texture
     }
     SDL_RenderFlush(myRenderer);
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(gpu, mySoftware ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(gpu, scaleModeFor(mySoftware, mySmoothScaling));
     SDL_SetRenderTarget(myRenderer, previous);
     applyClip();
     SDL_SetTextureBlendMode(cached, SDL_BLENDMODE_BLEND);

@@ -69,6 +69,9 @@ public:
     // Caching of scaled and rotated draws (on by default for software targets only).
     void setTransformCacheEnabled(bool enabled);
     size_t getCachedTextureCount() const;
+    // Linear sampling for scaled draws made at draw time. Always on for accelerated targets;
+    // on software targets off by default (speed), on for one-off images such as screenshots.
+    void setSmoothScaling(bool smooth);
 
     void beginFrame(const Color4B& clearColor) override;
     void endFrame() override;
@@ -126,6 +129,7 @@ private:
     bool myOwnsRenderer = false;
     bool mySoftware = false;
     bool myCacheEnabled = false;
+    bool mySmoothScaling = false;
     PixelRect myViewport;
     Size myVisibleSize;
     std::vector<PixelRect> myClips;  // intersected; the base entry is the viewport
