@@ -49,6 +49,7 @@ public:
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
+    // Always in drawing order (z ascending, then arrival).
     const std::vector<Node*>& getChildren() const { return myChildren; }
     size_t getChildrenCount() const { return myChildren.size(); }
     Node* getParent() const { return myParent; }
@@ -60,12 +61,14 @@ public:
     void removeAllChildrenWithCleanup(bool cleanup);
     void removeFromParent();
     void removeFromParentAndCleanup(bool cleanup);
+    // A reordered child counts as a new arrival: it goes after the siblings already at its z.
     void reorderChild(Node* child, int localZOrder);
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return myLocalZOrder; }
     // Breaks ties of equal z among siblings: later arrivals draw later.
     unsigned long getOrderOfArrival() const { return myOrderOfArrival; }
-    // Children in drawing order (z ascending, then arrival).
+    // Children are kept sorted as they are inserted; this restores the order should a
+    // subclass have disturbed it.
     void sortAllChildren();
     Scene* getScene() const;
 
