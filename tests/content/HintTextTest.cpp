@@ -1,0 +1,95 @@
+// Recipe hints: red names the ingredients, blue the cooking method, and the whole hint fits
+// the recipe book's row (420 points at size 22: 19 full-width characters a line, 3 lines).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ContentCatalog.h"
+#include "ContentRules.h"
+#include "TextCheck.h"
+
+namespace {
+
+class HintTextTest : public ::testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, HintTextTest, ::testing::Values(JAP, CHI, SIM),
+                         [](const auto& testCase) {
+                             return std::string(testCase.param == JAP   ? "Japanese"
+                                                : testCase.param == CHI ? "Traditional"
+                                                                    : "Simplified");
+                         });
+
+TEST_P(HintTextTest, RedSpansAreTheRecipesIngredients) {
+    const ContentCatalog& c = ContentCatalog::get();
+    const size_t k = static_cast<size_t>(GetParam());
+    for (const SweetEntry& s : c.sweets) {
+        const textcheck::Markup markup = textcheck::parseMarkup(s.hint[k]);
+        ASSERT_TRUE(markup.wellFormed) << "sweet " << s.id << ": " << s.hint[k];
+        std::vector<std::string> expected;
+        for (int id : s.materials) {
+            expected.push_back(c.ingredient(id).name[k]);
+        }
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        std::vector<std::string> red = markup.red;
+        std::sort(red.begin(), red.end());
+        EXPECT_EQ(red, expected) << "sweet " << s.id << ": " << s.hint[k];
+    }
+}
+
+TEST_P(HintTextTest, TheOneBlueSpanIsTheCookingMethod) {
+    const size_t k = static_cast<size_t>(GetParam());
+    for (const SweetEntry& s : ContentCatalog::get().sweets) {
+        const textcheck::Markup markup = textcheck::parseMarkup(s.hint[k]);
+        ASSERT_EQ(markup.blue.size(), 1u) << "sweet " << s.id << ": " << s.hint[k];
+        EXPECT_EQ(markup.blue[0], rules::methodName(s.method)[k]) << "sweet " << s.id;
+    }
+}
+
+// The label counts hidden stretches (；…＋) in whole full-width characters, so hints use no
+// half-width character and none of the two hiding marks.
+TEST_P(HintTextTest, HintsUseOnlyFullWidthCharactersAndNoHidingMarks) {
+    const size_t k = static_cast<size_t>(GetParam());
+    for (const SweetEntry& s : ContentCatalog::get().sweets) {
+        bool valid = false;
+        for (char32_t ch : textcheck::decode(s.hint[k], &valid)) {
+            EXPECT_TRUE(textcheck::isFullWidth(ch)) << "sweet " << s.id << ": " << s.hint[k];
+            EXPECT_NE(ch, U'；') << "sweet " << s.id;
+            EXPECT_NE(ch, U'＋') << "sweet " << s.id;
+        }
+        EXPECT_TRUE(valid) << "sweet " << s.id;
+    }
+}
+
+TEST_P(HintTextTest, HintsFitThreeLinesOfNineteenCharacters) {
+    const size_t k = static_cast<size_t>(GetParam());
+    for (const SweetEntry& s : ContentCatalog::get().sweets) {
+        const std::string shown = textcheck::parseMarkup(s.hint[k]).shown;
+        EXPECT_LE(textcheck::wrappedLineCount(shown, 19), 3) << "sweet " << s.id << ": " << shown;
+    }
+}
+
+// The measure itself, on texts whose wrapping is known.
+TEST(HintMeasureTest, LineCountFollowsTheLabelsBreakingRules) {
+    EXPECT_EQ(textcheck::wrappedLineCount("あいうえおかきくけこさしすせそたちつて", 19), 1);
+    EXPECT_EQ(textcheck::wrappedLineCount("あいうえおかきくけこさしすせそたちつてと", 19), 2);
+    // A full stop may not begin a line: it takes the character before it along.
+    EXPECT_EQ(textcheck::wrappedLineCount("あいうえおかきくけこさしすせそたちつて。", 19), 2);
+    EXPECT_EQ(textcheck::wrappedLineCount("abcdefghijklmnopqrstuvwxyzabcdefghijkl", 19), 1);
+    EXPECT_EQ(textcheck::wrappedLineCount("一\n二", 19), 2);
+}
+
+TEST(HintMeasureTest, MarkupSplitsColoursAndRejectsBrokenSpans) {
+    const textcheck::Markup ok = textcheck::parseMarkup("X「ab」Y【c】");
+    EXPECT_TRUE(ok.wellFormed);
+    EXPECT_EQ(ok.shown, "XabYc");
+    EXPECT_EQ(ok.red, std::vector<std::string>{"ab"});
+    EXPECT_EQ(ok.blue, std::vector<std::string>{"c"});
+    EXPECT_FALSE(textcheck::parseMarkup("「a").wellFormed);
+    EXPECT_FALSE(textcheck::parseMarkup("「a【b】」").wellFormed);
+    EXPECT_FALSE(textcheck::parseMarkup("「」").wellFormed);
+    EXPECT_FALSE(textcheck::parseMarkup("「a】").wellFormed);
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include "TextCheck.h"
+
+#include <algorithm>
+
+namespace textcheck {
+
+namespace {
+
+// Characters that may not begin a line; the label moves the one before them down too.
+bool mayNotBeginLine(char32_t c) {
+    static const std::u32string marks = U"。、」）！？，．・ー…』】〕";
+    return marks.find(c) != std::u32string::npos;
+}
+
+}  // namespace
+
+std::vector<char32_t> decode(const std::string& text, bool* valid) {
+    std::vector<char32_t> out;
+    bool ok = true;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        size_t length = 1;
+        char32_t c = lead;
+        if (lead >= 0xF0) {
+            length = 4;
+            c = lead & 0x07u;
+        } else if (lead >= 0xE0) {
+            length = 3;
+            c = lead & 0x0Fu;
+        } else if (lead >= 0xC0) {
+            length = 2;
+            c = lead & 0x1Fu;
+        } else if (lead >= 0x80) {
+            ok = false;
+        }
+        if (i + length > text.size()) {
+            ok = false;
+            break;
+        }
+        for (size_t k = 1; k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0u) != 0x80u) {
+                ok = false;
+            }
+            c = (c << 6) | (next & 0x3Fu);
+        }
+        out.push_back(c);
+        i += length;
+    }
+    if (valid) {
+        *valid = ok;
+    }
+    return out;
+}
+
+std::string encode(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+bool isKana(char32_t c) {
+    return (c >= 0x3041 && c <= 0x309F) || (c >= 0x30A0 && c <= 0x30FF);
+}
+
+bool hasKana(const std::string& text) {
+    const std::vector<char32_t> points = decode(text);
+    return std::any_of(points.begin(), points.end(), isKana);
+}
+
+bool isFullWidth(char32_t c) {
+    return c >= 0x800 && c < 0x10000 && !(c >= 0xFF61 && c <= 0xFF9F);
+}
+
+int halfUnits(const std::string& text) {
+    int units = 0;
+    for (char32_t c : decode(text)) {
+        units += isFullWidth(c) ? 2 : 1;
+    }
+    return units;
+}
+
+int wrappedLineCount(const std::string& text, int perLine) {
+    const int limit = perLine * 2;
+    int lines = 1;
+    std::vector<int> lineWidths;  // widths of the characters on the current line
+    int used = 0;
+    for (char32_t c : decode(text)) {
+        if (c == U'\n') {
+            ++lines;
+            lineWidths.clear();
+            used = 0;
+            continue;
+        }
+        const int width = isFullWidth(c) ? 2 : 1;
+        if (used + width > limit) {
+            ++lines;
+            if (mayNotBeginLine(c) && !lineWidths.empty()) {
+                const int carried = lineWidths.back();
+                lineWidths.assign(1, carried);
+                used = carried;
+            } else {
+                lineWidths.clear();
+                used = 0;
+            }
+        }
+        lineWidths.push_back(width);
+        used += width;
+    }
+    return lines;
+}
+
+Markup parseMarkup(const std::string& text) {
+    Markup markup;
+    std::string* open = nullptr;
+    char32_t closing = 0;
+    for (char32_t c : decode(text)) {
+        if (c == U'「' || c == U'【') {
+            if (open) {
+                markup.wellFormed = false;
+            }
+            std::vector<std::string>& spans = c == U'「' ? markup.red : markup.blue;
+            spans.emplace_back();
+            open = &spans.back();
+            closing = c == U'「' ? U'」' : U'】';
+            continue;
+        }
+        if (c == U'」' || c == U'】') {
+            if (!open || c != closing || open->empty()) {
+                markup.wellFormed = false;
+            }
+            open = nullptr;
+            continue;
+        }
+        markup.shown += encode(c);
+        if (open) {
+            *open += encode(c);
+        }
+    }
+    if (open) {
+        markup.wellFormed = false;
+    }
+    return markup;
+}
+
+bool shareRun(const std::string& a, const std::string& b, size_t length) {
+    const std::vector<char32_t> x = decode(a);
+    const std::vector<char32_t> y = decode(b);
+    if (x.size() < length || y.size() < length) {
+        return false;
+    }
+    for (size_t i = 0; i + length <= x.size(); ++i) {
+        for (size_t j = 0; j + length <= y.size(); ++j) {
+            if (std::equal(x.begin() + static_cast<long>(i),
+                           x.begin() + static_cast<long>(i + length),
+                           y.begin() + static_cast<long>(j))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace textcheck

@@ -1,0 +1,40 @@
+#pragma once
+// Small UTF-8 text measures for the content tests: code points, kana, full-width, how many
+// lines a label of a given width in full-width characters wraps a text into, and the colour
+// mark-up of recipe hints.
+
+#include <string>
+#include <vector>
+
+namespace textcheck {
+
+// Code points of a UTF-8 text; false in `valid` when the bytes are not well-formed UTF-8.
+std::vector<char32_t> decode(const std::string& text, bool* valid = nullptr);
+std::string encode(char32_t c);
+
+bool isKana(char32_t c);
+bool hasKana(const std::string& text);
+// A character drawn one full width wide: every code point of three UTF-8 bytes except the
+// half-width forms.
+bool isFullWidth(char32_t c);
+// Width in half-width units: 2 for full-width characters, 1 for the others.
+int halfUnits(const std::string& text);
+
+// Lines a text takes in a label `perLine` full-width characters wide: greedy breaking at any
+// character, explicit line breaks honoured, and a closing mark that would begin a line pulls
+// the character before it down with it (the engine's rule for 。、」）！？ and the like).
+int wrappedLineCount(const std::string& text, int perLine);
+
+// The hint mark-up: 「…」 red, 【…】 blue; the brackets are not shown.
+struct Markup {
+    bool wellFormed = true;  // every span closed, none empty or nested
+    std::string shown;
+    std::vector<std::string> red;
+    std::vector<std::string> blue;
+};
+Markup parseMarkup(const std::string& text);
+
+// Whether two texts share a piece of at least `length` code points.
+bool shareRun(const std::string& a, const std::string& b, size_t length);
+
+}  // namespace textcheck
