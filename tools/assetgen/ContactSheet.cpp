@@ -19,7 +19,7 @@ constexpr int kLabel = 30;
 constexpr int kColumns = 8;
 
 // Loads a PNG or JPEG file into a canvas; false when it cannot be read.
-bool loadImage(const std::string& path, Canvas*& out) {
+bool loadImage(const std::string& path, std::unique_ptr<Canvas>& out) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (loaded == nullptr) {
         return false;
@@ -29,7 +29,7 @@ bool loadImage(const std::string& path, Canvas*& out) {
     if (argb == nullptr) {
         return false;
     }
-    out = new Canvas(argb->w, argb->h);
+    out = std::make_unique<Canvas>(argb->w, argb->h);
     cairo_surface_flush(out->surface());
     unsigned char* dst = cairo_image_surface_get_data(out->surface());
     const int stride = cairo_image_surface_get_stride(out->surface());
@@ -52,7 +52,8 @@ bool loadImage(const std::string& path, Canvas*& out) {
 
 }  // namespace
 
-bool ContactSheet::loadEntry(const std::string& hdDir, const std::string& entry, Canvas*& out) {
+bool ContactSheet::loadEntry(const std::string& hdDir, const std::string& entry,
+                             std::unique_ptr<Canvas>& out) {
     const size_t hash = entry.find('#');
     if (hash == std::string::npos) {
         return loadImage(hdDir + "/" + entry, out);
@@ -63,7 +64,7 @@ bool ContactSheet::loadEntry(const std::string& hdDir, const std::string& entry,
         return false;
     }
     const tinyxml2::XMLElement* root = doc.RootElement();
-    Canvas* sheet = nullptr;
+    std::unique_ptr<Canvas> sheet;
     if (root == nullptr || !loadImage((index.parent_path() / root->Attribute("image")).string(),
                                       sheet)) {
         return false;
@@ -72,13 +73,12 @@ bool ContactSheet::loadEntry(const std::string& hdDir, const std::string& entry,
     for (const auto* f = root->FirstChildElement("frame"); f != nullptr;
          f = f->NextSiblingElement("frame")) {
         if (entry.substr(hash + 1) == f->Attribute("name")) {
-            out = new Canvas(f->IntAttribute("w"), f->IntAttribute("h"));
+            out = std::make_unique<Canvas>(f->IntAttribute("w"), f->IntAttribute("h"));
             out->draw(*sheet, -f->IntAttribute("x"), -f->IntAttribute("y"));
             found = true;
             break;
         }
     }
-    delete sheet;
     return found;
 }
 
@@ -113,7 +113,7 @@ bool ContactSheet::write(const std::string& listPath, const std::string& hdDir,
         }
         sheet.setColor(Color::parse("#e4ddd5"));
         cairo_fill(cr);
-        Canvas* image = nullptr;
+        std::unique_ptr<Canvas> image;
         if (!loadEntry(hdDir, entries[i], image)) {
             error = "contact sheet: cannot load " + entries[i];
             return false;
@@ -122,7 +122,6 @@ bool ContactSheet::write(const std::string& listPath, const std::string& hdDir,
                                                     (kCell - 10.0) / image->height()));
         sheet.draw(*image, cx + (kCell - image->width() * scale) / 2.0,
                    cy + (kCell - image->height() * scale) / 2.0, scale);
-        delete image;
         TextStyle style;
         style.myLanguage = TextLanguage::Latin;
         style.mySize = 12.0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 class Canvas;
@@ -11,7 +12,7 @@ class ContactSheet {
 public:
     static bool write(const std::string& listPath, const std::string& hdDir,
                       const std::string& outPath, std::string& error);
-    // Loads a built file or atlas frame ("atlas.plist#frame.png") into a new canvas the caller
-    // owns; false when it cannot be found.
-    static bool loadEntry(const std::string& hdDir, const std::string& entry, Canvas*& out);
+    // Loads a built file or atlas frame ("atlas.plist#frame.png"); false when it cannot be found.
+    static bool loadEntry(const std::string& hdDir, const std::string& entry,
+                          std::unique_ptr<Canvas>& out);
 };

@@ -345,8 +345,27 @@ void storeBackground(const Canvas& c, const ImageSpec& s, PaintContext&) {
     const double h = c.height();
     wallpaper(c, Color::parse(s.param("color", "peach")));
     cairo_t* cr = c.cr();
+    // Shelves of goods behind the counter frame: books, jars and pots in turn.
+    const char* colors[] = {"rose", "sea", "leaf", "honey", "grape", "orange"};
     for (int row = 0; row < 7; ++row) {
         const double y = 160 + row * 140;
+        for (int i = 0; i < 12; ++i) {
+            const double x = 24 + i * (w - 48) / 12.0;
+            const Color col = Color::parse(colors[(i * 5 + row * 3) % 6]);
+            switch ((i + row) % 3) {
+                case 0:
+                    c.softRoundedBox(x, y - 70, 22, 70, 4, col, kOutline, 2.0);
+                    c.softRoundedBox(x + 24, y - 60, 20, 60, 4, col.shade(0.3), kOutline, 2.0);
+                    break;
+                case 1:
+                    c.softRoundedBox(x + 4, y - 48, 40, 48, 10, col.shade(0.4), kOutline, 2.0);
+                    c.softRoundedBox(x + 2, y - 56, 44, 12, 4, Color::parse("cocoa"), kOutline, 2.0);
+                    break;
+                default:
+                    c.softEllipse(x + 24, y - 24, 22, 22, col.shade(0.2), kOutline, 2.0);
+                    break;
+            }
+        }
         c.softRoundedBox(10, y, w - 20, 16, 5, Color::parse("wood"), kOutline, 3.0);
     }
     floorBoards(c, h - 150, Color::parse("darkwood"));

@@ -62,7 +62,7 @@ bool ScreenMock::write(const std::string& mockPath, const std::string& hdDir,
         } else if (!(ss >> angle)) {
             angle = 0.0;
         }
-        Canvas* image = nullptr;
+        std::unique_ptr<Canvas> image;
         if (!ContactSheet::loadEntry(hdDir, first, image)) {
             error = "mock " + outName + ": cannot load " + first;
             return false;
@@ -74,7 +74,6 @@ bool ScreenMock::write(const std::string& mockPath, const std::string& hdDir,
         cairo_scale(cr, scale, scale);
         screen->draw(*image, -ax * image->width(), -(1.0 - ay) * image->height());
         cairo_restore(cr);
-        delete image;
     }
     return flush();
 }

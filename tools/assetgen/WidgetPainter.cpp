@@ -225,7 +225,7 @@ void page(const Canvas& c, const ImageSpec& s, PaintContext& context) {
         c.softRoundedBox(w * 0.12, 18.0, w * 0.76, th, th / 2.0, border.shade(-0.1), kOutline,
                          3.0);
         const TextStyle style =
-            captionStyle(s, th * 0.52, Color::parse("white"), border.shade(-0.6));
+            captionStyle(s, th * 0.62, Color::parse("white"), border.shade(-0.6));
         context.drawText(c, where(s), title, w * 0.12 + th * 0.4, 22.0, w * 0.76 - th * 0.8,
                          th - 10.0, style);
         top = 18.0 + th + 12.0;
