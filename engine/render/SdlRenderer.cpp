@@ -293,23 +293,9 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& textureRect,
     if (drawCached(gpu, src, origin, across, down, tint)) {
         return;
     }
-    float across2 = across.x * across.x + across.y * across.y;
-    float down2 = down.x * down.x + down.y * down.y;
-    float dot = across.x * down.x + across.y * down.y;
-    if (std::fabs(dot) <= 1e-4f * std::sqrt(across2 * down2)) {
-        // Rotation without skew: the software renderer's rotated copy is faster than its
-        // triangle rasteriser. Angles are clockwise on the y-down target.
-        float w = std::sqrt(across2);
-        float h = std::sqrt(down2);
-        Vec2 centre = origin + across * 0.5f + down * 0.5f;
-        SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-        double angle = std::atan2(static_cast<double>(across.y), static_cast<double>(across.x)) *
-                       180.0 / M_PI;
-        bool mirrored = across.x * down.y - across.y * down.x < 0;
-        SDL_SetTextureColorMod(gpu, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(gpu, tint.a);
-        SDL_RenderCopyExF(myRenderer, gpu, &src, &dst, angle, nullptr,
-                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(gpu, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(gpu, tint.a);
+    if (copyRotated(gpu, src, origin, across, down)) {
         ++myStats.rotatedCopies;
         return;
     }
@@ -317,6 +303,28 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& textureRect,
     SDL_SetTextureAlphaMod(gpu, 255);
     drawQuad(gpu, src, texW, texH, origin, across, down, tint);
     ++myStats.geometryDraws;
+}
+
+bool SdlRenderer::copyRotated(SDL_Texture* gpu, const SDL_Rect& src, const Vec2& origin,
+                              const Vec2& across, const Vec2& down) {
+    float across2 = across.x * across.x + across.y * across.y;
+    float down2 = down.x * down.x + down.y * down.y;
+    float dot = across.x * down.x + across.y * down.y;
+    if (std::fabs(dot) > 1e-4f * std::sqrt(across2 * down2)) {
+        return false;  // skewed
+    }
+    // The software renderer's rotated copy is faster than its triangle rasteriser. Angles
+    // are clockwise on the y-down target.
+    float w = std::sqrt(across2);
+    float h = std::sqrt(down2);
+    Vec2 centre = origin + across * 0.5f + down * 0.5f;
+    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    double angle =
+        std::atan2(static_cast<double>(across.y), static_cast<double>(across.x)) * 180.0 / M_PI;
+    bool mirrored = across.x * down.y - across.y * down.x < 0;
+    SDL_RenderCopyExF(myRenderer, gpu, &src, &dst, angle, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return true;
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* gpu, const SDL_Rect& src, int texW, int texH,
@@ -406,7 +414,7 @@ const CachedDraw* SdlRenderer::buildCached(const CachedDrawKey& key, SDL_Texture
         int flip = (across.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (down.y < 0 ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyEx(myRenderer, gpu, &src, &dst, 0.0, nullptr,
                          static_cast<SDL_RendererFlip>(flip));
-    } else {
+    } else if (!copyRotated(gpu, src, Vec2(-minX, -minY), across, down)) {
         int texW = 0;
         int texH = 0;
         SDL_QueryTexture(gpu, nullptr, nullptr, &texW, &texH);

@@ -112,6 +112,9 @@ private:
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
+    // Draws an unskewed (rotated, scaled, mirrored) quad as a rotated copy; false if skewed.
+    bool copyRotated(SDL_Texture* gpu, const SDL_Rect& src, const Vec2& origin,
+                     const Vec2& across, const Vec2& down);
     void drawQuad(SDL_Texture* gpu, const SDL_Rect& src, int texW, int texH, const Vec2& origin,
                   const Vec2& across, const Vec2& down, const Color4B& tint);
     bool drawCached(SDL_Texture* gpu, const SDL_Rect& src, const Vec2& origin,

@@ -265,13 +265,14 @@ TEST_F(SdlRendererTest, SteadyScaledAndRotatedDrawsComeFromTheCache) {
     EXPECT_EQ(myRenderer->getStats().cacheBuilds, 2);
     EXPECT_EQ(myRenderer->getStats().cachedCopies, 2);
     SDL_Surface* cached = myRenderer->readPixels({0, 0, 200, 200});
-    // The cached path reproduces the direct one (allowing a pixel along rotated edges).
+    // The cached path reproduces the direct one up to edge and seam pixels (sub-pixel
+    // placement, smoother sampling): fewer than the shapes' perimeters, 200 + 80.
     int differing = 0;
     for (int i = 0; i < 200 * 200; ++i) {
         differing += static_cast<uint32_t*>(direct->pixels)[i] !=
                      static_cast<uint32_t*>(cached->pixels)[i];
     }
-    EXPECT_LT(differing, 200);
+    EXPECT_LT(differing, 280);
     SDL_FreeSurface(direct);
     SDL_FreeSurface(cached);
     // Moving does not invalidate the entries; they are reused without building.
