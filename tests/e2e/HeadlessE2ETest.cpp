@@ -133,6 +133,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScriptShot,
                                                       1024, 768}),
                          [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
+TEST(GameRun, TheGameStartsHeadlessAndQuitsCleanly) {
+    TemporaryFolder folder;
+    folder.write("run.txt", "wait 4\nkey back\nwait 0.5\nshot " + folder.file("game.png") +
+                                "\ndump\nbackground\nforeground\nwait 1\nquit\n");
+    ChildProcess child(e2e::pasteliaPath(), headlessArgs(folder, {"--script", folder.file("run.txt")}));
+    ASSERT_TRUE(child.started());
+    ASSERT_EQ(child.wait(), 0) << child.standardError();
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(pngSize(folder.file("game.png"), width, height));
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 1136);
+    const std::vector<std::string> lines = linesOf(child.standardOutput());
+    ASSERT_EQ(lines.size(), 1u) << child.standardOutput();
+    EXPECT_EQ(nlohmann::json::parse(lines[0], nullptr, false)["kind"], "Scene");
+    EXPECT_TRUE(std::filesystem::exists(folder.file("data/settings.sqlite")));
+}
+
 TEST(ScriptErrors, ABadLineIsReportedByNumberAndTheRunGoesOn) {
     TemporaryFolder folder;
     folder.write("run.txt",
