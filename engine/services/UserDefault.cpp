@@ -1,12 +1,9 @@
 #include "engine/services/UserDefault.h"
 
-#include <sqlite3.h>
-
 #include <cerrno>
-#include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 
 #include "engine/base/FileUtils.h"

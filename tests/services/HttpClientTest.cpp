@@ -183,6 +183,21 @@ TEST_F(HttpClientTest, SilentServerFailsWithinTheTimeoutWithoutHoldingUpOthers) 
     EXPECT_TRUE(engine::Log::recentContains("request HANG failed"));
 }
 
+TEST_F(HttpClientTest, TransferSlowerThanTheFloorIsCutOff) {
+    HttpLimits limits = quickLimits();
+    limits.totalTimeoutSeconds = 30;
+    limits.lowSpeedBytesPerSecond = 100;  // the server sends 10 bytes a second
+    limits.lowSpeedSeconds = 1;
+    HttpClient client(limits);
+    auto start = std::chrono::steady_clock::now();
+    std::optional<HttpResponse> response = fetch(client, myServer.url("/trickle"));
+    ASSERT_TRUE(response.has_value());
+    EXPECT_FALSE(response->succeeded);
+    EXPECT_TRUE(response->body.empty()) << "a cut-off body is not handed on";
+    EXPECT_NE(response->errorText.find("too slow"), std::string::npos) << response->errorText;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+}
+
 TEST_F(HttpClientTest, DestroyingTheClientMidRequestAbandonsItSilently) {
     bool called = false;
     auto client = std::make_unique<HttpClient>(quickLimits());

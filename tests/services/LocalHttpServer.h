@@ -5,6 +5,7 @@
 //   /big           200 with a body of `bigBytes`
 //   /slow-big      200, the same body in small chunks
 //   /hang          accepts and never answers (until the server stops)
+//   /trickle       200, one byte every 100 ms for 5 s
 //   /to-file       302 to file:///etc/passwd
 //   /to-ok         302 to /ok
 //   /loop          302 to itself, forever
@@ -47,6 +48,17 @@ public:
             ++myHanging;
             while (!myStopping) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             res.set_content("late", "text/plain");
+        });
+        myServer.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider(
+                "text/plain", [this](size_t offset, httplib::DataSink& sink) {
+                    if (offset >= 50 || myStopping) {
+                        sink.done();
+                        return true;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    return sink.write("t", 1);
+                });
         });
         myServer.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/passwd");
