@@ -102,8 +102,8 @@ void bareFrame(benchmark::State& state) {
             const Placement& p = places[static_cast<size_t>(i)];
             SDL_Texture* t = textures[static_cast<size_t>(i % 4)];
             int size = static_cast<int>(std::lround(100.0f * p.scale));
-            SDL_Rect dst{static_cast<int>(p.x) - size / 2, kHeight - static_cast<int>(p.y) - size / 2,
-                         size, size};
+            SDL_Rect dst{static_cast<int>(p.x) - size / 2,
+                         kHeight - static_cast<int>(p.y) - size / 2, size, size};
             if (p.rotation != 0.0f) {
                 SDL_RenderCopyEx(renderer, t, nullptr, &dst, p.rotation, nullptr, SDL_FLIP_NONE);
             } else {
@@ -174,9 +174,15 @@ void engineFrame(benchmark::State& state, bool cache) {
     engine::AutoreleasePool::getInstance().drain();
 }
 
-void BM_Frame_bare(benchmark::State& state) { bareFrame(state); }
-void BM_Frame_engine(benchmark::State& state) { engineFrame(state, true); }
-void BM_Frame_engine_nocache(benchmark::State& state) { engineFrame(state, false); }
+void BM_Frame_bare(benchmark::State& state) {
+    bareFrame(state);
+}
+void BM_Frame_engine(benchmark::State& state) {
+    engineFrame(state, true);
+}
+void BM_Frame_engine_nocache(benchmark::State& state) {
+    engineFrame(state, false);
+}
 
 BENCHMARK(BM_Frame_bare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Frame_engine)->Unit(benchmark::kMillisecond)->MinTime(1.0);

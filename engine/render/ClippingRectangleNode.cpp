@@ -4,7 +4,9 @@
 
 namespace engine {
 
-ClippingRectangleNode* ClippingRectangleNode::create() { return create(Rect::ZERO); }
+ClippingRectangleNode* ClippingRectangleNode::create() {
+    return create(Rect::ZERO);
+}
 
 ClippingRectangleNode* ClippingRectangleNode::create(const Rect& clippingRegion) {
     auto* node = new ClippingRectangleNode();

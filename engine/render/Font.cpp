@@ -42,7 +42,9 @@ Font* Font::get(const std::string& fullPath, int faceIndex, int pixelSize) {
     return result;
 }
 
-uint64_t Font::renderedGlyphCount() { return gRenderedGlyphs; }
+uint64_t Font::renderedGlyphCount() {
+    return gRenderedGlyphs;
+}
 
 Font::Font(TTF_Font* font)
     : myFont(font), myLineHeight(TTF_FontLineSkip(font)), myAscent(TTF_FontAscent(font)) {}
@@ -64,8 +66,8 @@ float Font::advance(char32_t c) {
     int minY = 0;
     int maxY = 0;
     int advance = 0;
-    if (TTF_GlyphMetrics32(myFont, static_cast<Uint32>(c), &minX, &maxX, &minY, &maxY,
-                           &advance) != 0) {
+    if (TTF_GlyphMetrics32(myFont, static_cast<Uint32>(c), &minX, &maxX, &minY, &maxY, &advance) !=
+        0) {
         advance = 0;
     }
     float result = static_cast<float>(advance);
@@ -84,11 +86,11 @@ const Glyph& Font::glyph(char32_t c) {
     int minY = 0;
     int maxY = 0;
     int advance = 0;
-    if (TTF_GlyphMetrics32(myFont, static_cast<Uint32>(c), &minX, &maxX, &minY, &maxY,
-                           &advance) == 0 &&
+    if (TTF_GlyphMetrics32(myFont, static_cast<Uint32>(c), &minX, &maxX, &minY, &maxY, &advance) ==
+            0 &&
         maxX > minX) {
-        SDL_Surface* image =
-            TTF_RenderGlyph32_Blended(myFont, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* image = TTF_RenderGlyph32_Blended(myFont, static_cast<Uint32>(c),
+                                                       SDL_Color{255, 255, 255, 255});
         if (image && image->format->format != SDL_PIXELFORMAT_ARGB8888) {
             SDL_Surface* converted = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(image);

@@ -27,15 +27,21 @@ int FontRegistry::getFaceForFile(const std::string& fontFile) {
     return it == registry().faces.end() ? 0 : it->second;
 }
 
-void FontRegistry::clearFaces() { registry().faces.clear(); }
+void FontRegistry::clearFaces() {
+    registry().faces.clear();
+}
 
 void FontRegistry::setSystemFont(const std::string& fontFile, int faceIndex) {
     registry().systemFile = fontFile;
     registry().systemFace = faceIndex;
 }
 
-const std::string& FontRegistry::getSystemFontFile() { return registry().systemFile; }
+const std::string& FontRegistry::getSystemFontFile() {
+    return registry().systemFile;
+}
 
-int FontRegistry::getSystemFontFace() { return registry().systemFace; }
+int FontRegistry::getSystemFontFace() {
+    return registry().systemFace;
+}
 
 }  // namespace engine

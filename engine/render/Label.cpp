@@ -27,8 +27,8 @@ void blendGlyph(SDL_Surface* target, const SDL_Surface* glyph, int left, int top
     for (int y = y0; y < y1; ++y) {
         const auto* src = reinterpret_cast<const uint32_t*>(
             static_cast<const uint8_t*>(glyph->pixels) + (y - top) * glyph->pitch);
-        auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
-                                                y * target->pitch);
+        auto* dst =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + y * target->pitch);
         for (int x = x0; x < x1; ++x) {
             uint32_t sa = ((src[x - left] >> 24) * alpha + 127) / 255;
             if (sa == 0) {
@@ -73,8 +73,8 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
                             const Size& dimensions, TextHAlignment hAlignment,
                             TextVAlignment vAlignment) {
     std::string path = FileUtils::getInstance().fullPathForFilename(fontFile);
-    return make(text, path, FontRegistry::getFaceForFile(fontFile), fontFile, fontSize,
-                dimensions, hAlignment, vAlignment);
+    return make(text, path, FontRegistry::getFaceForFile(fontFile), fontFile, fontSize, dimensions,
+                hAlignment, vAlignment);
 }
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName,
@@ -96,8 +96,7 @@ void Label::openFont() {
     myFont = Font::get(myFontPath, myFace, pixelSize);
     if (!myFont) {
         Log::info("missing font: %s (face %d, size %d)",
-                  myFontFile.empty() ? myFontPath.c_str() : myFontFile.c_str(), myFace,
-                  pixelSize);
+                  myFontFile.empty() ? myFontPath.c_str() : myFontFile.c_str(), myFace, pixelSize);
     }
 }
 
@@ -126,7 +125,9 @@ void Label::setTextColor(const Color4B& color) {
     myTextureDirty = true;
 }
 
-void Label::setColor(const Color3B& color) { setTextColor(Color4B(color, myTextColor.a)); }
+void Label::setColor(const Color3B& color) {
+    setTextColor(Color4B(color, myTextColor.a));
+}
 
 void Label::setDimensions(float width, float height) {
     myDimensions = Size(width, height);
@@ -203,17 +204,15 @@ void Label::relayout() {
                      : myVAlignment == TextVAlignment::CENTER
                          ? std::floor((content.height + textHeight) * 0.5f)
                          : textHeight;
-    myQuad = Rect(blockLeft, blockTop - textHeight, std::ceil(blockRight - blockLeft),
-                  textHeight);
+    myQuad = Rect(blockLeft, blockTop - textHeight, std::ceil(blockRight - blockLeft), textHeight);
     for (size_t k = 0; k < lines.size(); ++k) {
         float pen = lineLeft[k] - blockLeft;
         for (size_t i = lines[k].begin; i < lines[k].end; ++i) {
             float advance = font->advance(myChars[i]);
             if (LabelLetter* letter = myLetters[i].get()) {
                 myPlaced.push_back({i, static_cast<int>(std::lround(pen)), static_cast<int>(k)});
-                letter->myPosition =
-                    Vec2(blockLeft + pen + advance * 0.5f,
-                         blockTop - lineHeight * (static_cast<float>(k) + 0.5f));
+                letter->myPosition = Vec2(blockLeft + pen + advance * 0.5f,
+                                          blockTop - lineHeight * (static_cast<float>(k) + 0.5f));
             }
             pen += advance;
         }

@@ -18,7 +18,9 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height) 
     return layer;
 }
 
-void LayerColor::setColor(const Color3B& color) { myFill = Color4B(color, myFill.a); }
+void LayerColor::setColor(const Color3B& color) {
+    myFill = Color4B(color, myFill.a);
+}
 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Color3B tint = getDisplayedColor();  // the ancestors' colour: the node's own stays white

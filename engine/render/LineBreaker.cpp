@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-bool inList(char32_t c, const std::u32string& list) { return list.find(c) != std::u32string::npos; }
+bool inList(char32_t c, const std::u32string& list) {
+    return list.find(c) != std::u32string::npos;
+}
 
 const std::u32string& closingCharacters() {
     static const std::u32string list =
@@ -46,11 +48,17 @@ bool LineBreaker::isCjk(char32_t c) {
            c == U'…' || c == U'‥' || c == U'“' || c == U'”' || c == U'‘' || c == U'’';
 }
 
-bool LineBreaker::isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+bool LineBreaker::isSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u3000';
+}
 
-bool LineBreaker::isClosing(char32_t c) { return inList(c, closingCharacters()); }
+bool LineBreaker::isClosing(char32_t c) {
+    return inList(c, closingCharacters());
+}
 
-bool LineBreaker::isOpening(char32_t c) { return inList(c, openingCharacters()); }
+bool LineBreaker::isOpening(char32_t c) {
+    return inList(c, openingCharacters());
+}
 
 bool LineBreaker::canBreakBefore(const std::u32string& text, size_t index) {
     if (index == 0 || index >= text.size()) {
@@ -76,8 +84,7 @@ std::vector<TextLine> LineBreaker::breakLines(const std::u32string& text, const 
             size_t cut = paragraphEnd;
             for (size_t j = lineStart; j < paragraphEnd; ++j) {
                 float w = advance(text[j]);
-                if (maxWidth > 0.0f && j > lineStart && width + w > maxWidth &&
-                    !isSpace(text[j])) {
+                if (maxWidth > 0.0f && j > lineStart && width + w > maxWidth && !isSpace(text[j])) {
                     cut = j;
                     for (size_t b = j; b > lineStart; --b) {
                         if (canBreakBefore(text, b)) {

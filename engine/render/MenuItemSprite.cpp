@@ -12,16 +12,16 @@ MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage,
     return create(normalImage, selectedImage, nullptr, callback);
 }
 
-MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage,
-                                       Node* disabledImage, const Callback& callback) {
+MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage, Node* disabledImage,
+                                       const Callback& callback) {
     auto* item = new MenuItemSprite();
     item->initWithImages(normalImage, selectedImage, disabledImage, callback);
     item->autorelease();
     return item;
 }
 
-bool MenuItemSprite::initWithImages(Node* normalImage, Node* selectedImage,
-                                    Node* disabledImage, const Callback& callback) {
+bool MenuItemSprite::initWithImages(Node* normalImage, Node* selectedImage, Node* disabledImage,
+                                    const Callback& callback) {
     if (!initWithCallback(callback)) {
         return false;
     }

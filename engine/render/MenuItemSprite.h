@@ -12,8 +12,7 @@ class MenuItemSprite : public MenuItem {
 public:
     static MenuItemSprite* create(Node* normalImage, Node* selectedImage,
                                   Node* disabledImage = nullptr);
-    static MenuItemSprite* create(Node* normalImage, Node* selectedImage,
-                                  const Callback& callback);
+    static MenuItemSprite* create(Node* normalImage, Node* selectedImage, const Callback& callback);
     static MenuItemSprite* create(Node* normalImage, Node* selectedImage, Node* disabledImage,
                                   const Callback& callback);
 

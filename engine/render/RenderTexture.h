@@ -43,8 +43,7 @@ public:
 
     // Renders `node` into an image of `designSize` at `scale` (cleared to opaque black) and
     // saves it as by `saveToFile`.
-    static bool saveNode(Node* node, const Size& designSize, float scale,
-                         const std::string& path);
+    static bool saveNode(Node* node, const Size& designSize, float scale, const std::string& path);
 
 private:
     RenderTexture() = default;

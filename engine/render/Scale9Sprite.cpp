@@ -67,8 +67,7 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) 
         for (int column = 0; column < 3; ++column) {
             Rect source(myRect.origin.x + sx[column], myRect.origin.y + sy[row],
                         sx[column + 1] - sx[column], sy[row + 1] - sy[row]);
-            Rect quad(dx[column], dy[row + 1], dx[column + 1] - dx[column],
-                      dy[row] - dy[row + 1]);
+            Rect quad(dx[column], dy[row + 1], dx[column + 1] - dx[column], dy[row] - dy[row + 1]);
             if (source.size.width > 0 && source.size.height > 0 && quad.size.width > 0 &&
                 quad.size.height > 0) {
                 renderer.drawTexture(myTexture.get(), source, nodeToWorld, quad, tint, false,

@@ -18,9 +18,13 @@ constexpr float kAxisEpsilon = 1e-3f;
 // Largest side of a cached pre-drawn texture.
 constexpr int kMaxCachedSide = 2048;
 
-int roundToInt(float v) { return static_cast<int>(std::lround(v)); }
+int roundToInt(float v) {
+    return static_cast<int>(std::lround(v));
+}
 
-int32_t quantise(float v) { return static_cast<int32_t>(std::lround(v * 64.0f)); }
+int32_t quantise(float v) {
+    return static_cast<int32_t>(std::lround(v * 64.0f));
+}
 
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {
     int x0 = std::max(a.x, b.x);
@@ -30,7 +34,9 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-SDL_Rect toSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_Rect toSdl(const PixelRect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
 
 // Sampling of scaled draws made at draw time.
 SDL_ScaleMode scaleModeFor(bool software, bool smooth) {
@@ -135,7 +141,9 @@ void SdlRenderer::setTransformCacheEnabled(bool enabled) {
     }
 }
 
-size_t SdlRenderer::getCachedTextureCount() const { return myCache->size(); }
+size_t SdlRenderer::getCachedTextureCount() const {
+    return myCache->size();
+}
 
 void SdlRenderer::setSmoothScaling(bool smooth) {
     mySmoothScaling = smooth;
@@ -145,7 +153,6 @@ void SdlRenderer::setSmoothScaling(bool smooth) {
         }
     }
 }
-
 
 void SdlRenderer::beginFrame(const Color4B& clearColor) {
     ++myFrameNumber;
@@ -172,11 +179,10 @@ void SdlRenderer::endFrame() {
 }
 
 AffineTransform SdlRenderer::toPixels(const AffineTransform& nodeToWorld) const {
-    float sx = myVisibleSize.width > 0 ? static_cast<float>(myViewport.w) / myVisibleSize.width
-                                       : 1.0f;
-    float sy = myVisibleSize.height > 0
-                   ? static_cast<float>(myViewport.h) / myVisibleSize.height
-                   : 1.0f;
+    float sx =
+        myVisibleSize.width > 0 ? static_cast<float>(myViewport.w) / myVisibleSize.width : 1.0f;
+    float sy =
+        myVisibleSize.height > 0 ? static_cast<float>(myViewport.h) / myVisibleSize.height : 1.0f;
     AffineTransform view;
     view.a = sx;
     view.d = -sy;
@@ -221,8 +227,7 @@ void SdlRenderer::textureDestroyed(Texture2D* texture, SDL_Texture* gpuTexture) 
 void SdlRenderer::drawTexture(Texture2D* texture, const Rect& textureRect,
                               const AffineTransform& nodeToWorld, const Rect& quad,
                               const Color4B& tint, bool flipX, bool flipY) {
-    if (!texture || tint.a == 0 || quad.size.width <= 0 || quad.size.height <= 0 ||
-        clipIsEmpty()) {
+    if (!texture || tint.a == 0 || quad.size.width <= 0 || quad.size.height <= 0 || clipIsEmpty()) {
         return;
     }
     int texW = texture->getPixelsWide();
@@ -334,8 +339,7 @@ void SdlRenderer::drawQuad(SDL_Texture* gpu, const SDL_Rect& src, int texW, int 
     float v0 = static_cast<float>(src.y) / static_cast<float>(texH);
     float u1 = static_cast<float>(src.x + src.w) / static_cast<float>(texW);
     float v1 = static_cast<float>(src.y + src.h) / static_cast<float>(texH);
-    SDL_Vertex vertices[4] = {vertex(origin, tint, u0, v0),
-                              vertex(origin + across, tint, u1, v0),
+    SDL_Vertex vertices[4] = {vertex(origin, tint, u0, v0), vertex(origin + across, tint, u1, v0),
                               vertex(origin + across + down, tint, u1, v1),
                               vertex(origin + down, tint, u0, v1)};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
@@ -481,7 +485,9 @@ void SdlRenderer::applyClip() {
     SDL_RenderSetClipRect(myRenderer, &clip);
 }
 
-bool SdlRenderer::clipIsEmpty() const { return myClips.back().w <= 0 || myClips.back().h <= 0; }
+bool SdlRenderer::clipIsEmpty() const {
+    return myClips.back().w <= 0 || myClips.back().h <= 0;
+}
 
 SDL_Texture* SdlRenderer::makeLayer() {
     int w = getOutputWidth();
@@ -549,10 +555,9 @@ void SdlRenderer::endStencil(float alphaThreshold, bool inverted) {
         SDL_RenderReadPixels(myRenderer, &rect, SDL_PIXELFORMAT_ARGB8888, content.data(), pitch);
         SDL_SetRenderTarget(myRenderer, layer.mask);
         SDL_RenderReadPixels(myRenderer, &rect, SDL_PIXELFORMAT_ARGB8888, mask.data(), pitch);
-        uint32_t threshold =
-            alphaThreshold >= 1.0f
-                ? 0u
-                : static_cast<uint32_t>(std::max(0.0f, alphaThreshold) * 255.0f);
+        uint32_t threshold = alphaThreshold >= 1.0f
+                                 ? 0u
+                                 : static_cast<uint32_t>(std::max(0.0f, alphaThreshold) * 255.0f);
         for (size_t i = 0; i < content.size(); ++i) {
             bool inside = (mask[i] >> 24) > threshold;
             uint32_t pixel = content[i];

@@ -39,13 +39,13 @@ struct PixelRect {
 
 // What the renderer did in the current (or last finished) frame.
 struct RenderStats {
-    int texturedDraws = 0;   // drawTexture calls that drew something
-    int directCopies = 0;    // 1:1 axis-aligned copies of the source
-    int cachedCopies = 0;    // 1:1 copies of a cached scaled or rotated texture
-    int scaledCopies = 0;    // scaled copies done at draw time
-    int rotatedCopies = 0;   // rotated (unskewed) copies done at draw time
-    int geometryDraws = 0;   // skewed quads done at draw time
-    int cacheBuilds = 0;     // cached textures made this frame
+    int texturedDraws = 0;  // drawTexture calls that drew something
+    int directCopies = 0;   // 1:1 axis-aligned copies of the source
+    int cachedCopies = 0;   // 1:1 copies of a cached scaled or rotated texture
+    int scaledCopies = 0;   // scaled copies done at draw time
+    int rotatedCopies = 0;  // rotated (unskewed) copies done at draw time
+    int geometryDraws = 0;  // skewed quads done at draw time
+    int cacheBuilds = 0;    // cached textures made this frame
 };
 
 class SdlRenderer : public Renderer {
@@ -113,14 +113,14 @@ private:
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
     // Draws an unskewed (rotated, scaled, mirrored) quad as a rotated copy; false if skewed.
-    bool copyRotated(SDL_Texture* gpu, const SDL_Rect& src, const Vec2& origin,
-                     const Vec2& across, const Vec2& down);
+    bool copyRotated(SDL_Texture* gpu, const SDL_Rect& src, const Vec2& origin, const Vec2& across,
+                     const Vec2& down);
     void drawQuad(SDL_Texture* gpu, const SDL_Rect& src, int texW, int texH, const Vec2& origin,
                   const Vec2& across, const Vec2& down, const Color4B& tint);
-    bool drawCached(SDL_Texture* gpu, const SDL_Rect& src, const Vec2& origin,
-                    const Vec2& across, const Vec2& down, const Color4B& tint);
-    const CachedDraw* buildCached(const CachedDrawKey& key, SDL_Texture* gpu,
-                                  const SDL_Rect& src, const Vec2& across, const Vec2& down);
+    bool drawCached(SDL_Texture* gpu, const SDL_Rect& src, const Vec2& origin, const Vec2& across,
+                    const Vec2& down, const Color4B& tint);
+    const CachedDraw* buildCached(const CachedDrawKey& key, SDL_Texture* gpu, const SDL_Rect& src,
+                                  const Vec2& across, const Vec2& down);
     AffineTransform toPixels(const AffineTransform& nodeToWorld) const;
     void applyClip();
     bool clipIsEmpty() const;

@@ -17,7 +17,9 @@ Sprite* Sprite::make() {
     return sprite;
 }
 
-Sprite* Sprite::create() { return make(); }
+Sprite* Sprite::create() {
+    return make();
+}
 
 Sprite* Sprite::create(const std::string& file) {
     Sprite* sprite = make();

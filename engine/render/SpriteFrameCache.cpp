@@ -87,7 +87,9 @@ std::string SpriteFrameCache::getNameForFrame(const SpriteFrame* frame) const {
     return "";
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { myFrames.erase(name); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    myFrames.erase(name);
+}
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& indexPath) {
     auto it = myLoadedFiles.find(keyFor(indexPath));

@@ -52,9 +52,13 @@ Texture2D::~Texture2D() {
     SDL_FreeSurface(mySurface);
 }
 
-int Texture2D::getPixelsWide() const { return mySurface ? mySurface->w : 0; }
+int Texture2D::getPixelsWide() const {
+    return mySurface ? mySurface->w : 0;
+}
 
-int Texture2D::getPixelsHigh() const { return mySurface ? mySurface->h : 0; }
+int Texture2D::getPixelsHigh() const {
+    return mySurface ? mySurface->h : 0;
+}
 
 Size Texture2D::getContentSize() const {
     return {static_cast<float>(getPixelsWide()), static_cast<float>(getPixelsHigh())};

@@ -79,6 +79,8 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
-void TextureCache::removeAllTextures() { myTextures.clear(); }
+void TextureCache::removeAllTextures() {
+    myTextures.clear();
+}
 
 }  // namespace engine

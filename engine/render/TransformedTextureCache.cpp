@@ -22,7 +22,9 @@ size_t CachedDrawKeyHash::operator()(const CachedDrawKey& k) const {
     return h;
 }
 
-TransformedTextureCache::~TransformedTextureCache() { clear(); }
+TransformedTextureCache::~TransformedTextureCache() {
+    clear();
+}
 
 const CachedDraw* TransformedTextureCache::find(const CachedDrawKey& key, uint64_t frame,
                                                 bool& shouldBuild) {
@@ -42,8 +44,8 @@ const CachedDraw* TransformedTextureCache::find(const CachedDrawKey& key, uint64
     return nullptr;
 }
 
-const CachedDraw* TransformedTextureCache::insert(const CachedDrawKey& key,
-                                                  const CachedDraw& draw, uint64_t frame) {
+const CachedDraw* TransformedTextureCache::insert(const CachedDrawKey& key, const CachedDraw& draw,
+                                                  uint64_t frame) {
     Entry& entry = myEntries[key];
     destroy(entry);
     entry.draw = draw;
@@ -85,7 +87,8 @@ void TransformedTextureCache::clear() {
 void TransformedTextureCache::destroy(Entry& entry) {
     if (entry.draw.texture) {
         SDL_DestroyTexture(entry.draw.texture);
-        myBytes -= static_cast<size_t>(entry.draw.width) * static_cast<size_t>(entry.draw.height) * 4;
+        myBytes -=
+            static_cast<size_t>(entry.draw.width) * static_cast<size_t>(entry.draw.height) * 4;
         entry.draw.texture = nullptr;
     }
 }

@@ -24,8 +24,8 @@ struct CachedDrawKey {
 
     bool operator==(const CachedDrawKey& o) const {
         return source == o.source && srcX == o.srcX && srcY == o.srcY && srcW == o.srcW &&
-               srcH == o.srcH && edgeUx == o.edgeUx && edgeUy == o.edgeUy &&
-               edgeDx == o.edgeDx && edgeDy == o.edgeDy;
+               srcH == o.srcH && edgeUx == o.edgeUx && edgeUy == o.edgeUy && edgeDx == o.edgeDx &&
+               edgeDy == o.edgeDy;
     }
 };
 

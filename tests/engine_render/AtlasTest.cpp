@@ -53,11 +53,18 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"Truncated", R"(<atlas image="a.png"><frame name="x" x="0" y="0")"},
         MalformedCase{"PropertyList", R"(<plist><dict><key>frames</key></dict></plist>)"},
         MalformedCase{"NoImage", R"(<atlas><frame name="x" x="0" y="0" w="1" h="1"/></atlas>)"},
-        MalformedCase{"UnnamedFrame", R"(<atlas image="a.png"><frame x="0" y="0" w="1" h="1"/></atlas>)"},
-        MalformedCase{"TextInNumber", R"(<atlas image="a.png"><frame name="x" x="zero" y="0" w="1" h="1"/></atlas>)"},
-        MalformedCase{"NegativeOrigin", R"(<atlas image="a.png"><frame name="x" x="-1" y="0" w="1" h="1"/></atlas>)"},
-        MalformedCase{"ZeroWidth", R"(<atlas image="a.png"><frame name="x" x="0" y="0" w="0" h="1"/></atlas>)"},
-        MalformedCase{"SecondFrameBad", R"(<atlas image="a.png"><frame name="x" x="0" y="0" w="1" h="1"/><frame name="y" x="0" y="0" w="1"/></atlas>)"}),
+        MalformedCase{"UnnamedFrame",
+                      R"(<atlas image="a.png"><frame x="0" y="0" w="1" h="1"/></atlas>)"},
+        MalformedCase{
+            "TextInNumber",
+            R"(<atlas image="a.png"><frame name="x" x="zero" y="0" w="1" h="1"/></atlas>)"},
+        MalformedCase{"NegativeOrigin",
+                      R"(<atlas image="a.png"><frame name="x" x="-1" y="0" w="1" h="1"/></atlas>)"},
+        MalformedCase{"ZeroWidth",
+                      R"(<atlas image="a.png"><frame name="x" x="0" y="0" w="0" h="1"/></atlas>)"},
+        MalformedCase{
+            "SecondFrameBad",
+            R"(<atlas image="a.png"><frame name="x" x="0" y="0" w="1" h="1"/><frame name="y" x="0" y="0" w="1"/></atlas>)"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 class SpriteFrameCacheTest : public AssetTest {
@@ -101,8 +108,8 @@ TEST_F(SpriteFrameCacheTest, GoodIndexAddsFramesOfTheSheetBesideIt) {
 
 struct BadAtlasCase {
     const char* name;
-    const char* indexName;     // file to load
-    const char* indexText;     // written under indexName when not null
+    const char* indexName;  // file to load
+    const char* indexText;  // written under indexName when not null
     const char* logFragment;
 };
 
@@ -127,12 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadAtlasCase{"MissingIndex", "sheets/none.plist", nullptr, "missing atlas"},
         BadAtlasCase{"Malformed", "sheets/bad.plist", "<atlas image=\"sheet.png\"><frame",
                      "malformed atlas"},
-        BadAtlasCase{"MissingSheet", "sheets/lost.plist",
-                     R"(<atlas image="lost.png"><frame name="a.png" x="0" y="0" w="1" h="1"/></atlas>)",
-                     "missing atlas sheet"},
-        BadAtlasCase{"FrameOutsideSheet", "sheets/big.plist",
-                     R"(<atlas image="sheet.png"><frame name="a.png" x="0" y="0" w="20" h="20"/><frame name="b.png" x="30" y="0" w="20" h="20"/></atlas>)",
-                     "outside the sheet"}),
+        BadAtlasCase{
+            "MissingSheet", "sheets/lost.plist",
+            R"(<atlas image="lost.png"><frame name="a.png" x="0" y="0" w="1" h="1"/></atlas>)",
+            "missing atlas sheet"},
+        BadAtlasCase{
+            "FrameOutsideSheet", "sheets/big.plist",
+            R"(<atlas image="sheet.png"><frame name="a.png" x="0" y="0" w="20" h="20"/><frame name="b.png" x="30" y="0" w="20" h="20"/></atlas>)",
+            "outside the sheet"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SpriteFrameCacheTest, UnusedFramesGoAndTheIndexCanBeLoadedAgain) {

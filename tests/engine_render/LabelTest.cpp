@@ -118,7 +118,9 @@ TEST_F(LabelTest, ColouredSpanFollowsTheWrappedLines) {
     }
     label->getLetter(20)->setVisible(false);
     render();
-    auto world = [&](int i) { return label->convertToWorldSpace(label->getLetter(i)->getPosition()); };
+    auto world = [&](int i) {
+        return label->convertToWorldSpace(label->getLetter(i)->getPosition());
+    };
     for (int i : {7, 9, 10, 12}) {
         EXPECT_GT(count(world(i), 8, isRed), 10) << "letter " << i << " should be red";
         EXPECT_EQ(count(world(i), 8, isDark), 0) << "letter " << i;
@@ -175,8 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AlignCase{"LeftTop", TextHAlignment::LEFT, TextVAlignment::TOP, 20},
                       AlignCase{"CenterCenter", TextHAlignment::CENTER, TextVAlignment::CENTER,
                                 100},
-                      AlignCase{"RightBottom", TextHAlignment::RIGHT, TextVAlignment::BOTTOM,
-                                180}),
+                      AlignCase{"RightBottom", TextHAlignment::RIGHT, TextVAlignment::BOTTOM, 180}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LabelTest, TextIsDrawnInItsColourInsideItsBox) {

@@ -9,7 +9,9 @@ using namespace engine;
 namespace {
 
 // CJK characters are 10 wide, everything else 5, like a full-width and a half-width font.
-float advance(char32_t c) { return LineBreaker::isCjk(c) ? 10.0f : 5.0f; }
+float advance(char32_t c) {
+    return LineBreaker::isCjk(c) ? 10.0f : 5.0f;
+}
 
 std::string joined(const std::string& text, float maxWidth) {
     std::u32string u = Utf8::decode(text);

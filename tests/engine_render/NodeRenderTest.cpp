@@ -41,8 +41,8 @@ protected:
     }
     Color4B at(int x, int y) { return myRenderer->readPixel(x, 199 - y); }
     Sprite* redSquare(float size, const Vec2& bottomLeft) {
-        Sprite* s = Sprite::createWithTexture(makeSolidTexture(static_cast<int>(size),
-                                                               static_cast<int>(size), kRed));
+        Sprite* s = Sprite::createWithTexture(
+            makeSolidTexture(static_cast<int>(size), static_cast<int>(size), kRed));
         s->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
         s->setPosition(bottomLeft);
         return s;
@@ -159,11 +159,11 @@ TEST_F(NodeRenderTest, Scale9KeepsCornersAndStretchesTheCentre) {
     box->setPosition(20, 20);
     myRoot->addChild(box);
     render();
-    EXPECT_TRUE(near(at(25, 25), kBlue));    // bottom-left corner
-    EXPECT_TRUE(near(at(160, 75), kBlue));   // top-right corner
-    EXPECT_TRUE(near(at(95, 50), kRed));     // stretched centre
-    EXPECT_TRUE(near(at(35, 50), kRed));     // just inside the 10-point left edge
-    EXPECT_TRUE(near(at(25, 50), kBlue));    // the left edge keeps its width
+    EXPECT_TRUE(near(at(25, 25), kBlue));   // bottom-left corner
+    EXPECT_TRUE(near(at(160, 75), kBlue));  // top-right corner
+    EXPECT_TRUE(near(at(95, 50), kRed));    // stretched centre
+    EXPECT_TRUE(near(at(35, 50), kRed));    // just inside the 10-point left edge
+    EXPECT_TRUE(near(at(25, 50), kBlue));   // the left edge keeps its width
     EXPECT_TRUE(near(at(175, 50), kWhite));
 }
 

@@ -38,14 +38,14 @@ inline std::string writeTexturePng(engine::Texture2D* texture, const std::string
 inline ::testing::AssertionResult near(engine::Color4B actual, engine::Color4B expected,
                                        int tolerance = 2) {
     auto close = [tolerance](int a, int b) { return a - b <= tolerance && b - a <= tolerance; };
-    if (close(actual.r, expected.r) && close(actual.g, expected.g) &&
-        close(actual.b, expected.b) && close(actual.a, expected.a)) {
+    if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b) &&
+        close(actual.a, expected.a)) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
-           << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
-           << ", " << int(actual.a) << ") expected (" << int(expected.r) << ", "
-           << int(expected.g) << ", " << int(expected.b) << ", " << int(expected.a) << ")";
+           << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ", "
+           << int(actual.a) << ") expected (" << int(expected.r) << ", " << int(expected.g) << ", "
+           << int(expected.b) << ", " << int(expected.a) << ")";
 }
 
 const engine::Color4B kRed{255, 0, 0, 255};

@@ -31,8 +31,8 @@ protected:
     void drawAt(Texture2D* texture, const AffineTransform& t, const Color4B& tint = kWhite,
                 bool flipX = false, bool flipY = false) {
         Size size = texture->getContentSize();
-        myRenderer->drawTexture(texture, Rect(Vec2::ZERO, size), t, Rect(Vec2::ZERO, size),
-                                tint, flipX, flipY);
+        myRenderer->drawTexture(texture, Rect(Vec2::ZERO, size), t, Rect(Vec2::ZERO, size), tint,
+                                flipX, flipY);
     }
 
     std::unique_ptr<SdlRenderer> myRenderer;
@@ -247,10 +247,10 @@ TEST_F(SdlRendererTest, StencilKeepsHalfTransparentContentColours) {
 
 TEST_F(SdlRendererTest, SteadyScaledAndRotatedDrawsComeFromTheCache) {
     Texture2D* split = makeSplitTexture(20, 20, kRed, kBlue);
-    AffineTransform scaled = AffineTransform::scaling(2.5f, 2.5f)
-                                 .concat(AffineTransform::translation(10, 10));
-    AffineTransform rotated = AffineTransform::rotationDegreesClockwise(30.0f)
-                                  .concat(AffineTransform::translation(120, 120));
+    AffineTransform scaled =
+        AffineTransform::scaling(2.5f, 2.5f).concat(AffineTransform::translation(10, 10));
+    AffineTransform rotated = AffineTransform::rotationDegreesClockwise(30.0f).concat(
+        AffineTransform::translation(120, 120));
     auto frame = [&](const AffineTransform& extraOffset) {
         myRenderer->beginFrame(kWhite);
         drawAt(split, scaled.concat(extraOffset));
@@ -269,8 +269,8 @@ TEST_F(SdlRendererTest, SteadyScaledAndRotatedDrawsComeFromTheCache) {
     // placement, smoother sampling): fewer than the shapes' perimeters, 200 + 80.
     int differing = 0;
     for (int i = 0; i < 200 * 200; ++i) {
-        differing += static_cast<uint32_t*>(direct->pixels)[i] !=
-                     static_cast<uint32_t*>(cached->pixels)[i];
+        differing +=
+            static_cast<uint32_t*>(direct->pixels)[i] != static_cast<uint32_t*>(cached->pixels)[i];
     }
     EXPECT_LT(differing, 280);
     SDL_FreeSurface(direct);
