@@ -82,7 +82,7 @@ TEST_P(StringTableFileTest, AddressesGoWithoutTheirScheme) {
 }
 
 TEST_P(StringTableFileTest, TheResultShareBeginsWithTheNamePlaceholder) {
-    const std::string& text = StringTable::parse(contents()).at("SHARE_DESC_RESULT");
+    const std::string text = StringTable::parse(contents()).at("SHARE_DESC_RESULT");
     EXPECT_EQ(text.rfind("#nnn#", 0), 0u) << text;
     EXPECT_GT(text.size(), 5u);
 }
