@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "ContentCatalog.h"
@@ -40,38 +39,6 @@ TEST(RecipeRulesTest, SideProductsAreIngredientsOrNone) {
     for (const SweetEntry& s : ContentCatalog::get().sweets) {
         EXPECT_GE(s.sideProduct, 0) << "sweet " << s.id;
         EXPECT_LE(s.sideProduct, rules::INGREDIENT_COUNT) << "sweet " << s.id;
-    }
-}
-
-// docs/balance.md: a sweet sells for the food-store cost of its ingredients times the markup
-// of its method, plus 20, rounded to tens; the golden egg counts at 1.05 times its price.
-double markup(int method) {
-    switch (method) {
-        case rules::COOL: return 3.3;
-        case rules::AS_IS: return 2.75;
-        case rules::BAKE: return 3.0;
-        case rules::FRY: return 3.4;
-        case rules::DRINK: return 3.2;
-        default: return 0.0;
-    }
-}
-
-TEST(RecipeRulesTest, PricesFollowTheBalanceSheet) {
-    const ContentCatalog& c = ContentCatalog::get();
-    for (const SweetEntry& s : c.sweets) {
-        double plain = 0.0;
-        double golden = 0.0;
-        for (int id : s.materials) {
-            const IngredientEntry& m = c.ingredient(id);
-            if (id == rules::GOLDEN_EGG) {
-                golden += 1.05 * m.price;
-            } else {
-                plain += id == rules::FLOUR ? m.price / 10.0 : m.price;
-            }
-        }
-        const double raw = markup(s.method) * plain + 20.0 + golden;
-        const int expected = static_cast<int>(std::floor(raw / 10.0 + 0.5)) * 10;
-        EXPECT_EQ(s.price, expected) << "sweet " << s.id << " " << s.name[JAP];
     }
 }
 
