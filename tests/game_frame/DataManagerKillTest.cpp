@@ -1,22 +1,37 @@
 // A save must never leave a value under a stale signature, even when the process dies at any
 // moment. A child process saves keys as fast as it can and is killed at a random moment; the
 // store it leaves must hold, for every key, a value whose signature verifies.
+//
+// The child is this test program started afresh (not a fork of it: the test process may run
+// HTTP worker threads by then, and a forked child of a threaded process must not allocate).
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <random>
 
 #include "FrameTestSupport.h"
 #include "engine/services/UserDefault.h"
 #include "frame/DataManager.h"
 
+extern char** environ;
+
 namespace {
 
-[[noreturn]] void saveForever(const std::string& folder) {
+const char* const CHILD_FOLDER_VARIABLE = "PASTELIA_KILL_TEST_FOLDER";
+
+// Runs only inside the child: saves until killed.
+TEST(DataManagerKillChild, SavesUntilKilled) {
+    const char* folder = std::getenv(CHILD_FOLDER_VARIABLE);
+    if (!folder) {
+        GTEST_SKIP() << "runs only as the child of the kill test";
+    }
     engine::UserDefault::reopen(folder);
     DataManager& data = *DataManager::getInstance();
     for (int i = 1;; ++i) {
@@ -26,22 +41,37 @@ namespace {
     }
 }
 
+pid_t startSavingChild(const std::string& folder) {
+    std::string program = "/proc/self/exe";
+    std::string filter = "--gtest_filter=DataManagerKillChild.SavesUntilKilled";
+    char* argv[] = {program.data(), filter.data(), nullptr};
+    std::vector<std::string> environment = {std::string(CHILD_FOLDER_VARIABLE) + "=" + folder};
+    for (char** entry = environ; *entry; ++entry) {
+        environment.emplace_back(*entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = -1;
+    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? -1 : child;
+}
+
 TEST(DataManagerKillTest, AKilledProcessLeavesEveryValueWithAMatchingSignature) {
-    // The parent's own store lives elsewhere, so the child's inherited connection never
-    // touches the folder under test.
-    const std::string parentFolder = makeTemporaryFolder();
-    engine::UserDefault::reopen(parentFolder);
     std::mt19937 generator(4);
     int killsWithData = 0;
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 10; ++round) {
         const std::string folder = makeTemporaryFolder();
         ASSERT_FALSE(folder.empty());
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            saveForever(folder);
-        }
-        ::usleep(20000 + generator() % 60000);
+        const pid_t child = startSavingChild(folder);
+        ASSERT_GT(child, 0);
+        ::usleep(150000 + generator() % 150000);
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -64,11 +94,12 @@ TEST(DataManagerKillTest, AKilledProcessLeavesEveryValueWithAMatchingSignature) 
         if (rate != -1.0f) {
             EXPECT_TRUE(data.checkSHA1("KEY_RATE", DataManager::textOf(rate))) << rate;
         }
-        engine::UserDefault::reopen(parentFolder);
         removeFolder(folder);
     }
     EXPECT_GT(killsWithData, 0) << "no child got as far as one save";
-    removeFolder(parentFolder);
+    const std::string parking = makeTemporaryFolder();
+    engine::UserDefault::reopen(parking);
+    removeFolder(parking);
 }
 
 }  // namespace
