@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/StencilMask.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TransformedTextureCache.h"
 
@@ -555,25 +556,7 @@ void SdlRenderer::endStencil(float alphaThreshold, bool inverted) {
         SDL_RenderReadPixels(myRenderer, &rect, SDL_PIXELFORMAT_ARGB8888, content.data(), pitch);
         SDL_SetRenderTarget(myRenderer, layer.mask);
         SDL_RenderReadPixels(myRenderer, &rect, SDL_PIXELFORMAT_ARGB8888, mask.data(), pitch);
-        uint32_t threshold = alphaThreshold >= 1.0f
-                                 ? 0u
-                                 : static_cast<uint32_t>(std::max(0.0f, alphaThreshold) * 255.0f);
-        for (size_t i = 0; i < content.size(); ++i) {
-            bool inside = (mask[i] >> 24) > threshold;
-            uint32_t pixel = content[i];
-            uint32_t alpha = pixel >> 24;
-            if (inside == inverted || alpha == 0) {
-                content[i] = 0;
-            } else if (alpha < 255) {
-                // The layer holds colour × alpha (it was blended onto transparent black);
-                // undo that so the ordinary blend below does not apply alpha twice.
-                auto channel = [&](int shift) {
-                    uint32_t c = (pixel >> shift) & 0xffu;
-                    return std::min(255u, (c * 255u + alpha / 2) / alpha) << shift;
-                };
-                content[i] = (alpha << 24) | channel(16) | channel(8) | channel(0);
-            }
-        }
+        StencilMask::apply(content, mask, alphaThreshold, inverted);
         SDL_Texture* result = SDL_CreateTexture(myRenderer, SDL_PIXELFORMAT_ARGB8888,
                                                 SDL_TEXTUREACCESS_STATIC, area.w, area.h);
         SDL_SetRenderTarget(myRenderer, layer.previousTarget);
