@@ -21,6 +21,7 @@
 #include "engine/core/Repeat.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sequence.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -131,6 +132,30 @@ void BM_DirectorTick(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectorTick)->Unit(benchmark::kMicrosecond);
 
+// Draws nothing: what remains is the engine's walk of the tree (transforms, order, snapshots).
+class NullRenderer : public Renderer {
+public:
+    void drawTexture(Texture2D*, const Rect&, const AffineTransform&, const Rect&, const Color4B&,
+                     bool, bool) override {}
+    void drawSolidRect(const AffineTransform&, const Rect&, const Color4B&) override {}
+    void pushClipRect(const Rect&) override {}
+    void popClipRect() override {}
+};
+
+// The drawing walk over the same graph (the renderer's own cost excluded).
+void BM_VisitWalk(benchmark::State& state) {
+    Graph graph;
+    graph.build(false);
+    NullRenderer renderer;
+    Director::getInstance().setRenderer(&renderer);
+    for (auto _ : state) {
+        Director::getInstance().drawScene();
+    }
+    Director::getInstance().setRenderer(nullptr);
+    graph.tearDown();
+}
+BENCHMARK(BM_VisitWalk)->Unit(benchmark::kMicrosecond);
+
 // One touch move delivered over the same graph with 50 node-bound listeners (every 40th
 // node) and one fixed listener, as during a drag over a busy screen.
 void BM_TouchMove(benchmark::State& state) {
@@ -182,6 +207,8 @@ public:
             std::printf("  ratio           %8.2f x\n", tick / bare);
         std::printf("  touch move      %8.1f us  (51 listeners, same graph)\n",
                     myMicros["BM_TouchMove"]);
+        std::printf("  drawing walk    %8.1f us  (every node visited, nothing drawn)\n",
+                    myMicros["BM_VisitWalk"]);
     }
 
 private:
