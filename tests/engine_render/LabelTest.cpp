@@ -73,6 +73,19 @@ TEST_F(LabelTest, MissingFontIsAnEmptyLabelAfterOneLogLine) {
     EXPECT_EQ(myRenderer->getStats().texturedDraws, 0);
 }
 
+TEST_F(LabelTest, SystemFontNamesFallBackToTheRegisteredSystemFont) {
+    Label* label = Label::createWithSystemFont("x05", "Arial", 22);
+    EXPECT_GT(label->getContentSize().width, 0.0f);
+    EXPECT_EQ(logLines(), 0u);
+    std::string oldFile = FontRegistry::getSystemFontFile();
+    int oldFace = FontRegistry::getSystemFontFace();
+    FontRegistry::setSystemFont("/nowhere/font.ttf", 0);
+    Label* missing = Label::createWithSystemFont("x05", "Arial", 22);
+    FontRegistry::setSystemFont(oldFile, oldFace);
+    EXPECT_EQ(missing->getContentSize(), Size::ZERO);
+    EXPECT_EQ(logLines(), 1u);
+}
+
 TEST_F(LabelTest, JapaneseWrapsAtNineteenFullWidthCharactersInA420Box) {
     // 19 × 22 = 418 fits in 420; 20 would not.
     std::string text;
