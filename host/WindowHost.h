@@ -40,6 +40,8 @@ public:
     bool open(std::string& error);
     // Launches the application and runs until it quits; returns the exit status.
     int run();
+    // The open window (nullptr before `open`), for tests that feed it events.
+    SDL_Window* window() const { return myWindow; }
 
 private:
     void handleEvent(const SDL_Event& event);

@@ -1,0 +1,204 @@
+// The window host on SDL's dummy video driver: mouse, keys and window events pushed into
+// SDL's queue must reach the application as touches at the right design points, the back
+// key and lifecycle events; F12 must save the frame; quitting must run the background event.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/FileUtils.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Touch.h"
+#include "engine/services/UserDefault.h"
+#include "host/HostSession.h"
+#include "host/Options.h"
+#include "host/WindowHost.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Heard {
+    std::vector<std::string> lifecycle;
+    std::vector<std::string> touches;
+    std::vector<engine::Vec2> points;
+    int backKeys = 0;
+};
+
+// Listens to everything, and ends the run by pushing SDL_QUIT after `quitAfter` seconds of
+// frames, as the window's close button would.
+class ListeningApplication : public host::Application {
+public:
+    ListeningApplication(Heard& heard, float quitAfter) : myHeard(heard), myQuitAfter(quitAfter) {}
+
+    bool didFinishLaunching() override {
+        myHeard.lifecycle.push_back("launch");
+        engine::Director& director = engine::Director::getInstance();
+        director.setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FIXED_WIDTH);
+        engine::Scene* scene = engine::Scene::create();
+        director.runWithScene(scene);
+        scene->scheduleOnce(
+            [](float) {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+            },
+            myQuitAfter, "quit");
+
+        auto* touches = engine::EventListenerTouchOneByOne::create();
+        auto record = [this](const char* phase, engine::Touch* t) {
+            myHeard.touches.push_back(phase);
+            myHeard.points.push_back(t->getLocation());
+        };
+        touches->onTouchBegan = [record](engine::Touch* t, engine::Event*) {
+            record("began", t);
+            return true;
+        };
+        touches->onTouchMoved = [record](engine::Touch* t, engine::Event*) { record("moved", t); };
+        touches->onTouchEnded = [record](engine::Touch* t, engine::Event*) { record("ended", t); };
+        director.getEventDispatcher()->addEventListenerWithFixedPriority(touches, -1);
+
+        auto* keys = engine::EventListenerKeyboard::create();
+        keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) {
+            if (key == engine::KeyCode::BACK) {
+                ++myHeard.backKeys;
+            }
+        };
+        director.getEventDispatcher()->addEventListenerWithFixedPriority(keys, -1);
+        return true;
+    }
+    void didEnterBackground() override { myHeard.lifecycle.push_back("background"); }
+    void willEnterForeground() override { myHeard.lifecycle.push_back("foreground"); }
+
+private:
+    Heard& myHeard;
+    float myQuitAfter;
+};
+
+class WindowHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pastelia-window-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        myFolder = pattern;
+        engine::FileUtils::getInstance().setWritablePath(myFolder);
+        engine::UserDefault::reopen(myFolder);
+        engine::Director::getInstance().reset();
+        engine::Director::getInstance().setFrameSize({640, 1136});
+    }
+    void TearDown() override {
+        engine::Director::getInstance().reset();
+        engine::AutoreleasePool::getInstance().drain();
+        engine::UserDefault::reopen(myFolder);
+        std::filesystem::remove_all(myFolder);
+    }
+
+    static void pushMouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        SDL_PushEvent(&e);
+    }
+    static void pushKey(SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    }
+    static void pushWindow(SDL_Window* window, Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(window);
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    }
+
+    std::string myFolder;
+    host::Options myOptions;
+};
+
+TEST_F(WindowHostTest, MouseKeysAndWindowEventsReachTheApplication) {
+    Heard heard;
+    host::HostSession session(std::make_unique<ListeningApplication>(heard, 0.3f));
+    host::WindowHost window(myOptions, session);
+    std::string error;
+    ASSERT_TRUE(window.open(error)) << error;
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // the driver's own window events
+
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window.window(), &w, &h);
+    ASSERT_GT(w, 0);
+    pushKey(SDLK_F12);
+    pushMouse(SDL_MOUSEBUTTONDOWN, w / 2, h / 2);
+    pushMouse(SDL_MOUSEMOTION, w / 4, h / 4);
+    pushMouse(SDL_MOUSEBUTTONUP, w / 4, h / 4);
+    pushKey(SDLK_ESCAPE);
+    pushWindow(window.window(), SDL_WINDOWEVENT_MINIMIZED);
+    pushWindow(window.window(), SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(window.run(), 0);
+
+    EXPECT_THAT(heard.touches, ElementsAre("began", "moved", "ended"));
+    ASSERT_EQ(heard.points.size(), 3u);
+    // The window shows the 640 × 1136 visible area, whatever size the display allowed.
+    EXPECT_NEAR(heard.points[0].x, 320.0f, 2.0f);
+    EXPECT_NEAR(heard.points[0].y, 568.0f, 2.0f);
+    EXPECT_NEAR(heard.points[2].x, 160.0f, 2.0f);
+    EXPECT_NEAR(heard.points[2].y, 852.0f, 2.0f);
+    EXPECT_EQ(heard.backKeys, 1);
+    EXPECT_THAT(heard.lifecycle, ElementsAre("launch", "background", "foreground", "background"));
+
+    int screenshots = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(myFolder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("pastelia-", 0) == 0 && entry.path().extension() == ".png") {
+            ++screenshots;
+        }
+    }
+    EXPECT_EQ(screenshots, 1);
+}
+
+TEST_F(WindowHostTest, APressOnTheBarsIsNoTouch) {
+    myOptions.width = 1200;  // a wide window around the 640 × 1136 design frame
+    myOptions.height = 600;
+    engine::Director::getInstance().setFrameSize({640, 1136});
+    Heard heard;
+    host::HostSession session(std::make_unique<ListeningApplication>(heard, 0.2f));
+    host::WindowHost window(myOptions, session);
+    std::string error;
+    ASSERT_TRUE(window.open(error)) << error;
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window.window(), &w, &h);
+    ASSERT_GT(w, h) << "the window must be wide for this test";
+    pushMouse(SDL_MOUSEBUTTONDOWN, 2, h / 2);  // on the left bar
+    pushMouse(SDL_MOUSEMOTION, w / 2, h / 2);
+    pushMouse(SDL_MOUSEBUTTONUP, w / 2, h / 2);
+    EXPECT_EQ(window.run(), 0);
+    EXPECT_TRUE(heard.touches.empty());
+}
+
+}  // namespace
