@@ -21,7 +21,8 @@ public:
     static constexpr int MAX_DESSERTS = 211;
     static constexpr int SIDE_PRODUCT_CHANCE = 30;  // percent
 
-    // Called for a sweet that sells now and should show its sold animation on its picture.
+    // Called for a sweet that sells now and should show its sold animation on its picture
+    // (which a sweet beyond the drawn window positions does not have), just before its sale.
     using SoldAnimation = std::function<void(Dessert&)>;
 
     // Catalog.
