@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "frame/Game.h"
 #include "frame/Util.h"
+#include "platform/AdvertisementManager.h"
 #include "platform/CommonFunction.h"
 
 engine::Scene* StartupPlaceholderScene::scene() {
@@ -55,5 +56,23 @@ bool StartupPlaceholderScene::init() {
     };
     engine::Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         keys, this);
+    scheduleUpdate();
     return true;
+}
+
+void StartupPlaceholderScene::onEnter() {
+    engine::Layer::onEnter();
+    if (AdvertisementManager* ads = AdvertisementManager::getInstance()) {
+        ads->setCanShowWebViewIconAds(false);
+        ads->setcanShowIconAds(false);
+        ads->setCanShowHouseAds(false);
+        ads->setCanShowDialogAds(false);
+        ads->setCanShowBannerAds(true);
+    }
+}
+
+void StartupPlaceholderScene::update(float dt) {
+    if (AdvertisementManager* ads = AdvertisementManager::getInstance()) {
+        ads->tick(dt, this);
+    }
 }

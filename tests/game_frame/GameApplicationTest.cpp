@@ -15,6 +15,7 @@
 #include "frame/MainSceneHooks.h"
 #include "frame/SplashScene.h"
 #include "frame/StartupPlaceholderScene.h"
+#include "platform/AdvertisementManager.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ TEST_F(GameApplicationTest, LaunchShowsTheSplashThenThePlaceholderAfterThreeSeco
     EXPECT_NE(dynamic_cast<SplashScene*>(runningLayer()), nullptr);
     run(0.2f + 0.4f);  // the 3 s wait ends, then the 0.3 s fade
     EXPECT_NE(dynamic_cast<StartupPlaceholderScene*>(runningLayer()), nullptr);
+    // It rotates the banners the launch configured (Adstir on a Japanese device).
+    run(0.1f);
+    EXPECT_EQ(application.getGame()->getAdManager()->getCurrentBannerSlot(),
+              AdvertisementManager::SLOT_ADSTIR);
 }
 
 TEST_F(GameApplicationTest, ATabletFitsTheDesignHeight) {
