@@ -499,6 +499,53 @@ const std::map<std::string, Shape>& shapes() {
     return table;
 }
 
+// Ingredients that share a container (sacks of flour, bottles, bowls of powder) get a label
+// in their own colour with an emblem chosen by ID, so that no two look alike.
+void decorate(const Canvas& c, const std::string& kind, const Color& col, int id) {
+    const char* tones[] = {"rose", "sea", "leaf", "honey", "grape", "orange"};
+    const Color tone = Color::parse(tones[id % 6]);
+    cairo_t* cr = c.cr();
+    double x = 0.0;
+    double y = 0.0;
+    if (kind == "sack") {
+        c.softEllipse(150, 190, 58, 50, col.mix(Color::parse("white"), 0.2), tone, 5.0);
+        x = 150;
+        y = 190;
+    } else if (kind == "bottle") {
+        c.softRoundedBox(85, 160, 130, 60, 12, tone.shade(0.55), kOutline, 4.0);
+        x = 150;
+        y = 190;
+    } else if (kind == "powder") {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 60, 205);
+        cairo_curve_to(cr, 100, 230, 200, 230, 240, 205);
+        c.strokeKeep(tone, 10.0);
+        cairo_new_path(cr);
+        return;
+    } else {
+        return;
+    }
+    cairo_new_path(cr);
+    switch ((id / 6) % 4) {
+        case 0:
+            c.star(x, y, 22, 10, 5);
+            break;
+        case 1:
+            cairo_move_to(cr, x, y + 18);
+            cairo_curve_to(cr, x - 30, y, x - 16, y - 24, x, y - 8);
+            cairo_curve_to(cr, x + 16, y - 24, x + 30, y, x, y + 18);
+            break;
+        case 2:
+            c.ellipse(x, y, 18, 18);
+            break;
+        default:
+            c.star(x, y, 22, 14, 8);
+            break;
+    }
+    c.setColor(tone);
+    cairo_fill(cr);
+}
+
 void plateName(const Canvas& c, const ImageSpec& spec, PaintContext& context) {
     const MatInfo mat = context.catalog().mat(spec.myNumber);
     std::string name = mat.myNames[static_cast<size_t>(spec.myLanguage)];
@@ -549,6 +596,7 @@ bool IngredientPainter::paint(const Canvas& c, const ImageSpec& spec, PaintConte
     } else {
         round(c, flavor.myColor);
     }
+    decorate(c, flavor.myKind, flavor.myColor, spec.myNumber);
     cairo_restore(cr);
     return true;
 }
