@@ -190,6 +190,7 @@ bool resolveMode(bool headless, bool control, Options& out, std::string& error) 
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
     out = Options();
     bool headless = false;
+    bool sizeGiven = false;
     bool control = false;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -210,6 +211,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
             if (!applyValue(name, *value, out, error)) {
                 return false;
             }
+            sizeGiven = sizeGiven || name == "--size";
             continue;
         }
         if (value) {
@@ -223,6 +225,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
     }
     if (out.showHelp || out.showVersion) {
         return true;
+    }
+    if (out.tablet && !sizeGiven) {
+        out.width = 1024;  // a tablet held sideways
+        out.height = 768;
     }
     return resolveMode(headless, control, out, error);
 }
@@ -248,7 +254,8 @@ std::string usageText() {
            "                         (default: $PASTELIA_HD_DIR, then the build's)\n"
            "  --seed N               seed of the random numbers\n"
            "  --clock EPOCH          start the clock at EPOCH seconds (a virtual clock)\n"
-           "  --size WxH             screen size in pixels (default 640x1136)\n"
+           "  --size WxH             screen size in pixels (default 640x1136;\n"
+           "                         1024x768 with --tablet)\n"
            "  --tablet               tablet layout (fixed height)\n"
            "  --fullscreen           start in fullscreen\n"
            "  --login-url URL        login server (default: the build's; empty: no login)\n"

@@ -1,6 +1,7 @@
 #include "host/WindowHost.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,18 @@ void fitToDisplay(int& width, int& height) {
     const double scale = std::min({1.0, 0.92 * usable.w / width, 0.92 * usable.h / height});
     width = std::max(1, static_cast<int>(width * scale));
     height = std::max(1, static_cast<int>(height * scale));
+}
+
+// The installed icon, else the one in the source tree; a window without an icon is fine.
+void setWindowIcon(SDL_Window* window) {
+    for (const char* path : {PASTELIA_ICON_FILE, PASTELIA_SOURCE_ICON_FILE}) {
+        SDL_Surface* icon = IMG_Load(path);
+        if (icon != nullptr) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -91,6 +104,7 @@ bool WindowHost::open(std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(myWindow, 160, 160);
+    setWindowIcon(myWindow);
     mySdlRenderer = SDL_CreateRenderer(myWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (mySdlRenderer == nullptr) {
         mySdlRenderer = SDL_CreateRenderer(myWindow, -1, SDL_RENDERER_SOFTWARE);

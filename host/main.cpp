@@ -20,6 +20,7 @@
 #include "host/HeadlessDriver.h"
 #include "host/HostSession.h"
 #include "host/Options.h"
+#include "host/ProtocolOutput.h"
 #include "host/QuitSignals.h"
 #include "host/ScriptRunner.h"
 #include "host/Version.h"
@@ -45,16 +46,19 @@ int runHeadless(const host::Options& options, host::HostSession& session) {
         return 1;
     }
     host::HeadlessDriver driver(session, options.width, options.height);
+    // The application may print while it launches; only protocol lines go to stdout.
+    host::ProtocolOutput out;
+    out.capture();
     if (!session.launch()) {
         std::fprintf(stderr, "pastelia: the application did not start\n");
         return 1;
     }
     int errors = 0;
     if (options.mode == host::RunMode::Script) {
-        errors = host::ScriptRunner::run(script, driver, std::cout, host::QuitSignals::requested)
+        errors = host::ScriptRunner::run(script, driver, out.stream(), host::QuitSignals::requested)
                      .errorCount;
     } else {
-        host::ControlLoop::run(std::cin, driver, std::cout, host::QuitSignals::requested);
+        host::ControlLoop::run(std::cin, driver, out.stream(), host::QuitSignals::requested);
     }
     session.shutdown();
     return errors == 0 ? 0 : 1;

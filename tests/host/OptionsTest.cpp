@@ -55,6 +55,17 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(o.tablet);
                      EXPECT_EQ(o.language, "zh_TW");
                  }},
+        GoodCase{"TabletDefaultsToALandscapeScreen", {"--tablet"},
+                 [](const Options& o) {
+                     EXPECT_TRUE(o.tablet);
+                     EXPECT_EQ(o.width, 1024);
+                     EXPECT_EQ(o.height, 768);
+                 }},
+        GoodCase{"TabletKeepsAGivenSize", {"--size", "800x1280", "--tablet"},
+                 [](const Options& o) {
+                     EXPECT_EQ(o.width, 800);
+                     EXPECT_EQ(o.height, 1280);
+                 }},
         GoodCase{"SeedAndClockLimits", {"--seed", "4294967295", "--clock", "0"},
                  [](const Options& o) {
                      EXPECT_EQ(o.seed, 4294967295u);
