@@ -93,6 +93,7 @@ TEST_F(AdPluginTest, PlaceholdersAreOffUntilTheHostTurnsThemOn) {
 }
 
 struct PlacementCase {
+    const char* name;
     AdPosition position;
     const char* sizeEnum;
     engine::Rect expected;  // in a 640 × 1136 visible area
@@ -114,9 +115,13 @@ TEST_P(PlaceholderPlacementTest, SitsAtTheAskedPosition) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, PlaceholderPlacementTest,
-    ::testing::Values(PlacementCase{AdPosition::Bottom, "1", {0, 0, 640, 100}},
-                      PlacementCase{AdPosition::Top, "1", {0, 1036, 640, 100}},
-                      PlacementCase{AdPosition::Center, "1", {0, 518, 640, 100}},
-                      PlacementCase{AdPosition::BottomRight, "2", {-88, 0, 728, 90}},
-                      PlacementCase{AdPosition::TopLeft, "2", {0, 1046, 728, 90}},
-                      PlacementCase{AdPosition::Bottom, "2", {-44, 0, 728, 90}}));
+    ::testing::Values(PlacementCase{"PhoneBottom", AdPosition::Bottom, "1", {0, 0, 640, 100}},
+                      PlacementCase{"PhoneTop", AdPosition::Top, "1", {0, 1036, 640, 100}},
+                      PlacementCase{"PhoneCenter", AdPosition::Center, "1", {0, 518, 640, 100}},
+                      PlacementCase{"TabletBottomRight", AdPosition::BottomRight, "2",
+                                    {-88, 0, 728, 90}},
+                      PlacementCase{"TabletTopLeft", AdPosition::TopLeft, "2", {0, 1046, 728, 90}},
+                      PlacementCase{"TabletBottom", AdPosition::Bottom, "2", {-44, 0, 728, 90}}),
+    [](const ::testing::TestParamInfo<PlacementCase>& param) {
+        return std::string(param.param.name);
+    });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -145,11 +146,17 @@ TEST_P(UnplayableSoundTest, PlaysNothingAndLogsOneLine) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnplayableSoundTest,
-                         ::testing::Combine(::testing::Values("sounds/missing.mp3",
-                                                              "sounds/broken.mp3",
-                                                              "sounds/empty.mp3"),
-                                            ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnplayableSoundTest,
+    ::testing::Combine(::testing::Values("sounds/missing.mp3", "sounds/broken.mp3",
+                                         "sounds/empty.mp3"),
+                       ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<const char*, bool>>& param) {
+        std::string file = std::get<0>(param.param);
+        std::string stem = file.substr(7, file.size() - 11);  // "sounds/" … ".mp3"
+        stem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(stem[0])));
+        return stem + (std::get<1>(param.param) ? "WithMixer" : "WithRecording");
+    });
 
 TEST_F(AudioEngineTest, MixerPlaysWavContentWhateverTheFileIsCalled) {
     if (!std::getenv("SDL_AUDIODRIVER")) ::setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -75,7 +75,16 @@ TEST_P(BrokenFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, BrokenFileTest,
                          ::testing::Values(Damage::Truncated, Damage::Zeroed, Damage::RandomBytes,
-                                           Damage::TextFile));
+                                           Damage::TextFile),
+                         [](const ::testing::TestParamInfo<Damage>& param) {
+                             switch (param.param) {
+                                 case Damage::Truncated: return std::string("Truncated");
+                                 case Damage::Zeroed: return std::string("Zeroed");
+                                 case Damage::RandomBytes: return std::string("RandomBytes");
+                                 case Damage::TextFile: return std::string("TextFile");
+                             }
+                             return std::string("Unknown");
+                         });
 
 namespace {
 

@@ -92,12 +92,31 @@ TEST_P(OtherTypeTest, ReadUnderAnotherTypeGivesTheDefault) {
     EXPECT_EQ(readsStoredValue(read, "KEY"), written == read);
 }
 
+namespace {
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+        case Kind::Text: return "Text";
+        case Kind::Int: return "Int";
+        case Kind::Float: return "Float";
+        case Kind::Double: return "Double";
+        case Kind::Bool: return "Bool";
+    }
+    return "?";
+}
+
+}  // namespace
+
 INSTANTIATE_TEST_SUITE_P(
     AllPairs, OtherTypeTest,
     ::testing::Combine(::testing::Values(Kind::Text, Kind::Int, Kind::Float, Kind::Double,
                                          Kind::Bool),
                        ::testing::Values(Kind::Text, Kind::Int, Kind::Float, Kind::Double,
-                                         Kind::Bool)));
+                                         Kind::Bool)),
+    [](const ::testing::TestParamInfo<std::tuple<Kind, Kind>>& param) {
+        return std::string("Written") + kindName(std::get<0>(param.param)) + "Read" +
+               kindName(std::get<1>(param.param));
+    });
 
 TEST_F(UserDefaultTest, WritesInsideAFrameAreCommittedTogetherAtItsEnd) {
     store().setIntegerForKey("A", 1);
