@@ -129,13 +129,10 @@ Node* Node::getChildByName(const std::string& name) const {
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child || child->myParent != this)
         return;
-    auto it = std::find(myChildren.begin(), myChildren.end(), child);
-    if (it == myChildren.end())
-        return;
-    detachChild(child, static_cast<size_t>(it - myChildren.begin()), cleanup);
+    detachChild(child, cleanup);
 }
 
-void Node::detachChild(Node* child, size_t /*index*/, bool cleanup) {
+void Node::detachChild(Node* child, bool cleanup) {
     // onExit and cleanup may run code that changes this child list, so the child is looked
     // up again before it is erased.
     Ptr<Node> keep(child);

@@ -184,8 +184,7 @@ protected:
 
 private:
     void insertChild(Node* child, int localZOrder);
-    void detachChild(Node* child, size_t index, bool cleanup);
-    void setRunningRecursive(bool running);
+    void detachChild(Node* child, bool cleanup);
 
     Vec2 myPosition;
     Vec2 myAnchorPoint;
@@ -201,7 +200,6 @@ private:
     void* myUserData = nullptr;
     int myLocalZOrder = 0;
     unsigned long myOrderOfArrival = 0;
-    bool myChildrenSorted = true;
     bool myRunning = false;
     bool myPaused = false;
     bool myIgnoreAnchorPointForPosition = false;
