@@ -30,7 +30,6 @@ const char* const HOUSE_ADS_FREQ = "HOUSE_ADS_FREQ";
 const char* const HOUSE_ADS_DOWNLOAD_FLAG = "HOUSE_ADS_DOWNLOAD_FLAG";
 const char* const HOUSE_ADS_LAST_TIME = "HOUSE_ADS_LAST_TIME";
 const char* const DIALOG_ADS_LAST_TIME = "DIALOG_ADS_LAST_TIME";
-constexpr int POSITION_TOP = 1;
 constexpr int HOUSE_ADS_Z = 10001;
 constexpr int ICON_ADS_Z = 10000;
 
@@ -166,21 +165,15 @@ void AdvertisementManager::setAdstir(const std::string& mediaId, const std::stri
              {{"AdstirType", "1"}, {"AdstirSizeEnum", tabletSize()}}, weight);
 }
 
+// Slot 3 would be the Fluct banner, shown through the bridge; nothing in the game fills it, so
+// every chosen slot is a plug-in slot.
 void AdvertisementManager::showBanner(int slot) {
-    if (slot == SLOT_FLUCT && !isSlotFilled(slot)) {
-        CommonFunction::getInstance()->showFluctBanner(myBannerPosition != POSITION_TOP);
-        return;
-    }
     if (isSlotFilled(slot)) {
         mySlots[static_cast<size_t>(slot)]->show(myBannerPosition);
     }
 }
 
 void AdvertisementManager::hideBanner(int slot) {
-    if (slot == SLOT_FLUCT && !isSlotFilled(slot)) {
-        CommonFunction::getInstance()->hideFluctBanner();
-        return;
-    }
     if (isSlotFilled(slot)) {
         mySlots[static_cast<size_t>(slot)]->hide();
     }
