@@ -250,6 +250,42 @@ INSTANTIATE_TEST_SUITE_P(
                       FactorCase{"MissionThirtyActsOnBoth", 30, "speed", 1.5f, true, 27, 450}),
     [](const ::testing::TestParamInfo<FactorCase>& param) { return param.param.name; });
 
+// Every catalog mission, drawn through its first voice: the affected sweets get the value for
+// the mission's effect and 1.0 for the other; mission 30 gives its value to both.
+class CatalogMissionFactors : public ShopWindow, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CatalogMissionFactors, FollowTheMissionsEffectType) {
+    const int missionID = GetParam();
+    VoiceManager& voices = *scene().myVoiceManager;
+    const Mission* mission = voices.getMissionByID(missionID);
+    ASSERT_NE(mission, nullptr);
+    int voiceID = 0;
+    for (int v = VoiceManager::MAX_VOICES; v >= 1; --v) {
+        voiceID = VoiceManager::missionIDOfVoice(v) == missionID ? v : voiceID;
+    }
+    DataManager::getInstance()->saveData("KEY_BOOKRECIPE_GOT", 150);
+    DataManager::getInstance()->saveData("KEY_TOOL_GOT", 12);
+    const int types = static_cast<int>(mission->getSweetsNums().size());
+    for (int type = 0; type < types; ++type) {
+        script({static_cast<uint32_t>(voiceID - 1), static_cast<uint32_t>(type)});
+        ASSERT_EQ(voices.getRandomVoice()->getID(), voiceID);
+        engine::Random::clearScript();
+        ASSERT_EQ(voices.getCurrentMissionType(), type);
+        ASSERT_FALSE(mission->getSweetsNums()[static_cast<size_t>(type)].empty());
+        const int sweet = mission->getSweetsNums()[static_cast<size_t>(type)].front();
+        const float value = mission->getEffectValue(type);
+        const bool speed = mission->getEffectType(type) == "speed" || missionID == 30;
+        const bool price = mission->getEffectType(type) == "price" || missionID == 30;
+        EXPECT_FLOAT_EQ(sweets().getRunningSellSpeedEffect(sweet), speed ? value : 1.0f);
+        EXPECT_FLOAT_EQ(sweets().getRunningSellPriceEffect(sweet), price ? value : 1.0f);
+        script({0});  // a plain voice in between, so the same voice can be drawn again
+        voices.getRandomVoice();
+        EXPECT_FLOAT_EQ(sweets().getRunningSellSpeedEffect(sweet), 1.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, CatalogMissionFactors, ::testing::Range(1, 31));
+
 TEST_F(ShopWindow, APlainVoiceEndsTheMissionsFactors) {
     runMission(4, 31, "speed", 2.0f);
     EXPECT_FLOAT_EQ(sweets().getRunningSellSpeedEffect(31), 2.0f);
