@@ -185,3 +185,37 @@ TEST_F(DirectorTest, ReplacingTheRunningSceneByItselfKeepsItRunningWithItsAction
     EXPECT_TRUE(scene->isRunning());
     EXPECT_EQ(scene->getNumberOfRunningActions(), 1u);
 }
+
+TEST_F(DirectorTest, AChangeDuringAFadeStartsFromTheSceneThatWasComingIn) {
+    Scene* first = runScene();
+    Ptr<Scene> keepFirst(first);
+    Ptr<Scene> second(Scene::create());
+    Ptr<Scene> third(Scene::create());
+    int firstCalls = 0;
+    first->schedule([&firstCalls](float) { ++firstCalls; }, 0.0f, "first");
+    director().replaceScene(second.get(), 1.0f);
+    tick(0.1f);
+    director().replaceScene(third.get());
+    tick(0.1f);
+    EXPECT_EQ(director().getRunningScene(), third.get());
+    EXPECT_TRUE(third->isRunning());
+    EXPECT_FALSE(second->isRunning());
+    EXPECT_FALSE(director().getScheduler()->isScheduled("first", first));  // cleaned up
+    tick(0.1f);
+    EXPECT_EQ(firstCalls, 1);
+}
+
+TEST_F(DirectorTest, ResetDuringAFadeTearsDownBothScenes) {
+    Scene* first = runScene();
+    Ptr<Scene> keepFirst(first);
+    Ptr<Scene> second(Scene::create());
+    Node* mover = Node::create();
+    second->addChild(mover);
+    mover->runAction(MoveBy::create(5.0f, Vec2(1.0f, 0.0f)));
+    director().replaceScene(second.get(), 1.0f);
+    tick(0.1f);
+    director().reset();
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+    EXPECT_FALSE(first->isRunning());
+    EXPECT_EQ(mover->getNumberOfRunningActions(), 0u);
+}
