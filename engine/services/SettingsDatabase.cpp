@@ -76,12 +76,7 @@ bool SettingsDatabase::open(const std::string& path) {
     close();
     myPath = path;
     std::string error;
-    OpenResult result = tryOpen(&error);
-    if (result == OpenResult::NotADatabase) {
-        moveAside();
-        result = tryOpen(&error);
-    }
-    if (result != OpenResult::Ok) {
+    if (!ensureOpen(&error)) {
         Log::info("UserDefault: cannot open %s (%s); settings stay in memory until it can be "
                   "written",
                   myPath.c_str(), error.c_str());
@@ -149,15 +144,21 @@ SettingsDatabase::OpenResult SettingsDatabase::tryOpen(std::string* error) {
     return OpenResult::Ok;
 }
 
-void SettingsDatabase::moveAside() {
+bool SettingsDatabase::moveAside() {
     std::string backup = myPath + ".broken-" + dateStamp();
     for (int n = 2; exists(backup); ++n) {
         backup = myPath + ".broken-" + dateStamp() + "-" + std::to_string(n);
     }
     if (std::rename(myPath.c_str(), backup.c_str()) != 0) {
-        Log::info("UserDefault: %s is not a database and cannot be moved aside", myPath.c_str());
-        return;
+        // Said once: commits retry every frame and would repeat it.
+        if (!myMoveAsideFailed) {
+            Log::info("UserDefault: %s is not a database and cannot be moved aside",
+                      myPath.c_str());
+        }
+        myMoveAsideFailed = true;
+        return false;
     }
+    myMoveAsideFailed = false;
     // The journal files belong to the broken file; a fresh database must not replay them.
     for (const char* suffix : {"-wal", "-shm"}) {
         std::string journal = myPath + suffix;
@@ -166,6 +167,7 @@ void SettingsDatabase::moveAside() {
     FileUtils::syncFolder(folderOf(myPath));
     Log::info("UserDefault: %s is not a database; moved aside to %s, starting with an empty store",
               myPath.c_str(), backup.c_str());
+    return true;
 }
 
 bool SettingsDatabase::execute(const char* sql, std::string* error) {
@@ -221,10 +223,7 @@ std::map<std::string, SettingsDatabase::Entry> SettingsDatabase::readAll() {
 bool SettingsDatabase::ensureOpen(std::string* error) {
     if (myDatabase) return true;
     OpenResult result = tryOpen(error);
-    if (result == OpenResult::NotADatabase) {
-        moveAside();
-        result = tryOpen(error);
-    }
+    if (result == OpenResult::NotADatabase && moveAside()) result = tryOpen(error);
     return result == OpenResult::Ok;
 }
 

@@ -46,7 +46,7 @@ public:
 private:
     enum class OpenResult { Ok, NotADatabase, Failed };
     OpenResult tryOpen(std::string* error);
-    void moveAside();
+    bool moveAside();
     bool ensureOpen(std::string* error);
     bool execute(const char* sql, std::string* error);
     bool prepareStatements(std::string* error);
@@ -56,6 +56,7 @@ private:
     sqlite3* myDatabase = nullptr;
     sqlite3_stmt* myUpsert = nullptr;
     sqlite3_stmt* myDelete = nullptr;
+    bool myMoveAsideFailed = false;
 };
 
 }  // namespace engine
