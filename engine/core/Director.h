@@ -7,8 +7,8 @@
 //   1. BeginFrame hooks (services: HTTP deliveries, the settings store's batch begin);
 //   2. the scheduler: per-frame updates and timed callbacks;
 //   3. the action manager steps every running action;
-//   4. a scene replaced during the frame (or between frames) becomes the running scene;
-//      a transition advances;
+//   4. a fade in progress advances (and, at its end, hands over to the incoming scene);
+//      then a scene replaced during the frame (or between frames) becomes the running one;
 //   5. when a renderer is attached, the running scene (or transition) is drawn;
 //   6. EndFrame hooks (the settings store's commit);
 //   7. the autorelease pool is drained.
