@@ -83,7 +83,8 @@ bool ContactSheet::loadEntry(const std::string& hdDir, const std::string& entry,
 }
 
 bool ContactSheet::write(const std::string& listPath, const std::string& hdDir,
-                         const std::string& outPath, std::string& error) {
+                         const std::string& mockDir, const std::string& outPath,
+                         std::string& error) {
     std::ifstream in(listPath);
     if (!in) {
         error = "cannot read " + listPath;
@@ -114,7 +115,10 @@ bool ContactSheet::write(const std::string& listPath, const std::string& hdDir,
         sheet.setColor(Color::parse("#e4ddd5"));
         cairo_fill(cr);
         std::unique_ptr<Canvas> image;
-        if (!loadEntry(hdDir, entries[i], image)) {
+        const bool mock = entries[i].rfind("mock:", 0) == 0;
+        const bool loaded = mock ? loadImage(mockDir + "/" + entries[i].substr(5), image)
+                                 : loadEntry(hdDir, entries[i], image);
+        if (!loaded) {
             error = "contact sheet: cannot load " + entries[i];
             return false;
         }

@@ -53,6 +53,7 @@ bool ScreenMock::write(const std::string& mockPath, const std::string& hdDir,
         double ay = 0.5;
         double scale = 1.0;
         double angle = 0.0;
+        double opacity = 255.0;
         ss >> x >> y;
         if (!(ss >> ax >> ay)) {
             ax = 0.5;
@@ -61,6 +62,8 @@ bool ScreenMock::write(const std::string& mockPath, const std::string& hdDir,
             scale = 1.0;
         } else if (!(ss >> angle)) {
             angle = 0.0;
+        } else if (!(ss >> opacity)) {
+            opacity = 255.0;
         }
         std::unique_ptr<Canvas> image;
         if (!ContactSheet::loadEntry(hdDir, first, image)) {
@@ -72,7 +75,15 @@ bool ScreenMock::write(const std::string& mockPath, const std::string& hdDir,
         cairo_translate(cr, x, screen->height() - y);
         cairo_rotate(cr, angle * M_PI / 180.0);
         cairo_scale(cr, scale, scale);
-        screen->draw(*image, -ax * image->width(), -(1.0 - ay) * image->height());
+        // Clamped sampling inside the image's own rectangle, as a texture is drawn, so that a
+        // one-pixel picture scaled over the screen stays one flat colour.
+        const double left = -ax * image->width();
+        const double top = -(1.0 - ay) * image->height();
+        cairo_rectangle(cr, left, top, image->width(), image->height());
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, image->surface(), left, top);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_paint_with_alpha(cr, opacity / 255.0);
         cairo_restore(cr);
     }
     return flush();

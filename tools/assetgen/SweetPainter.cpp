@@ -40,6 +40,7 @@ struct NameRule {
 const std::vector<NameRule>& nameRules() {
     static const std::vector<NameRule> table = {
         {"クッキー&クリーム", Shape::IceCream}, {"フルーツサンド", Shape::Sandwich},
+        {"パイナップル", Shape::FruitBowl},
         {"ロール", Shape::Roll},         {"バウムクーヘン", Shape::Roll}, {"タルト", Shape::Tart},
         {"パイ", Shape::Tart},           {"ガレット", Shape::Tart},     {"クランブル", Shape::Tart},
         {"クッキー", Shape::Cookie},     {"ラングドシャ", Shape::Cookie}, {"フロランタン", Shape::Cookie},
@@ -64,7 +65,7 @@ const std::vector<NameRule>& nameRules() {
 
 // Drinks and fried sweets keep their method's look whatever their name says.
 Shape drinkShape(const std::string& name) {
-    const char* cups[] = {"ラテ", "ティー", "ホット", "オレ", "しるこ", "ココア"};
+    const char* cups[] = {"ラテ", "ティー", "ホット", "カフェ", "しるこ", "ココア"};
     for (const char* w : cups) {
         if (name.find(w) != std::string::npos) {
             return Shape::Cup;

@@ -161,14 +161,14 @@ int main(int argc, char** argv) {
     if (!atlases.writeAll(options.myOut, error)) {
         context.problem(error);
     }
-    if (!options.mySheet.empty()) {
-        if (!ContactSheet::write(options.myArt + "/sheet.txt", options.myOut, options.mySheet,
-                                 error)) {
+    if (!options.myMock.empty()) {
+        if (!ScreenMock::write(options.myMock, options.myOut, options.myMockOut, error)) {
             context.problem(error);
         }
     }
-    if (!options.myMock.empty()) {
-        if (!ScreenMock::write(options.myMock, options.myOut, options.myMockOut, error)) {
+    if (!options.mySheet.empty()) {
+        if (!ContactSheet::write(options.myArt + "/sheet.txt", options.myOut, options.myMockOut,
+                                 options.mySheet, error)) {
             context.problem(error);
         }
     }
