@@ -189,3 +189,37 @@ TEST_F(NodeTest, RemovalCleanupStopsActionsCallbacksAndFreesTheNode) {
     tick();
     EXPECT_EQ(calls, 1);
 }
+
+TEST_F(NodeTest, LookupAndRemovalByTagAndNameAndRemoveAllWithOrWithoutCleanup) {
+    engine::Scene* scene = runScene();
+    Node* a = Node::create();
+    Node* b = Node::create();
+    Node* c = Node::create();
+    scene->addChild(a, 0, 7);
+    scene->addChild(b, 0, std::string("bee"));
+    scene->addChild(c);
+    EXPECT_EQ(scene->getChildByTag(7), a);
+    EXPECT_EQ(scene->getChildByName("bee"), b);
+    EXPECT_EQ(scene->getChildByTag(8), nullptr);
+    scene->removeChildByTag(7);
+    scene->removeChildByName("bee");
+    EXPECT_EQ(names(scene).size(), 1u);
+
+    engine::Ptr<Node> kept(c);
+    c->schedule([](float) {}, 0.0f, "k");
+    scene->removeAllChildrenWithCleanup(false);
+    EXPECT_EQ(c->getParent(), nullptr);
+    EXPECT_TRUE(c->isScheduled("k"));
+    scene->addChild(c);
+    scene->removeAllChildren();
+    EXPECT_FALSE(c->isScheduled("k"));
+    EXPECT_FALSE(c->isRunning());
+
+    // A node cannot have two parents.
+    Node* other = Node::create();
+    scene->addChild(other);
+    Node* second = Node::create();
+    second->addChild(other);
+    EXPECT_EQ(other->getParent(), scene);
+    EXPECT_EQ(second->getChildrenCount(), 0u);
+}
