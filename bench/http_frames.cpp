@@ -87,7 +87,8 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (myOrder.empty()) return;
+        if (myOrder.empty())
+            return;
         const double baseline = myTimes[myOrder.front()];
         for (const std::string& name : myOrder) {
             std::printf("%-40s %10.1f ns  %5.2fx baseline\n", name.c_str(), myTimes[name],

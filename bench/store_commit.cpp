@@ -19,7 +19,8 @@ namespace {
 constexpr int kKeys = 70;
 
 std::string makeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pastelia-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pastelia-bench-XXXXXX").string();
     return ::mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
@@ -42,7 +43,8 @@ void storeFrame(benchmark::State& state) {
             store.setIntegerForKey(key, frame);
             store.flush();
         }
-        if (!store.commit()) state.SkipWithError("commit failed");
+        if (!store.commit())
+            state.SkipWithError("commit failed");
     }
     engine::UserDefault::reopen(folder + "/closed");
     std::filesystem::remove_all(folder);
@@ -52,8 +54,9 @@ void bareCommit(benchmark::State& state) {
     const std::string folder = makeFolder();
     sqlite3* db = nullptr;
     sqlite3_open((folder + "/bare.sqlite").c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                     "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT, value TEXT)",
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                 "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT, value TEXT)",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
     sqlite3_prepare_v2(db,
@@ -98,7 +101,8 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (myOrder.empty()) return;
+        if (myOrder.empty())
+            return;
         const double baseline = myTimes[myOrder.front()];
         for (const std::string& name : myOrder) {
             std::printf("%-40s %10.2f us  %5.2fx baseline\n", name.c_str(), myTimes[name],

@@ -49,14 +49,16 @@ uint64_t step48() {
 }  // namespace
 
 int64_t Clock::wallSeconds() {
-    if (clockState().isVirtual) return virtualSeconds();
+    if (clockState().isVirtual)
+        return virtualSeconds();
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
 int64_t Clock::calendarSeconds() {
-    if (clockState().isVirtual) return virtualSeconds();
+    if (clockState().isVirtual)
+        return virtualSeconds();
     return static_cast<int64_t>(std::time(nullptr));
 }
 
@@ -67,12 +69,17 @@ void Clock::useVirtual(int64_t epochSeconds) {
     state.advancedSeconds = 0.0;
 }
 
-void Clock::useReal() { clockState().isVirtual = false; }
+void Clock::useReal() {
+    clockState().isVirtual = false;
+}
 
-bool Clock::isVirtual() { return clockState().isVirtual; }
+bool Clock::isVirtual() {
+    return clockState().isVirtual;
+}
 
 void Clock::advance(double seconds) {
-    if (seconds > 0.0) clockState().advancedSeconds += seconds;
+    if (seconds > 0.0)
+        clockState().advancedSeconds += seconds;
 }
 
 uint32_t Random::next32() {
@@ -85,23 +92,30 @@ uint32_t Random::next32() {
     return static_cast<uint32_t>(state.generator());
 }
 
-void Random::seed(uint32_t seed) { randomState().generator.seed(seed); }
+void Random::seed(uint32_t seed) {
+    randomState().generator.seed(seed);
+}
 
 void Random::script(const std::deque<uint32_t>& numbers) {
     RandomState& state = randomState();
     state.script.insert(state.script.end(), numbers.begin(), numbers.end());
 }
 
-void Random::clearScript() { randomState().script.clear(); }
+void Random::clearScript() {
+    randomState().script.clear();
+}
 
 void Random::seed48(int64_t seed) {
     // srand48: the high 32 bits of the state are the seed's low 32 bits, the low 16 are 0x330E.
-    randomState().state48 =
-        ((static_cast<uint64_t>(seed) & 0xFFFFFFFFULL) << 16) | 0x330EULL;
+    randomState().state48 = ((static_cast<uint64_t>(seed) & 0xFFFFFFFFULL) << 16) | 0x330EULL;
 }
 
-double Random::next48() { return std::ldexp(static_cast<double>(step48()), -48); }
+double Random::next48() {
+    return std::ldexp(static_cast<double>(step48()), -48);
+}
 
-int64_t Random::nextInt48() { return static_cast<int64_t>(step48() >> 17); }
+int64_t Random::nextInt48() {
+    return static_cast<int64_t>(step48() >> 17);
+}
 
 }  // namespace engine

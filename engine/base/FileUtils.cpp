@@ -15,7 +15,9 @@
 namespace engine {
 namespace {
 
-bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
+bool isAbsolute(const std::string& path) {
+    return !path.empty() && path[0] == '/';
+}
 
 bool isRegularFile(const std::string& path) {
     struct stat info {};
@@ -23,27 +25,33 @@ bool isRegularFile(const std::string& path) {
 }
 
 std::string joinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
-    if (folder.back() == '/') return folder + name;
+    if (folder.empty())
+        return name;
+    if (folder.back() == '/')
+        return folder + name;
     return folder + "/" + name;
 }
 
 std::string withTrailingSlash(std::string path) {
-    if (!path.empty() && path.back() != '/') path += '/';
+    if (!path.empty() && path.back() != '/')
+        path += '/';
     return path;
 }
 
 // mkdir -p; true when the folder exists afterwards.
 bool makeFolders(const std::string& path) {
-    if (path.empty()) return false;
+    if (path.empty())
+        return false;
     std::string partial;
     size_t start = 0;
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
-        if (slash == std::string::npos) slash = path.size();
+        if (slash == std::string::npos)
+            slash = path.size();
         partial = path.substr(0, slash);
         if (!partial.empty()) {
-            if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return false;
+            if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST)
+                return false;
         }
         start = slash + 1;
     }
@@ -53,8 +61,10 @@ bool makeFolders(const std::string& path) {
 
 std::string folderOf(const std::string& fullPath) {
     size_t slash = fullPath.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
     return fullPath.substr(0, slash);
 }
 
@@ -62,7 +72,8 @@ bool writeAll(int fd, const unsigned char* data, size_t size) {
     while (size > 0) {
         ssize_t written = ::write(fd, data, size);
         if (written < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         data += written;
@@ -73,9 +84,8 @@ bool writeAll(int fd, const unsigned char* data, size_t size) {
 
 bool writeAtomically(const std::string& fullPath, const unsigned char* data, size_t size) {
     const std::string folder = folderOf(fullPath);
-    std::string name = fullPath.substr(fullPath.rfind('/') == std::string::npos
-                                           ? 0
-                                           : fullPath.rfind('/') + 1);
+    std::string name =
+        fullPath.substr(fullPath.rfind('/') == std::string::npos ? 0 : fullPath.rfind('/') + 1);
     // The temporary file must live in the same folder so that rename() replaces atomically.
     std::string pattern = joinPath(folder, "." + name + ".XXXXXX");
     std::vector<char> buffer(pattern.begin(), pattern.end());
@@ -113,22 +123,30 @@ FileUtils& FileUtils::getInstance() {
     return instance;
 }
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { mySearchPaths = paths; }
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    mySearchPaths = paths;
+}
 
-void FileUtils::setResourceRoot(const std::string& root) { myResourceRoot = root; }
+void FileUtils::setResourceRoot(const std::string& root) {
+    myResourceRoot = root;
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
-    if (filename.empty()) return "";
-    if (isAbsolute(filename)) return isRegularFile(filename) ? filename : "";
+    if (filename.empty())
+        return "";
+    if (isAbsolute(filename))
+        return isRegularFile(filename) ? filename : "";
     for (const std::string& searchPath : mySearchPaths) {
-        std::string folder = isAbsolute(searchPath) ? searchPath
-                                                    : joinPath(myResourceRoot, searchPath);
+        std::string folder =
+            isAbsolute(searchPath) ? searchPath : joinPath(myResourceRoot, searchPath);
         std::string candidate = joinPath(folder, filename);
-        if (isRegularFile(candidate)) return candidate;
+        if (isRegularFile(candidate))
+            return candidate;
     }
     if (!myResourceRoot.empty()) {
         std::string candidate = joinPath(myResourceRoot, filename);
-        if (isRegularFile(candidate)) return candidate;
+        if (isRegularFile(candidate))
+            return candidate;
     }
     return isRegularFile(filename) ? filename : "";
 }
@@ -144,14 +162,18 @@ std::string FileUtils::getStringFromFile(const std::string& path) const {
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& path) const {
     std::string full = fullPathForFilename(path);
-    if (full.empty()) return {};
+    if (full.empty())
+        return {};
     std::ifstream in(full, std::ios::binary);
-    if (!in) return {};
+    if (!in)
+        return {};
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in),
                                       std::istreambuf_iterator<char>());
 }
 
-void FileUtils::setWritablePath(const std::string& path) { myWritablePath = withTrailingSlash(path); }
+void FileUtils::setWritablePath(const std::string& path) {
+    myWritablePath = withTrailingSlash(path);
+}
 
 std::string FileUtils::getWritablePath() const {
     std::string path = myWritablePath;
@@ -186,7 +208,8 @@ bool FileUtils::writeFileAtomically(const std::string& fullPath,
 
 bool FileUtils::syncFolder(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;

@@ -19,8 +19,8 @@ public:
     // Full path of an asset, or "" when it is found nowhere. Absolute paths are returned as
     // they are when the file exists.
     std::string fullPathForFilename(const std::string& filename) const;
-    bool isFileExist(const std::string& path) const;  // asset lookup or absolute path
-    std::string getStringFromFile(const std::string& path) const;   // "" when unreadable
+    bool isFileExist(const std::string& path) const;               // asset lookup or absolute path
+    std::string getStringFromFile(const std::string& path) const;  // "" when unreadable
     std::vector<unsigned char> getDataFromFile(const std::string& path) const;
 
     // Writable directory, ending with "/"; created on first use.

@@ -21,8 +21,14 @@ enum class AdPosition {
     BottomRight = 6,
 };
 
-enum class AdResult { Received = 0, FullScreenViewShown, FullScreenViewDismissed, PointsSpent,
-                      NetworkError, UnknownError };
+enum class AdResult {
+    Received = 0,
+    FullScreenViewShown,
+    FullScreenViewDismissed,
+    PointsSpent,
+    NetworkError,
+    UnknownError
+};
 
 class AdPlugin;
 
@@ -52,10 +58,12 @@ public:
 
 protected:
     void reportResult(AdResult code, const std::string& message) {
-        if (myListener) myListener->onAdResult(code, message);
+        if (myListener)
+            myListener->onAdResult(code, message);
     }
     void reportPoints(int points) {
-        if (myListener) myListener->onPointsEarned(this, points);
+        if (myListener)
+            myListener->onPointsEarned(this, points);
     }
 
 private:

@@ -12,7 +12,9 @@ AudioEngine& AudioEngine::getInstance() {
     return instance;
 }
 
-AudioEngine::AudioEngine() { useRecordingBackend(); }
+AudioEngine::AudioEngine() {
+    useRecordingBackend();
+}
 
 void AudioEngine::useRecordingBackend() {
     auto recording = std::make_unique<RecordingAudioBackend>();
@@ -22,7 +24,8 @@ void AudioEngine::useRecordingBackend() {
 
 bool AudioEngine::useMixerBackend() {
     std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::open();
-    if (!mixer) return false;
+    if (!mixer)
+        return false;
     myBackend = std::move(mixer);
     myRecording = nullptr;
     return true;
@@ -30,22 +33,32 @@ bool AudioEngine::useMixerBackend() {
 
 std::string AudioEngine::resolve(const std::string& path) const {
     std::string full = FileUtils::getInstance().fullPathForFilename(path);
-    if (full.empty()) Log::info("AudioEngine: no sound file %s", path.c_str());
+    if (full.empty())
+        Log::info("AudioEngine: no sound file %s", path.c_str());
     return full;
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
     std::string full = resolve(path);
-    if (!full.empty()) myBackend->playMusic(full, loop);
+    if (!full.empty())
+        myBackend->playMusic(full, loop);
 }
 
-void AudioEngine::pauseBackgroundMusic() { myBackend->pauseMusic(); }
+void AudioEngine::pauseBackgroundMusic() {
+    myBackend->pauseMusic();
+}
 
-void AudioEngine::resumeBackgroundMusic() { myBackend->resumeMusic(); }
+void AudioEngine::resumeBackgroundMusic() {
+    myBackend->resumeMusic();
+}
 
-void AudioEngine::stopBackgroundMusic(bool releaseData) { myBackend->stopMusic(releaseData); }
+void AudioEngine::stopBackgroundMusic(bool releaseData) {
+    myBackend->stopMusic(releaseData);
+}
 
-bool AudioEngine::isBackgroundMusicPlaying() const { return myBackend->isMusicPlaying(); }
+bool AudioEngine::isBackgroundMusicPlaying() const {
+    return myBackend->isMusicPlaying();
+}
 
 unsigned int AudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan,
                                      float gain) {
@@ -53,12 +66,20 @@ unsigned int AudioEngine::playEffect(const std::string& path, bool loop, float p
     return full.empty() ? 0 : myBackend->playEffect(full, loop, pitch, pan, gain);
 }
 
-void AudioEngine::stopEffect(unsigned int id) { myBackend->stopEffect(id); }
+void AudioEngine::stopEffect(unsigned int id) {
+    myBackend->stopEffect(id);
+}
 
-void AudioEngine::pauseAllEffects() { myBackend->pauseAllEffects(); }
+void AudioEngine::pauseAllEffects() {
+    myBackend->pauseAllEffects();
+}
 
-void AudioEngine::resumeAllEffects() { myBackend->resumeAllEffects(); }
+void AudioEngine::resumeAllEffects() {
+    myBackend->resumeAllEffects();
+}
 
-void AudioEngine::stopAllEffects() { myBackend->stopAllEffects(); }
+void AudioEngine::stopAllEffects() {
+    myBackend->stopAllEffects();
+}
 
 }  // namespace engine

@@ -25,7 +25,9 @@ void DesktopAdPlugin::spendPoints(int points) {
     reportResult(AdResult::PointsSpent, getName() + ": spent " + std::to_string(points));
 }
 
-std::string DesktopAdPlugin::getLabel() const { return getName() + " banner"; }
+std::string DesktopAdPlugin::getLabel() const {
+    return getName() + " banner";
+}
 
 Rect DesktopAdPlugin::getPlaceholderRect(const Size& visible) const {
     bool tablet = false;
@@ -41,13 +43,30 @@ Rect DesktopAdPlugin::getPlaceholderRect(const Size& visible) const {
     float x = (visible.width - width) / 2.0f;
     float y = (visible.height - height) / 2.0f;
     switch (myPosition) {
-        case AdPosition::Top: y = visible.height - height; break;
-        case AdPosition::TopLeft: x = 0.0f; y = visible.height - height; break;
-        case AdPosition::TopRight: x = visible.width - width; y = visible.height - height; break;
-        case AdPosition::Bottom: y = 0.0f; break;
-        case AdPosition::BottomLeft: x = 0.0f; y = 0.0f; break;
-        case AdPosition::BottomRight: x = visible.width - width; y = 0.0f; break;
-        case AdPosition::Center: break;
+        case AdPosition::Top:
+            y = visible.height - height;
+            break;
+        case AdPosition::TopLeft:
+            x = 0.0f;
+            y = visible.height - height;
+            break;
+        case AdPosition::TopRight:
+            x = visible.width - width;
+            y = visible.height - height;
+            break;
+        case AdPosition::Bottom:
+            y = 0.0f;
+            break;
+        case AdPosition::BottomLeft:
+            x = 0.0f;
+            y = 0.0f;
+            break;
+        case AdPosition::BottomRight:
+            x = visible.width - width;
+            y = 0.0f;
+            break;
+        case AdPosition::Center:
+            break;
     }
     return Rect(x, y, width, height);
 }

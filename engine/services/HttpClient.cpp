@@ -30,7 +30,8 @@ struct Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
+        if (easy)
+            curl_easy_cleanup(easy);
         curl_slist_free_all(headers);
     }
 };
@@ -48,7 +49,8 @@ size_t receiveBody(char* data, size_t size, size_t count, void* user) {
 
 bool configure(Transfer& transfer) {
     CURL* easy = curl_easy_init();
-    if (!easy) return false;
+    if (!easy)
+        return false;
     transfer.easy = easy;
     const HttpLimits& limits = transfer.limits;
     curl_easy_setopt(easy, CURLOPT_URL, transfer.request.url.c_str());
@@ -65,14 +67,14 @@ bool configure(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, limits.totalTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(limits.maxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     for (const std::string& header : transfer.request.headers) {
         transfer.headers = curl_slist_append(transfer.headers, header.c_str());
     }
-    if (transfer.headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    if (transfer.headers)
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     if (transfer.request.method == HttpRequest::Method::Post) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
@@ -87,11 +89,11 @@ HttpResponse finish(Transfer& transfer, CURLcode result) {
     response.tag = transfer.request.tag;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.responseCode);
     if (transfer.overCap || result == CURLE_FILESIZE_EXCEEDED) {
-        response.errorText = "response body larger than " +
-                             std::to_string(transfer.limits.maxBodyBytes) + " bytes";
+        response.errorText =
+            "response body larger than " + std::to_string(transfer.limits.maxBodyBytes) + " bytes";
     } else if (result != CURLE_OK) {
-        response.errorText = transfer.errorBuffer[0] ? transfer.errorBuffer
-                                                     : curl_easy_strerror(result);
+        response.errorText =
+            transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(result);
     } else if (response.responseCode < 200 || response.responseCode > 299) {
         response.errorText = "HTTP status " + std::to_string(response.responseCode);
     } else {
@@ -144,7 +146,8 @@ struct HttpClient::Worker {
             HttpLimits currentLimits;
             {
                 std::lock_guard<std::mutex> lock(mutex);
-                if (stopping) break;
+                if (stopping)
+                    break;
                 incoming.swap(queued);
                 currentLimits = limits;
             }
@@ -154,7 +157,8 @@ struct HttpClient::Worker {
             curl_multi_perform(multi, &running);
             int left = 0;
             while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
-                if (message->msg != CURLMSG_DONE) continue;
+                if (message->msg != CURLMSG_DONE)
+                    continue;
                 Transfer* transfer = nullptr;
                 curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
                 CURLcode result = message->data.result;
@@ -228,7 +232,8 @@ void HttpClient::dispatchResponses() {
             Log::info("HttpClient: request %s failed: %s", item.response.tag.c_str(),
                       item.response.errorText.c_str());
         }
-        if (item.callback) item.callback(item.response);
+        if (item.callback)
+            item.callback(item.response);
     }
 }
 

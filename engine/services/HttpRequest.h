@@ -8,11 +8,11 @@
 namespace engine {
 
 struct HttpResponse {
-    bool succeeded = false;    // the transfer completed and the status is 2xx
-    long responseCode = 0;     // HTTP status; 0 when no answer arrived
+    bool succeeded = false;  // the transfer completed and the status is 2xx
+    long responseCode = 0;   // HTTP status; 0 when no answer arrived
     std::string body;
-    std::string errorText;     // why it failed ("" on success)
-    std::string tag;           // the request's tag
+    std::string errorText;  // why it failed ("" on success)
+    std::string tag;        // the request's tag
 };
 
 struct HttpRequest {

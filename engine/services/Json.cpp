@@ -37,8 +37,10 @@ size_t nestingDepth(const std::string& text, size_t limit) {
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > deepest) deepest = depth;
-            if (deepest > limit) return deepest;
+            if (++depth > deepest)
+                deepest = depth;
+            if (deepest > limit)
+                return deepest;
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
@@ -96,48 +98,60 @@ Json::Node convert(const nlohmann::json& value) {
 }
 
 int64_t truncateToInt64(double value, int64_t defaultValue) {
-    if (!std::isfinite(value)) return defaultValue;
+    if (!std::isfinite(value))
+        return defaultValue;
     constexpr double kLimit = 9223372036854775807.0;
-    if (value >= kLimit) return std::numeric_limits<int64_t>::max();
-    if (value <= -kLimit) return std::numeric_limits<int64_t>::min();
+    if (value >= kLimit)
+        return std::numeric_limits<int64_t>::max();
+    if (value <= -kLimit)
+        return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(value);
 }
 
 }  // namespace
 
 Json Json::parse(const std::string& text) {
-    if (nestingDepth(text, maxDepth()) > maxDepth()) return Json();
+    if (nestingDepth(text, maxDepth()) > maxDepth())
+        return Json();
     try {
         nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-        if (parsed.is_discarded()) return Json();
+        if (parsed.is_discarded())
+            return Json();
         return Json(std::make_shared<const Node>(convert(parsed)));
     } catch (const std::exception&) {
         return Json();  // e.g. out of memory while building the tree
     }
 }
 
-Json::Type Json::getType() const { return myNode ? myNode->type : Type::Null; }
+Json::Type Json::getType() const {
+    return myNode ? myNode->type : Type::Null;
+}
 
 bool Json::hasMember(const std::string& name) const {
-    if (!isObject()) return false;
+    if (!isObject())
+        return false;
     for (const auto& [key, value] : myNode->members) {
         (void)value;
-        if (key == name) return true;
+        if (key == name)
+            return true;
     }
     return false;
 }
 
 Json Json::member(const std::string& name) const {
-    if (!isObject()) return Json();
+    if (!isObject())
+        return Json();
     for (const auto& [key, value] : myNode->members) {
-        if (key == name) return Json(std::shared_ptr<const Node>(myNode, &value));
+        if (key == name)
+            return Json(std::shared_ptr<const Node>(myNode, &value));
     }
     return Json();
 }
 
 std::vector<std::string> Json::memberNames() const {
     std::vector<std::string> names;
-    if (!isObject()) return names;
+    if (!isObject())
+        return names;
     for (const auto& [key, value] : myNode->members) {
         (void)value;
         names.push_back(key);
@@ -146,13 +160,16 @@ std::vector<std::string> Json::memberNames() const {
 }
 
 size_t Json::size() const {
-    if (isArray()) return myNode->elements.size();
-    if (isObject()) return myNode->members.size();
+    if (isArray())
+        return myNode->elements.size();
+    if (isObject())
+        return myNode->members.size();
     return 0;
 }
 
 Json Json::at(size_t index) const {
-    if (!isArray() || index >= myNode->elements.size()) return Json();
+    if (!isArray() || index >= myNode->elements.size())
+        return Json();
     return Json(std::shared_ptr<const Node>(myNode, &myNode->elements[index]));
 }
 
@@ -161,7 +178,8 @@ std::string Json::getString(const std::string& defaultValue) const {
 }
 
 int64_t Json::getInt(int64_t defaultValue) const {
-    if (!isNumber()) return defaultValue;
+    if (!isNumber())
+        return defaultValue;
     return myNode->isInteger ? myNode->integer : truncateToInt64(myNode->number, defaultValue);
 }
 
@@ -169,6 +187,8 @@ double Json::getDouble(double defaultValue) const {
     return isNumber() ? myNode->number : defaultValue;
 }
 
-bool Json::getBool(bool defaultValue) const { return isBool() ? myNode->boolean : defaultValue; }
+bool Json::getBool(bool defaultValue) const {
+    return isBool() ? myNode->boolean : defaultValue;
+}
 
 }  // namespace engine

@@ -38,7 +38,8 @@ MixerAudioBackend::~MixerAudioBackend() {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
     }
-    if (myMusic) Mix_FreeMusic(myMusic);
+    if (myMusic)
+        Mix_FreeMusic(myMusic);
     for (auto& entry : myChunks) Mix_FreeChunk(entry.second);
     if (deviceOpen) {
         Mix_CloseAudio();
@@ -50,7 +51,8 @@ MixerAudioBackend::~MixerAudioBackend() {
 bool MixerAudioBackend::playMusic(const std::string& fullPath, bool loop) {
     if (!myMusic || fullPath != myMusicPath) {
         Mix_HaltMusic();
-        if (myMusic) Mix_FreeMusic(myMusic);
+        if (myMusic)
+            Mix_FreeMusic(myMusic);
         myMusicPath.clear();
         // The _RW loader looks at the content to pick the decoder.
         myMusic = Mix_LoadMUS_RW(SDL_RWFromFile(fullPath.c_str(), "rb"), 1);
@@ -67,9 +69,13 @@ bool MixerAudioBackend::playMusic(const std::string& fullPath, bool loop) {
     return true;
 }
 
-void MixerAudioBackend::pauseMusic() { Mix_PauseMusic(); }
+void MixerAudioBackend::pauseMusic() {
+    Mix_PauseMusic();
+}
 
-void MixerAudioBackend::resumeMusic() { Mix_ResumeMusic(); }
+void MixerAudioBackend::resumeMusic() {
+    Mix_ResumeMusic();
+}
 
 void MixerAudioBackend::stopMusic(bool release) {
     Mix_HaltMusic();
@@ -86,7 +92,8 @@ bool MixerAudioBackend::isMusicPlaying() const {
 
 Mix_Chunk* MixerAudioBackend::chunkFor(const std::string& fullPath) {
     auto it = myChunks.find(fullPath);
-    if (it != myChunks.end()) return it->second;
+    if (it != myChunks.end())
+        return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(fullPath.c_str(), "rb"), 1);
     if (!chunk) {
         Log::info("AudioEngine: cannot decode %s (%s)", fullPath.c_str(), Mix_GetError());
@@ -100,10 +107,13 @@ unsigned int MixerAudioBackend::playEffect(const std::string& fullPath, bool loo
                                            float pan, float gain) {
     (void)pitch;
     Mix_Chunk* chunk = chunkFor(fullPath);
-    if (!chunk) return 0;
+    if (!chunk)
+        return 0;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0) return 0;  // every channel busy: the effect is dropped, as on phones
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (channel < 0)
+        return 0;  // every channel busy: the effect is dropped, as on phones
+    Mix_Volume(channel,
+               static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     float p = std::clamp(pan, -1.0f, 1.0f);
     auto left = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f - p)));
     auto right = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f + p)));
@@ -122,10 +132,16 @@ void MixerAudioBackend::stopEffect(unsigned int id) {
     }
 }
 
-void MixerAudioBackend::pauseAllEffects() { Mix_Pause(-1); }
+void MixerAudioBackend::pauseAllEffects() {
+    Mix_Pause(-1);
+}
 
-void MixerAudioBackend::resumeAllEffects() { Mix_Resume(-1); }
+void MixerAudioBackend::resumeAllEffects() {
+    Mix_Resume(-1);
+}
 
-void MixerAudioBackend::stopAllEffects() { Mix_HaltChannel(-1); }
+void MixerAudioBackend::stopAllEffects() {
+    Mix_HaltChannel(-1);
+}
 
 }  // namespace engine

@@ -27,7 +27,8 @@ AdPlugin* PluginManager::loadPlugin(const std::string& name) {
         return nullptr;
     }
     std::unique_ptr<AdPlugin> plugin = it->second(name);
-    if (!plugin) return nullptr;
+    if (!plugin)
+        return nullptr;
     myPlugins.push_back(std::move(plugin));
     return myPlugins.back().get();
 }
@@ -40,7 +41,9 @@ void PluginManager::unloadPlugin(AdPlugin* plugin) {
                     myPlugins.end());
 }
 
-void PluginManager::unloadAll() { myPlugins.clear(); }
+void PluginManager::unloadAll() {
+    myPlugins.clear();
+}
 
 void PluginManager::registerFactory(const std::string& name, Factory factory) {
     myFactories[name] = std::move(factory);

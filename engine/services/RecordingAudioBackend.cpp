@@ -18,7 +18,8 @@ bool startsWith(const std::vector<unsigned char>& bytes, const char* magic, size
 }  // namespace
 
 bool RecordingAudioBackend::looksLikeSound(const std::vector<unsigned char>& bytes) {
-    if (startsWith(bytes, "RIFF") && startsWith(bytes, "WAVE", 8)) return true;
+    if (startsWith(bytes, "RIFF") && startsWith(bytes, "WAVE", 8))
+        return true;
     if (startsWith(bytes, "OggS") || startsWith(bytes, "fLaC") || startsWith(bytes, "ID3")) {
         return true;
     }
@@ -32,7 +33,8 @@ bool RecordingAudioBackend::decodable(const std::string& fullPath) const {
     std::vector<unsigned char> head(16, 0);
     in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    if (looksLikeSound(head)) return true;
+    if (looksLikeSound(head))
+        return true;
     Log::info("AudioEngine: cannot decode %s", fullPath.c_str());
     return false;
 }
@@ -44,7 +46,8 @@ void RecordingAudioBackend::record(const std::string& operation) {
 }
 
 bool RecordingAudioBackend::playMusic(const std::string& fullPath, bool loop) {
-    if (!decodable(fullPath)) return false;
+    if (!decodable(fullPath))
+        return false;
     AudioCall call;
     call.operation = "playMusic";
     call.path = fullPath;
@@ -58,7 +61,8 @@ bool RecordingAudioBackend::playMusic(const std::string& fullPath, bool loop) {
 
 void RecordingAudioBackend::pauseMusic() {
     record("pauseMusic");
-    if (myMusicPlaying) myMusicPaused = true;
+    if (myMusicPlaying)
+        myMusicPaused = true;
 }
 
 void RecordingAudioBackend::resumeMusic() {
@@ -73,12 +77,14 @@ void RecordingAudioBackend::stopMusic(bool release) {
     myCalls.push_back(call);
     myMusicPlaying = false;
     myMusicPaused = false;
-    if (release) myMusicPath.clear();
+    if (release)
+        myMusicPath.clear();
 }
 
 unsigned int RecordingAudioBackend::playEffect(const std::string& fullPath, bool loop, float pitch,
                                                float pan, float gain) {
-    if (!decodable(fullPath)) return 0;
+    if (!decodable(fullPath))
+        return 0;
     AudioCall call;
     call.operation = "playEffect";
     call.path = fullPath;
@@ -88,7 +94,8 @@ unsigned int RecordingAudioBackend::playEffect(const std::string& fullPath, bool
     call.gain = gain;
     call.id = myNextEffectId++;
     myCalls.push_back(call);
-    if (loop) myLoopingEffects.push_back(call.id);
+    if (loop)
+        myLoopingEffects.push_back(call.id);
     return call.id;
 }
 
@@ -101,9 +108,13 @@ void RecordingAudioBackend::stopEffect(unsigned int id) {
                            myLoopingEffects.end());
 }
 
-void RecordingAudioBackend::pauseAllEffects() { record("pauseAllEffects"); }
+void RecordingAudioBackend::pauseAllEffects() {
+    record("pauseAllEffects");
+}
 
-void RecordingAudioBackend::resumeAllEffects() { record("resumeAllEffects"); }
+void RecordingAudioBackend::resumeAllEffects() {
+    record("resumeAllEffects");
+}
 
 void RecordingAudioBackend::stopAllEffects() {
     record("stopAllEffects");

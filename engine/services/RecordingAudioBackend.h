@@ -18,8 +18,8 @@ struct AudioCall {
     float pitch = 1.0f;
     float pan = 0.0f;
     float gain = 1.0f;
-    bool release = false;   // stopMusic
-    unsigned int id = 0;    // effect id given (playEffect) or asked for (stopEffect)
+    bool release = false;  // stopMusic
+    unsigned int id = 0;   // effect id given (playEffect) or asked for (stopEffect)
 };
 
 class RecordingAudioBackend : public AudioBackend {

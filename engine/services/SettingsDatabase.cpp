@@ -24,7 +24,7 @@ std::string folderOf(const std::string& path) {
 
 std::string dateStamp() {
     std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     char buffer[32];
     std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
@@ -33,7 +33,8 @@ std::string dateStamp() {
 
 std::string columnText(sqlite3_stmt* statement, int column) {
     const unsigned char* text = sqlite3_column_text(statement, column);
-    if (!text) return "";
+    if (!text)
+        return "";
     return std::string(reinterpret_cast<const char*>(text),
                        static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
@@ -70,16 +71,19 @@ bool readRowsFrom(const std::string& uri, int flags,
 
 }  // namespace
 
-SettingsDatabase::~SettingsDatabase() { close(); }
+SettingsDatabase::~SettingsDatabase() {
+    close();
+}
 
 bool SettingsDatabase::open(const std::string& path) {
     close();
     myPath = path;
     std::string error;
     if (!ensureOpen(&error)) {
-        Log::info("UserDefault: cannot open %s (%s); settings stay in memory until it can be "
-                  "written",
-                  myPath.c_str(), error.c_str());
+        Log::info(
+            "UserDefault: cannot open %s (%s); settings stay in memory until it can be "
+            "written",
+            myPath.c_str(), error.c_str());
         close();
         return false;
     }
@@ -96,9 +100,9 @@ void SettingsDatabase::close() {
 
 SettingsDatabase::OpenResult SettingsDatabase::tryOpen(std::string* error) {
     close();
-    int code = sqlite3_open_v2(myPath.c_str(), &myDatabase,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                               nullptr);
+    int code =
+        sqlite3_open_v2(myPath.c_str(), &myDatabase,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) {
         *error = myDatabase ? sqlite3_errmsg(myDatabase) : sqlite3_errstr(code);
         close();
@@ -120,13 +124,16 @@ SettingsDatabase::OpenResult SettingsDatabase::tryOpen(std::string* error) {
     // whole (small) file is checked once here rather than failing a commit later.
     sqlite3_stmt* check = nullptr;
     code = sqlite3_prepare_v2(myDatabase, "PRAGMA quick_check", -1, &check, nullptr);
-    if (code == SQLITE_OK) code = sqlite3_step(check);
+    if (code == SQLITE_OK)
+        code = sqlite3_step(check);
     bool healthy = code == SQLITE_ROW && columnText(check, 0) == "ok";
-    if (code != SQLITE_ROW) *error = sqlite3_errmsg(myDatabase);
+    if (code != SQLITE_ROW)
+        *error = sqlite3_errmsg(myDatabase);
     sqlite3_finalize(check);
     if (!healthy) {
         if (code == SQLITE_ROW || isBrokenFileCode(code)) {
-            if (error->empty()) *error = "integrity check failed";
+            if (error->empty())
+                *error = "integrity check failed";
             close();
             return OpenResult::NotADatabase;
         }
@@ -162,7 +169,8 @@ bool SettingsDatabase::moveAside() {
     // The journal files belong to the broken file; a fresh database must not replay them.
     for (const char* suffix : {"-wal", "-shm"}) {
         std::string journal = myPath + suffix;
-        if (exists(journal)) std::rename(journal.c_str(), (backup + suffix).c_str());
+        if (exists(journal))
+            std::rename(journal.c_str(), (backup + suffix).c_str());
     }
     FileUtils::syncFolder(folderOf(myPath));
     Log::info("UserDefault: %s is not a database; moved aside to %s, starting with an empty store",
@@ -184,8 +192,8 @@ bool SettingsDatabase::prepareStatements(std::string* error) {
     const char* upsert =
         "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
-    if (sqlite3_prepare_v3(myDatabase, upsert, -1, SQLITE_PREPARE_PERSISTENT, &myUpsert,
-                           nullptr) != SQLITE_OK ||
+    if (sqlite3_prepare_v3(myDatabase, upsert, -1, SQLITE_PREPARE_PERSISTENT, &myUpsert, nullptr) !=
+            SQLITE_OK ||
         sqlite3_prepare_v3(myDatabase, "DELETE FROM settings WHERE key = ?1", -1,
                            SQLITE_PREPARE_PERSISTENT, &myDelete, nullptr) != SQLITE_OK) {
         *error = sqlite3_errmsg(myDatabase);
@@ -207,7 +215,8 @@ std::map<std::string, SettingsDatabase::Entry> SettingsDatabase::readAll() {
         readRows(myDatabase, &rows);
         return rows;
     }
-    if (!exists(myPath)) return rows;
+    if (!exists(myPath))
+        return rows;
     // The file could not be opened for writing (a read-only folder): show what it holds anyway.
     // A WAL database needs its shared-memory file, which such a folder cannot hold. Without a
     // WAL the main file is the whole state and can be read as immutable; with one, a plain
@@ -221,20 +230,22 @@ std::map<std::string, SettingsDatabase::Entry> SettingsDatabase::readAll() {
 }
 
 bool SettingsDatabase::ensureOpen(std::string* error) {
-    if (myDatabase) return true;
+    if (myDatabase)
+        return true;
     OpenResult result = tryOpen(error);
-    if (result == OpenResult::NotADatabase && moveAside()) result = tryOpen(error);
+    if (result == OpenResult::NotADatabase && moveAside())
+        result = tryOpen(error);
     return result == OpenResult::Ok;
 }
 
 bool SettingsDatabase::write(const std::map<std::string, std::optional<Entry>>& changes,
                              std::string* error) {
-    if (!ensureOpen(error) || !execute("BEGIN IMMEDIATE", error)) return false;
+    if (!ensureOpen(error) || !execute("BEGIN IMMEDIATE", error))
+        return false;
     bool ok = true;
     for (const auto& [key, change] : changes) {
         sqlite3_stmt* statement = change ? myUpsert : myDelete;
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()),
-                          SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         if (change) {
             sqlite3_bind_text(statement, 2, change->type.data(),
                               static_cast<int>(change->type.size()), SQLITE_TRANSIENT);
@@ -242,12 +253,15 @@ bool SettingsDatabase::write(const std::map<std::string, std::optional<Entry>>& 
                               static_cast<int>(change->value.size()), SQLITE_TRANSIENT);
         }
         ok = sqlite3_step(statement) == SQLITE_DONE;
-        if (!ok) *error = sqlite3_errmsg(myDatabase);
+        if (!ok)
+            *error = sqlite3_errmsg(myDatabase);
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
-        if (!ok) break;
+        if (!ok)
+            break;
     }
-    if (ok) ok = execute("COMMIT", error);
+    if (ok)
+        ok = execute("COMMIT", error);
     if (!ok && !sqlite3_get_autocommit(myDatabase)) {
         std::string ignored;
         execute("ROLLBACK", &ignored);
@@ -255,11 +269,11 @@ bool SettingsDatabase::write(const std::map<std::string, std::optional<Entry>>& 
     return ok;
 }
 
-bool SettingsDatabase::replaceAll(const std::map<std::string, Entry>& entries,
-                                  std::string* error) {
+bool SettingsDatabase::replaceAll(const std::map<std::string, Entry>& entries, std::string* error) {
     std::map<std::string, std::optional<Entry>> changes;
     std::map<std::string, Entry> current;
-    if (!ensureOpen(error)) return false;
+    if (!ensureOpen(error))
+        return false;
     if (!readRows(myDatabase, &current)) {
         *error = sqlite3_errmsg(myDatabase);
         return false;
@@ -273,7 +287,8 @@ bool SettingsDatabase::replaceAll(const std::map<std::string, Entry>& entries,
 }
 
 bool SettingsDatabase::checkpoint() {
-    if (!myDatabase) return false;
+    if (!myDatabase)
+        return false;
     int code = sqlite3_wal_checkpoint_v2(myDatabase, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
                                          nullptr);
     if (code != SQLITE_OK) {

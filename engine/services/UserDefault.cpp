@@ -52,7 +52,8 @@ struct UserDefault::Impl {
 
     const Entry* find(const std::string& key, const char* type) const {
         auto it = values.find(key);
-        if (it == values.end() || it->second.type != type) return nullptr;
+        if (it == values.end() || it->second.type != type)
+            return nullptr;
         return &it->second;
     }
 
@@ -63,18 +64,21 @@ struct UserDefault::Impl {
     }
 
     bool commitPending() {
-        if (pending.empty()) return true;
+        if (pending.empty())
+            return true;
         std::string error;
         if (!database.write(pending, &error)) {
             if (!failing) {
-                Log::info("UserDefault: commit of %zu settings failed (%s); kept for the next "
-                          "commit",
-                          pending.size(), error.c_str());
+                Log::info(
+                    "UserDefault: commit of %zu settings failed (%s); kept for the next "
+                    "commit",
+                    pending.size(), error.c_str());
             }
             failing = true;
             return false;
         }
-        if (failing) Log::info("UserDefault: commit succeeded again");
+        if (failing)
+            Log::info("UserDefault: commit succeeded again");
         failing = false;
         pending.clear();
         return true;
@@ -87,7 +91,8 @@ namespace {
 // reach whichever store is open at the time, so reopening needs no new hooks.
 void installFrameHooks() {
     static bool installed = false;
-    if (installed) return;
+    if (installed)
+        return;
     installed = true;
     Director& director = Director::getInstance();
     director.addFrameHook(FramePhase::BeginFrame, [] { UserDefault::getInstance().beginBatch(); });
@@ -114,7 +119,8 @@ void UserDefault::reopen(const std::string& directory) {
 
 UserDefault::UserDefault(const std::string& directory) : myImpl(std::make_unique<Impl>()) {
     std::string folder = directory.empty() ? FileUtils::getInstance().getWritablePath() : directory;
-    if (folder.back() != '/') folder += '/';
+    if (folder.back() != '/')
+        folder += '/';
     myImpl->database.open(folder + "settings.sqlite");
     myImpl->values = myImpl->database.readAll();
 }
@@ -131,7 +137,8 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
     const Impl::Entry* entry = myImpl->find(key, kTypeInt);
-    if (!entry) return defaultValue;
+    if (!entry)
+        return defaultValue;
     char* end = nullptr;
     errno = 0;
     long long value = std::strtoll(entry->value.c_str(), &end, 10);
@@ -144,7 +151,8 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) {
     const Impl::Entry* entry = myImpl->find(key, kTypeFloat);
-    if (!entry) return defaultValue;
+    if (!entry)
+        return defaultValue;
     char* end = nullptr;
     float value = std::strtof(entry->value.c_str(), &end);
     return (end == entry->value.c_str() || *end != '\0') ? defaultValue : value;
@@ -152,7 +160,8 @@ float UserDefault::getFloatForKey(const std::string& key, float defaultValue) {
 
 double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) {
     const Impl::Entry* entry = myImpl->find(key, kTypeDouble);
-    if (!entry) return defaultValue;
+    if (!entry)
+        return defaultValue;
     char* end = nullptr;
     double value = std::strtod(entry->value.c_str(), &end);
     return (end == entry->value.c_str() || *end != '\0') ? defaultValue : value;
@@ -160,9 +169,12 @@ double UserDefault::getDoubleForKey(const std::string& key, double defaultValue)
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
     const Impl::Entry* entry = myImpl->find(key, kTypeBool);
-    if (!entry) return defaultValue;
-    if (entry->value == "1") return true;
-    if (entry->value == "0") return false;
+    if (!entry)
+        return defaultValue;
+    if (entry->value == "1")
+        return true;
+    if (entry->value == "0")
+        return false;
     return defaultValue;
 }
 
@@ -193,10 +205,13 @@ void UserDefault::deleteValueForKey(const std::string& key) {
 }
 
 void UserDefault::flush() {
-    if (!myImpl->inBatch) myImpl->commitPending();
+    if (!myImpl->inBatch)
+        myImpl->commitPending();
 }
 
-void UserDefault::beginBatch() { myImpl->inBatch = true; }
+void UserDefault::beginBatch() {
+    myImpl->inBatch = true;
+}
 
 bool UserDefault::commit() {
     myImpl->inBatch = false;
@@ -208,7 +223,9 @@ void UserDefault::syncFully() {
     myImpl->database.checkpoint();
 }
 
-bool UserDefault::hasPendingWrites() const { return !myImpl->pending.empty(); }
+bool UserDefault::hasPendingWrites() const {
+    return !myImpl->pending.empty();
+}
 
 std::map<std::string, std::pair<std::string, std::string>> UserDefault::entries() const {
     std::map<std::string, std::pair<std::string, std::string>> result;
@@ -223,8 +240,8 @@ bool UserDefault::replaceAll(
     std::map<std::string, Impl::Entry> replacement;
     for (const auto& [key, typed] : entries) {
         const std::string& type = typed.first;
-        if (type != kTypeString && type != kTypeInt && type != kTypeFloat &&
-            type != kTypeDouble && type != kTypeBool) {
+        if (type != kTypeString && type != kTypeInt && type != kTypeFloat && type != kTypeDouble &&
+            type != kTypeBool) {
             Log::info("UserDefault: import refused, key %s has the unknown type %s", key.c_str(),
                       type.c_str());
             return false;
@@ -232,7 +249,8 @@ bool UserDefault::replaceAll(
         replacement[key] = Impl::Entry{type, typed.second};
     }
     // Pending writes go first so that the replacement is the last word on every key.
-    if (!myImpl->commitPending()) return false;
+    if (!myImpl->commitPending())
+        return false;
     std::string error;
     if (!myImpl->database.replaceAll(replacement, &error)) {
         Log::info("UserDefault: import failed (%s); store unchanged", error.c_str());

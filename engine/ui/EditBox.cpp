@@ -18,7 +18,9 @@ EditBox* gFocused = nullptr;  // not retained: the box clears it when it leaves 
 
 constexpr float kPadding = 10.0f;
 
-bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
 
 }  // namespace
 
@@ -33,13 +35,17 @@ EditBox* EditBox::create(const Size& size, const std::string& backgroundImage) {
 }
 
 EditBox::~EditBox() {
-    if (gFocused == this) gFocused = nullptr;
+    if (gFocused == this)
+        gFocused = nullptr;
 }
 
-EditBox* EditBox::getFocused() { return gFocused; }
+EditBox* EditBox::getFocused() {
+    return gFocused;
+}
 
 bool EditBox::initWithSize(const Size& size, const std::string& backgroundImage) {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     myBackground = Scale9Sprite::create(backgroundImage);
     if (myBackground) {
@@ -50,7 +56,8 @@ bool EditBox::initWithSize(const Size& size, const std::string& backgroundImage)
     myTextLabel = Label::createWithSystemFont("", "", fontSize);
     myPlaceHolderLabel = Label::createWithSystemFont("", "", fontSize);
     for (Label* label : {myTextLabel, myPlaceHolderLabel}) {
-        if (!label) return false;
+        if (!label)
+            return false;
         label->setAnchorPoint(Vec2::ANCHOR_MIDDLE_LEFT);
         addChild(label, 1);
     }
@@ -77,14 +84,16 @@ void EditBox::registerListener() {
 
 void EditBox::setContentSize(const Size& size) {
     Node::setContentSize(size);
-    if (myBackground) myBackground->setPreferredSize(size);
+    if (myBackground)
+        myBackground->setPreferredSize(size);
     layoutLabels();
 }
 
 void EditBox::layoutLabels() {
     const Size& size = getContentSize();
     for (Label* label : {myTextLabel, myPlaceHolderLabel}) {
-        if (!label) continue;
+        if (!label)
+            continue;
         label->setPosition(kPadding, size.height / 2.0f);
     }
 }
@@ -98,7 +107,8 @@ void EditBox::onEnter() {
 void EditBox::onExit() {
     myPressed = false;
     // Silently: the delegate is often the screen being torn down around this box.
-    if (gFocused == this) gFocused = nullptr;
+    if (gFocused == this)
+        gFocused = nullptr;
     Node::onExit();
 }
 
@@ -121,7 +131,8 @@ void EditBox::setPlaceHolder(const std::string& text) {
 void EditBox::setFont(const std::string& fontFile, float fontSize) {
     Label* text = Label::createWithTTF(myText, fontFile, fontSize);
     Label* placeHolder = Label::createWithTTF(myPlaceHolder, fontFile, fontSize);
-    if (!text || !placeHolder) return;
+    if (!text || !placeHolder)
+        return;
     text->setColor(myTextLabel->getColor());
     placeHolder->setColor(myPlaceHolderLabel->getColor());
     removeChild(myTextLabel);
@@ -136,7 +147,9 @@ void EditBox::setFont(const std::string& fontFile, float fontSize) {
     refreshLabels();
 }
 
-void EditBox::setFontColor(const Color3B& color) { myTextLabel->setColor(color); }
+void EditBox::setFontColor(const Color3B& color) {
+    myTextLabel->setColor(color);
+}
 
 void EditBox::setPlaceholderFontColor(const Color3B& color) {
     myPlaceHolderLabel->setColor(color);
@@ -150,37 +163,47 @@ void EditBox::refreshLabels() {
 }
 
 void EditBox::openKeyboard() {
-    if (gFocused == this) return;
-    if (gFocused) gFocused->closeKeyboard();
+    if (gFocused == this)
+        return;
+    if (gFocused)
+        gFocused->closeKeyboard();
     gFocused = this;
-    if (myDelegate) myDelegate->editBoxEditingDidBegin(this);
+    if (myDelegate)
+        myDelegate->editBoxEditingDidBegin(this);
 }
 
 void EditBox::closeKeyboard() {
-    if (gFocused != this) return;
+    if (gFocused != this)
+        return;
     gFocused = nullptr;
-    if (myDelegate) myDelegate->editBoxEditingDidEnd(this);
+    if (myDelegate)
+        myDelegate->editBoxEditingDidEnd(this);
 }
 
 bool EditBox::insertText(const std::string& utf8) {
-    if (gFocused != this) return false;
+    if (gFocused != this)
+        return false;
     std::u32string current = Utf8::decode(myText);
     std::u32string added;
     for (char32_t c : Utf8::decode(utf8)) {
-        if (c == U'\n' || c == U'\r') continue;  // one line: the host sends return separately
-        if (myInputMode == EditBoxInputMode::Numeric && !isDigit(c)) continue;
+        if (c == U'\n' || c == U'\r')
+            continue;  // one line: the host sends return separately
+        if (myInputMode == EditBoxInputMode::Numeric && !isDigit(c))
+            continue;
         if (myMaxLength > 0 && current.size() + added.size() >= static_cast<size_t>(myMaxLength)) {
             break;
         }
         added.push_back(c);
     }
-    if (added.empty()) return false;
+    if (added.empty())
+        return false;
     changeText(Utf8::encode(current + added));
     return true;
 }
 
 bool EditBox::deleteBackward() {
-    if (gFocused != this || myText.empty()) return false;
+    if (gFocused != this || myText.empty())
+        return false;
     std::u32string current = Utf8::decode(myText);
     current.pop_back();
     changeText(Utf8::encode(current));
@@ -188,16 +211,19 @@ bool EditBox::deleteBackward() {
 }
 
 void EditBox::sendReturn() {
-    if (gFocused != this) return;
+    if (gFocused != this)
+        return;
     Ptr<EditBox> keep(this);  // a delegate may remove the box
     closeKeyboard();
-    if (myDelegate) myDelegate->editBoxReturn(this);
+    if (myDelegate)
+        myDelegate->editBoxReturn(this);
 }
 
 void EditBox::changeText(std::string text) {
     myText = std::move(text);
     refreshLabels();
-    if (myDelegate) myDelegate->editBoxTextChanged(this, myText);
+    if (myDelegate)
+        myDelegate->editBoxTextChanged(this, myText);
 }
 
 bool EditBox::containsTouch(const Touch* touch) const {
@@ -207,7 +233,8 @@ bool EditBox::containsTouch(const Touch* touch) const {
 bool EditBox::onTouchBegan(Touch* touch, Event* /*event*/) {
     if (!containsTouch(touch)) {
         // A touch elsewhere ends editing, as tapping away closes a phone's keyboard.
-        if (gFocused == this) closeKeyboard();
+        if (gFocused == this)
+            closeKeyboard();
         return false;
     }
     myPressed = true;
@@ -216,7 +243,8 @@ bool EditBox::onTouchBegan(Touch* touch, Event* /*event*/) {
 
 void EditBox::onTouchEnded(Touch* touch, Event* /*event*/) {
     myPressed = false;
-    if (containsTouch(touch)) openKeyboard();
+    if (containsTouch(touch))
+        openKeyboard();
 }
 
 }  // namespace engine

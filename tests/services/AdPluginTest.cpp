@@ -118,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlacementCase{"PhoneBottom", AdPosition::Bottom, "1", {0, 0, 640, 100}},
                       PlacementCase{"PhoneTop", AdPosition::Top, "1", {0, 1036, 640, 100}},
                       PlacementCase{"PhoneCenter", AdPosition::Center, "1", {0, 518, 640, 100}},
-                      PlacementCase{"TabletBottomRight", AdPosition::BottomRight, "2",
-                                    {-88, 0, 728, 90}},
+                      PlacementCase{
+                          "TabletBottomRight", AdPosition::BottomRight, "2", {-88, 0, 728, 90}},
                       PlacementCase{"TabletTopLeft", AdPosition::TopLeft, "2", {0, 1046, 728, 90}},
                       PlacementCase{"TabletBottom", AdPosition::Bottom, "2", {-44, 0, 728, 90}}),
     [](const ::testing::TestParamInfo<PlacementCase>& param) {

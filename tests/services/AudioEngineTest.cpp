@@ -69,7 +69,8 @@ protected:
     static size_t logLinesWith(const std::string& fragment) {
         size_t count = 0;
         for (const std::string& line : engine::Log::recent()) {
-            if (line.find(fragment) != std::string::npos) ++count;
+            if (line.find(fragment) != std::string::npos)
+                ++count;
         }
         return count;
     }
@@ -101,10 +102,10 @@ TEST_F(AudioEngineTest, RecordingBackendRecordsEveryCallInOrder) {
     const auto& calls = audio().getRecording()->getCalls();
     std::vector<std::string> operations;
     for (const engine::AudioCall& call : calls) operations.push_back(call.operation);
-    EXPECT_EQ(operations, (std::vector<std::string>{
-                              "playMusic", "pauseMusic", "resumeMusic", "playEffect",
-                              "playEffect", "pauseAllEffects", "resumeAllEffects",
-                              "stopAllEffects", "stopMusic"}));
+    EXPECT_EQ(operations,
+              (std::vector<std::string>{"playMusic", "pauseMusic", "resumeMusic", "playEffect",
+                                        "playEffect", "pauseAllEffects", "resumeAllEffects",
+                                        "stopAllEffects", "stopMusic"}));
     EXPECT_EQ(calls[0].path, myAssets.file("hd/sounds/tone.mp3"));
     EXPECT_TRUE(calls[0].loop);
     EXPECT_EQ(calls[3].pitch, 1.5f);
@@ -131,7 +132,8 @@ class UnplayableSoundTest : public AudioEngineTest,
 TEST_P(UnplayableSoundTest, PlaysNothingAndLogsOneLine) {
     auto [path, useMixer] = GetParam();
     if (useMixer) {
-        if (!std::getenv("SDL_AUDIODRIVER")) ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!std::getenv("SDL_AUDIODRIVER"))
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_TRUE(audio().useMixerBackend());
     }
     engine::Log::clearRecent();
@@ -159,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(AudioEngineTest, MixerPlaysWavContentWhateverTheFileIsCalled) {
-    if (!std::getenv("SDL_AUDIODRIVER")) ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!std::getenv("SDL_AUDIODRIVER"))
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(audio().useMixerBackend());
     EXPECT_EQ(audio().getRecording(), nullptr);
     audio().playBackgroundMusic("sounds/tone.mp3");

@@ -70,7 +70,8 @@ TEST_F(ClockTest, SeededGeneratorSpreadsOverTheRange) {
     for (int i = 0; i < 1000; ++i) {
         uint32_t n = Random::next32();
         distinct.insert(n);
-        if (n >= 0x80000000u) ++high;
+        if (n >= 0x80000000u)
+            ++high;
     }
     EXPECT_GT(distinct.size(), 990u);
     EXPECT_GT(high, 400);

@@ -35,7 +35,8 @@ protected:
     void SetUp() override {
         engine::Log::setEchoToStderr(false);
         engine::Director::getInstance().reset();
-        SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* image =
+            SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(image, nullptr, 0xFFFFFFFFu);
         IMG_SavePNG(image, myFolder.file("field.png").c_str());
         SDL_FreeSurface(image);
@@ -114,9 +115,10 @@ TEST_P(EditBoxInputTest, KeepsWhatTheModeAndLengthAllow) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, EditBoxInputTest,
     ::testing::Values(
-        LengthCase{"NumericCapsAtTen", EditBoxInputMode::Numeric, 10, "1234567890123", "1234567890"},
-        LengthCase{"NumericDropsSignsAndWideDigits", EditBoxInputMode::Numeric, 0,
-                   "-1.5e3１２", "153"},
+        LengthCase{"NumericCapsAtTen", EditBoxInputMode::Numeric, 10, "1234567890123",
+                   "1234567890"},
+        LengthCase{"NumericDropsSignsAndWideDigits", EditBoxInputMode::Numeric, 0, "-1.5e3１２",
+                   "153"},
         LengthCase{"AnyCountsCharactersNotBytes", EditBoxInputMode::Any, 2, "日本語", "日本"},
         LengthCase{"AnyWithoutLimit", EditBoxInputMode::Any, 0, "pay 12 now", "pay 12 now"},
         LengthCase{"LineFeedsAreNotText", EditBoxInputMode::Any, 0, "a\nb\r", "ab"}),

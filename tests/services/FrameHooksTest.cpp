@@ -31,7 +31,8 @@ TEST_F(FrameHooksTest, WritesFlushedDuringAFrameAreCommittedWhenItEnds) {
     std::optional<std::string> seenInsideFrame = std::string("unset");
     bool active = false;
     addHook(FramePhase::BeginFrame, [&] {
-        if (!active) return;
+        if (!active)
+            return;
         store().setIntegerForKey("SALE", 1);
         store().flush();
         store().setIntegerForKey("MONEY", 500);

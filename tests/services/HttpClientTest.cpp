@@ -65,8 +65,8 @@ struct Case {
     const char* path;
     bool succeeded;
     long code;
-    const char* body;         // expected body, or nullptr when it must be empty
-    const char* errorPart;    // part of the error text, "" for success
+    const char* body;       // expected body, or nullptr when it must be empty
+    const char* errorPart;  // part of the error text, "" for success
 };
 
 class HttpOutcomeTest : public HttpClientTest, public ::testing::WithParamInterface<Case> {};
@@ -88,8 +88,7 @@ TEST_P(HttpOutcomeTest, ArrivesOnTheMainThreadWithItsOutcome) {
         EXPECT_TRUE(response->body.empty()) << response->body.size() << " bytes";
     }
     if (*c.errorPart) {
-        EXPECT_NE(response->errorText.find(c.errorPart), std::string::npos)
-            << response->errorText;
+        EXPECT_NE(response->errorText.find(c.errorPart), std::string::npos) << response->errorText;
     } else {
         EXPECT_EQ(response->errorText, "");
     }
@@ -104,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"StreamedBodyOverCap", "/slow-big", false, 200, nullptr,
                            "larger than 100000"},
                       Case{"RedirectFollowed", "/to-ok", true, 200, "hello", ""},
-                      Case{"RedirectToFileRefused", "/to-file", false, 302, nullptr,
-                           "rotocol"},
+                      Case{"RedirectToFileRefused", "/to-file", false, 302, nullptr, "rotocol"},
                       Case{"EndlessRedirects", "/loop", false, 302, nullptr, "edirect"}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
@@ -205,7 +203,8 @@ TEST_F(HttpClientTest, DestroyingTheClientMidRequestAbandonsItSilently) {
     request.url = myServer.url("/hang");
     request.callback = [&](const HttpResponse&) { called = true; };
     client->send(std::move(request));
-    while (myServer.hangingRequests() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (myServer.hangingRequests() == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
     auto start = std::chrono::steady_clock::now();
     client.reset();

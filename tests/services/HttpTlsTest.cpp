@@ -18,9 +18,9 @@ namespace {
 
 // Makes a self-signed certificate for 127.0.0.1 with the openssl program.
 bool makeSelfSignedCertificate(const std::string& certificate, const std::string& key) {
-    std::vector<std::string> arguments{"openssl", "req", "-x509", "-newkey", "rsa:2048",
-                                       "-nodes", "-keyout", key, "-out", certificate,
-                                       "-days", "1", "-subj", "/CN=127.0.0.1"};
+    std::vector<std::string> arguments{"openssl", "req",     "-x509", "-newkey",      "rsa:2048",
+                                       "-nodes",  "-keyout", key,     "-out",         certificate,
+                                       "-days",   "1",       "-subj", "/CN=127.0.0.1"};
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

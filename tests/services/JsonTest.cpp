@@ -91,9 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongRead{R"({"v": null})", "Null", Json::Type::Null},
                       WrongRead{R"({"w": 1})", "Missing", Json::Type::Null},
                       WrongRead{R"([{"v": 1}])", "NotAnObject", Json::Type::Null}),
-    [](const ::testing::TestParamInfo<WrongRead>& param) {
-        return std::string(param.param.name);
-    });
+    [](const ::testing::TestParamInfo<WrongRead>& param) { return std::string(param.param.name); });
 
 class JsonHostileTest : public ::testing::TestWithParam<std::string> {};
 
@@ -114,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string(100000, '{'), std::string(300, '[') + std::string(300, ']')));
 
 TEST(Json, NestingUpToTheLimitParsesAndBracketsInTextDoNotCount) {
-    std::string deep = std::string(Json::maxDepth(), '[') + "7" + std::string(Json::maxDepth(), ']');
+    std::string deep =
+        std::string(Json::maxDepth(), '[') + "7" + std::string(Json::maxDepth(), ']');
     Json value = Json::parse(deep);
     for (size_t i = 0; i < Json::maxDepth(); ++i) {
         ASSERT_TRUE(value.isArray()) << "level " << i;

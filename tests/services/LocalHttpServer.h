@@ -34,15 +34,15 @@ public:
             res.set_content(std::string(bigBytes, 'b'), "application/octet-stream");
         });
         myServer.Get("/slow-big", [](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider(
-                "application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
-                    if (offset >= bigBytes) {
-                        sink.done();
-                        return true;
-                    }
-                    std::string chunk(10000, 'c');
-                    return sink.write(chunk.data(), chunk.size());
-                });
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [](size_t offset, httplib::DataSink& sink) {
+                                                 if (offset >= bigBytes) {
+                                                     sink.done();
+                                                     return true;
+                                                 }
+                                                 std::string chunk(10000, 'c');
+                                                 return sink.write(chunk.data(), chunk.size());
+                                             });
         });
         myServer.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
             ++myHanging;

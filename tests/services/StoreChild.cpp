@@ -14,7 +14,9 @@ extern char** environ;
 
 namespace {
 
-std::string frameKey(int index) { return "FRAME_KEY_" + std::to_string(index); }
+std::string frameKey(int index) {
+    return "FRAME_KEY_" + std::to_string(index);
+}
 
 // Writes frames forever: every frame sets all keys to its number (and a long text, so a commit
 // spans many pages), flushes, and commits; after each commit the frame number is reported.
@@ -32,7 +34,8 @@ int writeFrames(const std::string& directory) {
             store.setStringForKey(frameKey(k) + "_TEXT", std::to_string(frame) + padding);
             store.flush();
         }
-        if (!store.commit()) return 3;
+        if (!store.commit())
+            return 3;
         std::printf("%d\n", frame);
         std::fflush(stdout);
     }
@@ -42,7 +45,8 @@ int writeFrames(const std::string& directory) {
 // read-only; reports what it read and whether a commit succeeded.
 int openWithoutPermission(const std::string& directory) {
     engine::Log::setEchoToStderr(false);
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        return 10;
     engine::UserDefault::reopen(directory);
     engine::UserDefault& store = engine::UserDefault::getInstance();
     std::printf("read %d\n", store.getIntegerForKey("KEPT", -1));
@@ -58,8 +62,10 @@ int openWithoutPermission(const std::string& directory) {
 }  // namespace
 
 int runStoreChild(int argc, char** argv) {
-    if (argc < 3) return -1;
-    if (std::strcmp(argv[1], "--store-frame-writer") == 0) return writeFrames(argv[2]);
+    if (argc < 3)
+        return -1;
+    if (std::strcmp(argv[1], "--store-frame-writer") == 0)
+        return writeFrames(argv[2]);
     if (std::strcmp(argv[1], "--store-without-permission") == 0) {
         return openWithoutPermission(argv[2]);
     }
@@ -74,7 +80,8 @@ pid_t spawnSelf(const std::vector<std::string>& arguments, int outputFd) {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (outputFd >= 0) posix_spawn_file_actions_adddup2(&actions, outputFd, 1);
+    if (outputFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, outputFd, 1);
     pid_t pid = -1;
     int error = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -31,8 +31,7 @@ protected:
     std::optional<std::string> committedValue(const std::string& key) const {
         sqlite3* db = nullptr;
         std::optional<std::string> result;
-        if (sqlite3_open_v2(storePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK) {
+        if (sqlite3_open_v2(storePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
             sqlite3_stmt* select = nullptr;
             if (sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &select,
                                    nullptr) == SQLITE_OK) {

@@ -23,12 +23,18 @@ void damage(const std::string& path, Damage how) {
     std::string bytes = readBytes(path);
     std::mt19937 generator(99);
     switch (how) {
-        case Damage::Truncated: bytes.resize(static_cast<size_t>(size / 3)); break;
-        case Damage::Zeroed: bytes.assign(bytes.size(), '\0'); break;
+        case Damage::Truncated:
+            bytes.resize(static_cast<size_t>(size / 3));
+            break;
+        case Damage::Zeroed:
+            bytes.assign(bytes.size(), '\0');
+            break;
         case Damage::RandomBytes:
             for (char& c : bytes) c = static_cast<char>(generator());
             break;
-        case Damage::TextFile: bytes = "{\"this\": \"is not a database\"}\n"; break;
+        case Damage::TextFile:
+            bytes = "{\"this\": \"is not a database\"}\n";
+            break;
     }
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
@@ -58,10 +64,11 @@ TEST_P(BrokenFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
     int backups = 0;
     for (const auto& entry : fs::directory_iterator(myFolder.path())) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("settings.sqlite.broken-", 0) == 0 && name.find("-wal") == std::string::npos &&
-            name.find("-shm") == std::string::npos) {
+        if (name.rfind("settings.sqlite.broken-", 0) == 0 &&
+            name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos) {
             ++backups;
-            EXPECT_EQ(readBytes(entry.path().string()), damagedBytes) << "the backup must be the damaged file untouched";
+            EXPECT_EQ(readBytes(entry.path().string()), damagedBytes)
+                << "the backup must be the damaged file untouched";
         }
     }
     EXPECT_EQ(backups, 1);
@@ -78,10 +85,14 @@ INSTANTIATE_TEST_SUITE_P(Damages, BrokenFileTest,
                                            Damage::TextFile),
                          [](const ::testing::TestParamInfo<Damage>& param) {
                              switch (param.param) {
-                                 case Damage::Truncated: return std::string("Truncated");
-                                 case Damage::Zeroed: return std::string("Zeroed");
-                                 case Damage::RandomBytes: return std::string("RandomBytes");
-                                 case Damage::TextFile: return std::string("TextFile");
+                                 case Damage::Truncated:
+                                     return std::string("Truncated");
+                                 case Damage::Zeroed:
+                                     return std::string("Zeroed");
+                                 case Damage::RandomBytes:
+                                     return std::string("RandomBytes");
+                                 case Damage::TextFile:
+                                     return std::string("TextFile");
                              }
                              return std::string("Unknown");
                          });
@@ -107,7 +118,7 @@ public:
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
-    rlimit mySaved {};
+    rlimit mySaved{};
     void (*myOldHandler)(int) = nullptr;
 };
 
@@ -156,8 +167,8 @@ TEST_F(FailingCommitTest, ReadOnlyFolderKeepsTheFileAndTheStateReadable) {
     fs::permissions(myFolder.path(), fs::perms::owner_read | fs::perms::owner_exec |
                                          fs::perms::group_read | fs::perms::group_exec |
                                          fs::perms::others_read | fs::perms::others_exec);
-    fs::permissions(storePath(), fs::perms::owner_read | fs::perms::group_read |
-                                     fs::perms::others_read);
+    fs::permissions(storePath(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::remove(storePath() + "-wal");
     fs::remove(storePath() + "-shm");
 

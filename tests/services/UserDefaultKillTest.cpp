@@ -1,6 +1,6 @@
 #include <fcntl.h>
-#include <poll.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,7 +22,8 @@ protected:
         std::istringstream lines(output);
         int last = 0;
         for (std::string line; std::getline(lines, line);) {
-            if (!lines.eof()) last = std::stoi(line);  // a cut-off last line is not a report
+            if (!lines.eof())
+                last = std::stoi(line);  // a cut-off last line is not a report
         }
         return last;
     }
@@ -53,7 +54,8 @@ TEST_F(StoreKillTest, KilledWriterLeavesExactlyTheLastCompletedFrame) {
             ASSERT_EQ(::poll(&ready, 1, 20000), 1) << "the writer reported nothing";
             char first[64];
             ssize_t n = ::read(output[0], first, sizeof first);
-            if (n > 0) report.append(first, static_cast<size_t>(n));
+            if (n > 0)
+                report.append(first, static_cast<size_t>(n));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(generator)));
         ::kill(child, SIGKILL);
@@ -72,13 +74,15 @@ TEST_F(StoreKillTest, KilledWriterLeavesExactlyTheLastCompletedFrame) {
             const std::string key = "FRAME_KEY_" + std::to_string(k);
             ASSERT_EQ(store().getIntegerForKey(key, 0), frame) << "round " << round << " " << key;
             const std::string text = store().getStringForKey(key + "_TEXT", "");
-            ASSERT_EQ(frame == 0 ? "" : text.substr(0, text.size() - 900), frame == 0 ? "" : std::to_string(frame))
+            ASSERT_EQ(frame == 0 ? "" : text.substr(0, text.size() - 900),
+                      frame == 0 ? "" : std::to_string(frame))
                 << "round " << round << " " << key;
         }
         const int reported = lastReported(report);
         ASSERT_GE(frame, std::max(previousFrame, reported)) << "round " << round;
         ASSERT_LE(frame, std::max(previousFrame, reported) + 1) << "round " << round;
-        if (frame > previousFrame) ++killsAfterProgress;
+        if (frame > previousFrame)
+            ++killsAfterProgress;
         previousFrame = frame;
         engine::UserDefault::reopen(myFolder.file("elsewhere"));
     }

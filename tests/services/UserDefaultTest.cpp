@@ -16,11 +16,21 @@ enum class Kind { Text, Int, Float, Double, Bool };
 // Writes one value of `kind` under `key`.
 void setAs(Kind kind, const std::string& key) {
     switch (kind) {
-        case Kind::Text: UserDefault::getInstance().setStringForKey(key, "text"); break;
-        case Kind::Int: UserDefault::getInstance().setIntegerForKey(key, 42); break;
-        case Kind::Float: UserDefault::getInstance().setFloatForKey(key, 2.5f); break;
-        case Kind::Double: UserDefault::getInstance().setDoubleForKey(key, 0.125); break;
-        case Kind::Bool: UserDefault::getInstance().setBoolForKey(key, true); break;
+        case Kind::Text:
+            UserDefault::getInstance().setStringForKey(key, "text");
+            break;
+        case Kind::Int:
+            UserDefault::getInstance().setIntegerForKey(key, 42);
+            break;
+        case Kind::Float:
+            UserDefault::getInstance().setFloatForKey(key, 2.5f);
+            break;
+        case Kind::Double:
+            UserDefault::getInstance().setDoubleForKey(key, 0.125);
+            break;
+        case Kind::Bool:
+            UserDefault::getInstance().setBoolForKey(key, true);
+            break;
     }
 }
 
@@ -29,11 +39,16 @@ void setAs(Kind kind, const std::string& key) {
 bool readsStoredValue(Kind kind, const std::string& key) {
     UserDefault& s = UserDefault::getInstance();
     switch (kind) {
-        case Kind::Text: return s.getStringForKey(key, "default") != "default";
-        case Kind::Int: return s.getIntegerForKey(key, -7) != -7;
-        case Kind::Float: return s.getFloatForKey(key, -7.0f) != -7.0f;
-        case Kind::Double: return s.getDoubleForKey(key, -7.0) != -7.0;
-        case Kind::Bool: return s.getBoolForKey(key, false) != false;
+        case Kind::Text:
+            return s.getStringForKey(key, "default") != "default";
+        case Kind::Int:
+            return s.getIntegerForKey(key, -7) != -7;
+        case Kind::Float:
+            return s.getFloatForKey(key, -7.0f) != -7.0f;
+        case Kind::Double:
+            return s.getDoubleForKey(key, -7.0) != -7.0;
+        case Kind::Bool:
+            return s.getBoolForKey(key, false) != false;
     }
     return false;
 }
@@ -96,27 +111,31 @@ namespace {
 
 const char* kindName(Kind kind) {
     switch (kind) {
-        case Kind::Text: return "Text";
-        case Kind::Int: return "Int";
-        case Kind::Float: return "Float";
-        case Kind::Double: return "Double";
-        case Kind::Bool: return "Bool";
+        case Kind::Text:
+            return "Text";
+        case Kind::Int:
+            return "Int";
+        case Kind::Float:
+            return "Float";
+        case Kind::Double:
+            return "Double";
+        case Kind::Bool:
+            return "Bool";
     }
     return "?";
 }
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    AllPairs, OtherTypeTest,
-    ::testing::Combine(::testing::Values(Kind::Text, Kind::Int, Kind::Float, Kind::Double,
-                                         Kind::Bool),
-                       ::testing::Values(Kind::Text, Kind::Int, Kind::Float, Kind::Double,
-                                         Kind::Bool)),
-    [](const ::testing::TestParamInfo<std::tuple<Kind, Kind>>& param) {
-        return std::string("Written") + kindName(std::get<0>(param.param)) + "Read" +
-               kindName(std::get<1>(param.param));
-    });
+INSTANTIATE_TEST_SUITE_P(AllPairs, OtherTypeTest,
+                         ::testing::Combine(::testing::Values(Kind::Text, Kind::Int, Kind::Float,
+                                                              Kind::Double, Kind::Bool),
+                                            ::testing::Values(Kind::Text, Kind::Int, Kind::Float,
+                                                              Kind::Double, Kind::Bool)),
+                         [](const ::testing::TestParamInfo<std::tuple<Kind, Kind>>& param) {
+                             return std::string("Written") + kindName(std::get<0>(param.param)) +
+                                    "Read" + kindName(std::get<1>(param.param));
+                         });
 
 TEST_F(UserDefaultTest, WritesInsideAFrameAreCommittedTogetherAtItsEnd) {
     store().setIntegerForKey("A", 1);

@@ -7,7 +7,8 @@
 
 int main(int argc, char** argv) {
     int childResult = runStoreChild(argc, argv);
-    if (childResult >= 0) return childResult;
+    if (childResult >= 0)
+        return childResult;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
