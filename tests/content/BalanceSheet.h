@@ -9,9 +9,9 @@
 struct BalanceSheet {
     static const BalanceSheet& get();
 
-    std::map<int, double> markups;                // method → markup
-    std::map<int, std::pair<int, int>> books;     // book → (price, discount)
-    std::map<int, std::pair<int, int>> tools;     // tool → (price, discount)
+    std::map<int, double> markups;             // method → markup
+    std::map<int, std::pair<int, int>> books;  // book → (price, discount)
+    std::map<int, std::pair<int, int>> tools;  // tool → (price, discount)
     bool loaded = false;
 
 private:

@@ -47,9 +47,8 @@ std::set<int> obtainableIngredients(const ContentCatalog& catalog) {
     while (grew) {
         grew = false;
         for (const SweetEntry& s : catalog.sweets) {
-            const bool makeable =
-                std::all_of(s.materials.begin(), s.materials.end(),
-                            [&](int id) { return have.count(id) > 0; });
+            const bool makeable = std::all_of(s.materials.begin(), s.materials.end(),
+                                              [&](int id) { return have.count(id) > 0; });
             if (makeable && s.sideProduct > 0 && have.insert(s.sideProduct).second) {
                 grew = true;
             }

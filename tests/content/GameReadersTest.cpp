@@ -59,12 +59,13 @@ protected:
     std::string myFolder;
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, GameReadersTest,
-    ::testing::Values(Locale{"Japanese", "ja", "JP", JAP}, Locale{"Taiwan", "zh", "TW", CHI},
-                      Locale{"HongKong", "zh", "HK", CHI}, Locale{"Mainland", "zh", "CN", SIM},
-                      Locale{"English", "en", "US", JAP}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Languages, GameReadersTest,
+                         ::testing::Values(Locale{"Japanese", "ja", "JP", JAP},
+                                           Locale{"Taiwan", "zh", "TW", CHI},
+                                           Locale{"HongKong", "zh", "HK", CHI},
+                                           Locale{"Mainland", "zh", "CN", SIM},
+                                           Locale{"English", "en", "US", JAP}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_P(GameReadersTest, EveryManagerFillsAllItsSlots) {
     EXPECT_EQ(myScene->myMatManager->getCount(), 72);

@@ -17,7 +17,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, HintTextTest, ::testing::Values(JAP, CHI, SI
                          [](const auto& testCase) {
                              return std::string(testCase.param == JAP   ? "Japanese"
                                                 : testCase.param == CHI ? "Traditional"
-                                                                    : "Simplified");
+                                                                        : "Simplified");
                          });
 
 TEST_P(HintTextTest, RedSpansAreTheRecipesIngredients) {

@@ -45,11 +45,10 @@ TEST(IngredientRulesTest, CategoriesLevelsAndRatesAreInRange) {
 TEST(IngredientRulesTest, EveryCategoryGrowsSomethingAtLevelOne) {
     const ContentCatalog& c = ContentCatalog::get();
     for (int category = 1; category <= 5; ++category) {
-        const bool grows = std::any_of(c.ingredients.begin(), c.ingredients.end(),
-                                       [&](const IngredientEntry& m) {
-                                           return m.category == category && m.level == 1 &&
-                                                  m.rate > 0;
-                                       });
+        const bool grows =
+            std::any_of(c.ingredients.begin(), c.ingredients.end(), [&](const IngredientEntry& m) {
+                return m.category == category && m.level == 1 && m.rate > 0;
+            });
         EXPECT_TRUE(grows) << "category " << category;
     }
 }

@@ -112,10 +112,17 @@ TEST(StoreRulesTest, BookNamesHoldAtMostOneLineBreak) {
 // A book that waits for other books comes later in the game and costs no less than them.
 TEST(StoreRulesTest, BooksCostNoLessThanTheBooksTheyWaitFor) {
     const ContentCatalog& c = ContentCatalog::get();
-    const std::map<int, std::vector<int>> waitsFor = {
-        {4, {3}},  {6, {3}},  {5, {4}},  {9, {1, 7}}, {17, {16}},
-        {22, {18}}, {23, {18, 19, 20, 21, 22}}, {27, {18, 19, 20, 21, 22}},
-        {28, {3, 4, 5, 26}}, {34, {33}}, {35, {33}}};
+    const std::map<int, std::vector<int>> waitsFor = {{4, {3}},
+                                                      {6, {3}},
+                                                      {5, {4}},
+                                                      {9, {1, 7}},
+                                                      {17, {16}},
+                                                      {22, {18}},
+                                                      {23, {18, 19, 20, 21, 22}},
+                                                      {27, {18, 19, 20, 21, 22}},
+                                                      {28, {3, 4, 5, 26}},
+                                                      {34, {33}},
+                                                      {35, {33}}};
     for (const auto& [book, earlier] : waitsFor) {
         for (int e : earlier) {
             EXPECT_GE(c.book(book).price, c.book(e).price) << "book " << book << " after " << e;
@@ -146,20 +153,20 @@ class ToolRoleTest : public ::testing::TestWithParam<ToolRole> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Store, ToolRoleTest,
-    ::testing::Values(
-        ToolRole{1, rules::methodName(rules::DRINK)}, ToolRole{2, rules::methodName(rules::COOL)},
-        ToolRole{3, rules::methodName(rules::FRY)}, ToolRole{4, {"40個", "40個", "40个"}},
-        ToolRole{5, {"60個", "60個", "60个"}},
-        ToolRole{6, {"牧場レベル2", "牧場等級2", "牧场等级2"}},
-        ToolRole{7, {"牧場レベル3", "牧場等級3", "牧场等级3"}},
-        ToolRole{8, {"畑レベル2", "田地等級2", "田地等级2"}},
-        ToolRole{9, {"畑レベル3", "田地等級3", "田地等级3"}},
-        ToolRole{10, {"果樹園レベル2", "果園等級2", "果园等级2"}},
-        ToolRole{11, {"果樹園レベル3", "果園等級3", "果园等级3"}},
-        ToolRole{12, {"粉ひき場レベル2", "磨坊等級2", "磨坊等级2"}},
-        ToolRole{13, {"粉ひき場レベル3", "磨坊等級3", "磨坊等级3"}},
-        ToolRole{14, {"スパイス畑レベル2", "香料田等級2", "香料田等级2"}},
-        ToolRole{15, {"スパイス畑レベル3", "香料田等級3", "香料田等级3"}}),
+    ::testing::Values(ToolRole{1, rules::methodName(rules::DRINK)},
+                      ToolRole{2, rules::methodName(rules::COOL)},
+                      ToolRole{3, rules::methodName(rules::FRY)},
+                      ToolRole{4, {"40個", "40個", "40个"}}, ToolRole{5, {"60個", "60個", "60个"}},
+                      ToolRole{6, {"牧場レベル2", "牧場等級2", "牧场等级2"}},
+                      ToolRole{7, {"牧場レベル3", "牧場等級3", "牧场等级3"}},
+                      ToolRole{8, {"畑レベル2", "田地等級2", "田地等级2"}},
+                      ToolRole{9, {"畑レベル3", "田地等級3", "田地等级3"}},
+                      ToolRole{10, {"果樹園レベル2", "果園等級2", "果园等级2"}},
+                      ToolRole{11, {"果樹園レベル3", "果園等級3", "果园等级3"}},
+                      ToolRole{12, {"粉ひき場レベル2", "磨坊等級2", "磨坊等级2"}},
+                      ToolRole{13, {"粉ひき場レベル3", "磨坊等級3", "磨坊等级3"}},
+                      ToolRole{14, {"スパイス畑レベル2", "香料田等級2", "香料田等级2"}},
+                      ToolRole{15, {"スパイス畑レベル3", "香料田等級3", "香料田等级3"}}),
     [](const auto& testCase) { return "Tool" + std::to_string(testCase.param.tool); });
 
 TEST_P(ToolRoleTest, DescriptionNamesWhatTheToolDoes) {

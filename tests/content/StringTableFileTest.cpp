@@ -12,9 +12,9 @@ namespace {
 
 const std::vector<std::string>& gameKeys() {
     static const std::vector<std::string> keys = {
-        "MSG_FB",       "CANCEL_TEXT",   "TXT_OK",     "LINK_FB",
-        "MOREAPP_URL_AND", "NOTICE_TEXT", "INSTALL_TEXT", "SHARE_URL_AND",
-        "SHARE_DESC",   "SHARE_DESC_RESULT", "APP_NAME"};
+        "MSG_FB",          "CANCEL_TEXT",       "TXT_OK",       "LINK_FB",
+        "MOREAPP_URL_AND", "NOTICE_TEXT",       "INSTALL_TEXT", "SHARE_URL_AND",
+        "SHARE_DESC",      "SHARE_DESC_RESULT", "APP_NAME"};
     return keys;
 }
 

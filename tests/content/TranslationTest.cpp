@@ -32,8 +32,10 @@ std::string firstOf(const std::string& text, const std::u32string& set) {
 
 TEST(TranslationTest, ChineseTextsCarryNoKana) {
     for (const auto& entry : ContentCatalog::get().allTexts()) {
-        EXPECT_FALSE(textcheck::hasKana(entry.texts[CHI])) << entry.where << ": " << entry.texts[CHI];
-        EXPECT_FALSE(textcheck::hasKana(entry.texts[SIM])) << entry.where << ": " << entry.texts[SIM];
+        EXPECT_FALSE(textcheck::hasKana(entry.texts[CHI]))
+            << entry.where << ": " << entry.texts[CHI];
+        EXPECT_FALSE(textcheck::hasKana(entry.texts[SIM]))
+            << entry.where << ": " << entry.texts[SIM];
     }
 }
 
@@ -70,8 +72,7 @@ TEST(TranslationTest, TheTwoChineseVersionsAreNotCopies) {
 
 TEST(TranslationTest, JapaneseDescriptionsAreJapanese) {
     for (const auto& entry : ContentCatalog::get().allTexts()) {
-        if (entry.where.find("desc") != std::string::npos ||
-            entry.where.rfind("voice", 0) == 0) {
+        if (entry.where.find("desc") != std::string::npos || entry.where.rfind("voice", 0) == 0) {
             EXPECT_TRUE(textcheck::hasKana(entry.texts[JAP])) << entry.where;
         }
     }
