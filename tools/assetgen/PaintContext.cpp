@@ -1,5 +1,8 @@
 #include "PaintContext.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 std::string PaintContext::text(const std::string& key, int language) {
     if (!myArt.hasText(key)) {
         problem("missing text " + key);
@@ -10,9 +13,20 @@ std::string PaintContext::text(const std::string& key, int language) {
 void PaintContext::drawText(const Canvas& canvas, const std::string& where,
                             const std::string& markup, double x, double y, double w, double h,
                             const TextStyle& style) {
-    if (!TextBox::draw(canvas, markup, x, y, w, h, style)) {
+    double used = 0.0;
+    if (!TextBox::draw(canvas, markup, x, y, w, h, style, &used)) {
         problem(where + ": text does not fit its " + std::to_string(static_cast<int>(w)) + "x" +
                 std::to_string(static_cast<int>(h)) + " box: " + markup.substr(0, 60));
+        return;
+    }
+    // Text shrunk to fit is still legible down to 12 pixels; below that the box is too small.
+    if (used < 12.0 && used < style.mySize) {
+        problem(where + ": text shrinks to " + std::to_string(static_cast<int>(used)) +
+                " px to fit: " + markup.substr(0, 60));
+    }
+    if (std::getenv("ASSETGEN_TEXT_REPORT") != nullptr) {
+        std::fprintf(stderr, "text %.0f/%.0f %s %s\n", used, style.mySize, where.c_str(),
+                     markup.substr(0, 30).c_str());
     }
 }
 

@@ -73,7 +73,7 @@ PangoLayout* makeLayout(cairo_t* cr, const std::string& markup, const TextStyle&
 }  // namespace
 
 bool TextBox::draw(const Canvas& canvas, const std::string& markup, double x, double y, double w,
-                   double h, const TextStyle& style) {
+                   double h, const TextStyle& style, double* usedSize) {
     cairo_t* cr = canvas.cr();
     const double pad = style.myOutlineWidth;
     const double innerW = w - 2.0 * pad;
@@ -83,18 +83,23 @@ bool TextBox::draw(const Canvas& canvas, const std::string& markup, double x, do
         PangoRectangle ink;
         PangoRectangle logical;
         pango_layout_get_pixel_extents(layout, &ink, &logical);
-        const double lw = std::max(logical.width, ink.x + ink.width);
-        const double lh = std::max(logical.height, ink.y + ink.height);
-        const bool fits = lw <= innerW + 0.5 && lh <= innerH + 0.5 && ink.x >= -1 && ink.y >= -1;
+        // Fit the inked pixels, not the font's line box: CJK faces reserve almost half an em
+        // of leading that would otherwise make short captions needlessly small.
+        const double lw = std::max(static_cast<double>(logical.width),
+                                   static_cast<double>(ink.x + ink.width));
+        const double inkTop = ink.y;
+        const double inkH = ink.height;
+        const bool fits = lw <= innerW + 0.5 && inkH <= innerH + 0.5 && ink.x >= -1;
         if (!fits) {
             g_object_unref(layout);
             continue;
         }
-        double ty = y + pad;
+        // Layout origin such that the ink lands inside the box at the requested alignment.
+        double ty = y + pad - inkTop;
         if (style.myVAlign == 1) {
-            ty = y + (h - lh) / 2.0;
+            ty = y + (h - inkH) / 2.0 - inkTop;
         } else if (style.myVAlign == 2) {
-            ty = y + h - pad - lh;
+            ty = y + h - pad - inkH - inkTop;
         }
         cairo_save(cr);
         cairo_rectangle(cr, x, y, w, h);
@@ -111,6 +116,9 @@ bool TextBox::draw(const Canvas& canvas, const std::string& markup, double x, do
         pango_cairo_show_layout(cr, layout);
         cairo_restore(cr);
         g_object_unref(layout);
+        if (usedSize != nullptr) {
+            *usedSize = size;
+        }
         return true;
     }
     return false;

@@ -26,8 +26,9 @@ struct TextStyle {
 class TextBox {
 public:
     // False when the text does not fit even at the smallest size; then nothing is drawn.
+    // usedSize, when given, receives the size the text was drawn at.
     static bool draw(const Canvas& canvas, const std::string& markup, double x, double y, double w,
-                     double h, const TextStyle& style);
+                     double h, const TextStyle& style, double* usedSize = nullptr);
     // Size in pixels of the laid-out markup at the style's size, wrapped at maxWidth (0 = none).
     static void measure(const std::string& markup, const TextStyle& style, double maxWidth,
                         double& outWidth, double& outHeight);

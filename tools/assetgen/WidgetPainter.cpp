@@ -24,10 +24,13 @@ std::string where(const ImageSpec& s) {
     return (s.myAtlas.empty() ? "" : s.myAtlas + "#") + s.myPath;
 }
 
-TextStyle captionStyle(const ImageSpec& s, double size, const Color& fill, const Color& outline) {
+// The image's "size" parameter overrides the size of its main text only (ownSize false for
+// titles and other secondary texts).
+TextStyle captionStyle(const ImageSpec& s, double size, const Color& fill, const Color& outline,
+                       bool ownSize = true) {
     TextStyle style;
     style.myLanguage = s.param("latin") == "1" ? TextLanguage::Latin : textLanguageOf(s.myLanguage);
-    style.mySize = s.number("size", size);
+    style.mySize = ownSize ? s.number("size", size) : size;
     style.myFill = fill;
     style.myOutline = outline;
     style.myOutlineWidth = outline.myA > 0.0 ? std::max(1.5, style.mySize * 0.09) : 0.0;
@@ -191,7 +194,8 @@ void panel(const Canvas& c, const ImageSpec& s, PaintContext& context) {
         const double tw = std::min(w * 0.7, s.number("titlew", w * 0.6));
         const Color rib = Color::parse(s.param("titlecolor", "rose"));
         c.softRoundedBox((w - tw) / 2.0, b * 0.2, tw, th, th / 2.0, rib, kOutline, 3.0);
-        const TextStyle style = captionStyle(s, th * 0.5, Color::parse("white"), rib.shade(-0.55));
+        const TextStyle style =
+            captionStyle(s, th * 0.5, Color::parse("white"), rib.shade(-0.55), false);
         context.drawText(c, where(s), title, (w - tw) / 2.0 + th * 0.4, b * 0.2 + 4.0,
                          tw - th * 0.8, th - 12.0, style);
     }
@@ -225,7 +229,7 @@ void page(const Canvas& c, const ImageSpec& s, PaintContext& context) {
         c.softRoundedBox(w * 0.12, 18.0, w * 0.76, th, th / 2.0, border.shade(-0.1), kOutline,
                          3.0);
         const TextStyle style =
-            captionStyle(s, th * 0.62, Color::parse("white"), border.shade(-0.6));
+            captionStyle(s, th * 0.62, Color::parse("white"), border.shade(-0.6), false);
         context.drawText(c, where(s), title, w * 0.12 + th * 0.4, 22.0, w * 0.76 - th * 0.8,
                          th - 10.0, style);
         top = 18.0 + th + 12.0;
