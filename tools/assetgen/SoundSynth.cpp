@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -133,8 +134,13 @@ bool writeWav(const std::string& path, const std::vector<float>& samples) {
         peak = std::max(peak, std::fabs(s));
     }
     const float scale = peak > 0.0f ? 0.8f / peak : 0.0f;
-    for (float s : samples) {
-        u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(s * scale * 32767.0f))));
+    // The last 5 ms fade to silence, so neither an effect's end nor a tune's loop point clicks.
+    const size_t fade = std::min<size_t>(samples.size(), kRate / 200);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const size_t left = samples.size() - i;
+        const float tail = left < fade ? static_cast<float>(left) / static_cast<float>(fade) : 1.0f;
+        u16(static_cast<uint16_t>(
+            static_cast<int16_t>(std::lround(samples[i] * scale * tail * 32767.0f))));
     }
     return static_cast<bool>(out);
 }
