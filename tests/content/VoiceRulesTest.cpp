@@ -125,6 +125,27 @@ TEST(VoiceRulesTest, TheLateGameMissionFavoursEverySweet) {
     EXPECT_EQ(ids.size(), static_cast<size_t>(rules::SWEET_COUNT));
 }
 
+// Voices 10 to 27 wait for the bigger window and the famous shop; the plain remarks heard
+// from the first day on must not already speak of either.
+TEST(VoiceRulesTest, RemarksHeardFromTheStartDoNotSpeakOfTheBiggerShop) {
+    const std::vector<Texts> laterWords = {{"ショーケース", "展示櫃", "展示柜"},
+                                           {"有名", "有名", "有名"},
+                                           {"評判", "名聲", "名声"},
+                                           {"繁盛", "興隆", "兴隆"}};
+    for (const VoiceEntry& v : ContentCatalog::get().voices) {
+        const bool fromTheStart = v.id <= 9 || v.id >= 104;
+        if (!fromTheStart) {
+            continue;
+        }
+        for (const Texts& words : laterWords) {
+            for (size_t k = 0; k < 3; ++k) {
+                EXPECT_EQ(v.content[k].find(words[k]), std::string::npos)
+                    << "voice " << v.id << ": " << v.content[k];
+            }
+        }
+    }
+}
+
 // The street shows a voice in a box 24 full-width characters wide; the sales page shows a
 // mission's text 500 points wide at size 17.
 TEST(VoiceRulesTest, VoicesAndMissionTextsFitTheirLabels) {
