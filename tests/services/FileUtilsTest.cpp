@@ -28,7 +28,6 @@ protected:
         files().setSearchPaths(mySavedPaths);
         files().setResourceRoot(mySavedRoot);
         files().setWritablePath("");
-        ::unsetenv("XDG_DATA_HOME");
     }
     static FileUtils& files() { return FileUtils::getInstance(); }
 
@@ -70,17 +69,57 @@ TEST_F(FileUtilsTest, BinaryReadsKeepEveryByte) {
     EXPECT_EQ(std::string(data.begin(), data.end()), bytes);
 }
 
-TEST_F(FileUtilsTest, WritablePathFollowsXdgThenHomeThenOverride) {
-    ::setenv("XDG_DATA_HOME", myRoot.file("xdg").c_str(), 1);
-    EXPECT_EQ(files().getWritablePath(), myRoot.file("xdg/pastelia/"));
-    EXPECT_TRUE(std::filesystem::is_directory(myRoot.file("xdg/pastelia")));
+namespace {
 
-    ::unsetenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    if (home) {
-        EXPECT_EQ(files().getWritablePath(), std::string(home) + "/.local/share/pastelia/");
+// Sets an environment variable for the life of the object, then restores what was there.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : myName(name) {
+        const char* old = std::getenv(name);
+        if (old)
+            mySaved = old;
+        myHadValue = old != nullptr;
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
     }
+    ~ScopedEnvironment() {
+        if (myHadValue) {
+            ::setenv(myName, mySaved.c_str(), 1);
+        } else {
+            ::unsetenv(myName);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 
+private:
+    const char* myName;
+    std::string mySaved;
+    bool myHadValue = false;
+};
+
+}  // namespace
+
+TEST_F(FileUtilsTest, WritablePathFollowsXdgThenHomeThenOverride) {
+    ScopedEnvironment home("HOME", myRoot.file("home").c_str());
+    {
+        ScopedEnvironment xdg("XDG_DATA_HOME", myRoot.file("xdg").c_str());
+        EXPECT_EQ(files().getWritablePath(), myRoot.file("xdg/pastelia/"));
+        EXPECT_TRUE(std::filesystem::is_directory(myRoot.file("xdg/pastelia")));
+    }
+    {
+        ScopedEnvironment xdg("XDG_DATA_HOME", nullptr);
+        EXPECT_EQ(files().getWritablePath(), myRoot.file("home/.local/share/pastelia/"));
+        EXPECT_TRUE(std::filesystem::is_directory(myRoot.file("home/.local/share/pastelia")));
+    }
+    {
+        // A relative XDG_DATA_HOME is invalid and ignored.
+        ScopedEnvironment xdg("XDG_DATA_HOME", "relative/data");
+        EXPECT_EQ(files().getWritablePath(), myRoot.file("home/.local/share/pastelia/"));
+    }
     files().setWritablePath(myRoot.file("chosen/deep"));
     EXPECT_EQ(files().getWritablePath(), myRoot.file("chosen/deep/"));
     EXPECT_TRUE(std::filesystem::is_directory(myRoot.file("chosen/deep")));
