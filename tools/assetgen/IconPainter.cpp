@@ -459,6 +459,149 @@ void reset(const Canvas& c, double x, double y, double s) {
     arrow(c, x + s * 0.24, y - s * 0.14, s * 0.36, M_PI / 2.0);
 }
 
+void fridge(const Canvas& c, double x, double y, double s) {
+    c.softRoundedBox(x - s * 0.26, y - s * 0.42, s * 0.52, s * 0.84, s * 0.08,
+                     Color::parse("sky").shade(0.4), kOutline, s * 0.04);
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - s * 0.24, y - s * 0.1);
+    cairo_line_to(cr, x + s * 0.24, y - s * 0.1);
+    c.strokeKeep(kOutline, s * 0.03);
+    cairo_new_path(cr);
+    c.roundedRect(x + s * 0.14, y - s * 0.34, s * 0.04, s * 0.16, s * 0.02);
+    c.roundedRect(x + s * 0.14, y - s * 0.02, s * 0.04, s * 0.2, s * 0.02);
+    c.setColor(Color::parse("grey"));
+    cairo_fill(cr);
+    snow(c, x - s * 0.06, y + s * 0.18, s * 0.26);
+}
+
+void showcase(const Canvas& c, double x, double y, double s) {
+    c.softRoundedBox(x - s * 0.44, y - s * 0.34, s * 0.88, s * 0.72, s * 0.06,
+                     Color::parse("darkwood"), kOutline, s * 0.04);
+    cairo_t* cr = c.cr();
+    c.roundedRect(x - s * 0.38, y - s * 0.28, s * 0.76, s * 0.6, s * 0.04);
+    c.setColor(Color::parse("sky").shade(0.5));
+    cairo_fill(cr);
+    for (int row = 0; row < 2; ++row) {
+        cairo_move_to(cr, x - s * 0.38, y + s * (0.02 + row * 0.3) - s * 0.02);
+        cairo_line_to(cr, x + s * 0.38, y + s * (0.02 + row * 0.3) - s * 0.02);
+        c.strokeKeep(Color::parse("wood"), s * 0.03);
+        cairo_new_path(cr);
+        for (int k = -1; k <= 1; ++k) {
+            cake(c, x + k * s * 0.22, y - s * 0.1 + row * s * 0.3, s * 0.24);
+        }
+    }
+}
+
+void hoe(const Canvas& c, double x, double y, double s) {
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - s * 0.34, y + s * 0.4);
+    cairo_line_to(cr, x + s * 0.24, y - s * 0.3);
+    c.strokeKeep(kOutline, s * 0.1);
+    c.strokeKeep(Color::parse("wood"), s * 0.06);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + s * 0.1, y - s * 0.42);
+    cairo_line_to(cr, x + s * 0.42, y - s * 0.24);
+    cairo_line_to(cr, x + s * 0.34, y - s * 0.08);
+    cairo_line_to(cr, x + s * 0.2, y - s * 0.2);
+    cairo_close_path(cr);
+    c.fillVertical(y - s * 0.42, y - s * 0.08, Color::parse("grey").shade(0.4), Color::parse("grey"));
+    c.strokeKeep(kOutline, s * 0.035);
+    cairo_new_path(cr);
+}
+
+void greenhouse(const Canvas& c, double x, double y, double s) {
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - s * 0.42, y + s * 0.34);
+    cairo_line_to(cr, x - s * 0.42, y);
+    cairo_curve_to(cr, x - s * 0.42, y - s * 0.5, x + s * 0.42, y - s * 0.5, x + s * 0.42, y);
+    cairo_line_to(cr, x + s * 0.42, y + s * 0.34);
+    cairo_close_path(cr);
+    c.setColor(Color::parse("sky").shade(0.5).withAlpha(0.9));
+    cairo_fill_preserve(cr);
+    c.strokeKeep(kOutline, s * 0.04);
+    cairo_new_path(cr);
+    for (int i = -1; i <= 1; ++i) {
+        cairo_move_to(cr, x + i * s * 0.2, y + s * 0.34);
+        cairo_line_to(cr, x + i * s * 0.2, y - s * 0.3 + std::abs(i) * s * 0.06);
+    }
+    c.strokeKeep(Color::parse("white"), s * 0.03);
+    cairo_new_path(cr);
+    for (int i = -1; i <= 1; ++i) {
+        c.softEllipse(x + i * s * 0.2 + s * 0.1, y + s * 0.22, s * 0.07, s * 0.1, Color::parse("leaf"),
+                      kOutline, s * 0.02);
+    }
+}
+
+void sapling(const Canvas& c, double x, double y, double s) {
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - s * 0.26, y + s * 0.06);
+    cairo_line_to(cr, x + s * 0.26, y + s * 0.06);
+    cairo_line_to(cr, x + s * 0.2, y + s * 0.42);
+    cairo_line_to(cr, x - s * 0.2, y + s * 0.42);
+    cairo_close_path(cr);
+    c.fillVertical(y, y + s * 0.42, Color::parse("orange").shade(0.2), Color::parse("orange"));
+    c.strokeKeep(kOutline, s * 0.04);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y + s * 0.06);
+    cairo_line_to(cr, x, y - s * 0.3);
+    c.strokeKeep(Color::parse("cocoa"), s * 0.05);
+    cairo_new_path(cr);
+    leaf(c, x + s * 0.14, y - s * 0.2, s * 0.36);
+    leaf(c, x - s * 0.12, y - s * 0.3, s * 0.3);
+}
+
+void ladder(const Canvas& c, double x, double y, double s) {
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - s * 0.2, y + s * 0.44);
+    cairo_line_to(cr, x - s * 0.06, y - s * 0.44);
+    cairo_move_to(cr, x + s * 0.2, y + s * 0.44);
+    cairo_line_to(cr, x + s * 0.06, y - s * 0.44);
+    for (int i = 0; i < 5; ++i) {
+        const double t = i / 4.0;
+        cairo_move_to(cr, x - s * 0.19 + t * s * 0.12, y + s * 0.36 - t * s * 0.72);
+        cairo_line_to(cr, x + s * 0.19 - t * s * 0.12, y + s * 0.36 - t * s * 0.72);
+    }
+    c.strokeKeep(kOutline, s * 0.08);
+    c.strokeKeep(Color::parse("wood"), s * 0.05);
+    cairo_new_path(cr);
+}
+
+void millstone(const Canvas& c, double x, double y, double s) {
+    c.softEllipse(x, y + s * 0.2, s * 0.42, s * 0.18, Color::parse("grey"), kOutline, s * 0.04);
+    c.softEllipse(x, y - s * 0.02, s * 0.38, s * 0.16, Color::parse("grey").shade(0.3), kOutline, s * 0.04);
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + s * 0.2, y - s * 0.06);
+    cairo_line_to(cr, x + s * 0.22, y - s * 0.42);
+    c.strokeKeep(kOutline, s * 0.08);
+    c.strokeKeep(Color::parse("wood"), s * 0.05);
+    cairo_new_path(cr);
+    wheat(c, x - s * 0.3, y - s * 0.24, s * 0.4);
+}
+
+void watermill(const Canvas& c, double x, double y, double s) {
+    house(c, x + s * 0.12, y, s * 0.7, Color::parse("sea"));
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_arc(cr, x - s * 0.24, y + s * 0.12, s * 0.24, 0, 2 * M_PI);
+    c.setColor(Color::parse("wood"));
+    cairo_fill_preserve(cr);
+    c.strokeKeep(kOutline, s * 0.04);
+    cairo_new_path(cr);
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * M_PI / 4;
+        cairo_move_to(cr, x - s * 0.24 - std::cos(a) * s * 0.24, y + s * 0.12 - std::sin(a) * s * 0.24);
+        cairo_line_to(cr, x - s * 0.24 + std::cos(a) * s * 0.24, y + s * 0.12 + std::sin(a) * s * 0.24);
+    }
+    c.strokeKeep(Color::parse("darkwood"), s * 0.03);
+    cairo_new_path(cr);
+}
+
 const std::map<std::string, IconFn>& icons() {
     static const std::map<std::string, IconFn> table = {
         {"cake", cake},
@@ -511,6 +654,17 @@ const std::map<std::string, IconFn>& icons() {
         {"heart", heart},
         {"close", closeX},
         {"reset", reset},
+        {"fridge", fridge},
+        {"showcase", showcase},
+        {"hoe", hoe},
+        {"greenhouse", greenhouse},
+        {"sapling", sapling},
+        {"ladder", ladder},
+        {"millstone", millstone},
+        {"watermill", watermill},
+        {"house", [](const Canvas& c, double x, double y, double s) {
+             house(c, x, y + s * 0.04, s, Color::parse("red"));
+         }},
         {"star", [](const Canvas& c, double x, double y, double s) {
              cairo_new_path(c.cr());
              c.star(x, y, s * 0.44, s * 0.2, 5);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "IconPainter.h"
 
@@ -572,16 +573,33 @@ void figure(const Canvas& c, const ImageSpec& s, PaintContext&) {
     }
 }
 
-// The tools of the tool store, by ID: cooking tools for the methods, shop and farm upgrades.
+// The tools of the tool store: "icons" lists one picture per tool ID, "main+badge" pairs put a
+// small second picture at the lower right.
 void tool(const Canvas& c, const ImageSpec& s, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     const int n = s.myNumber;
     c.softEllipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, Color::parse(n % 2 ? "cream" : "vanilla"),
                   Color::parse("caramel"), 3.0);
-    const char* icons[] = {"snow", "oil", "cup", "pot", "cake", "lock", "basket", "wheat",
-                           "carrot", "apple", "sugar", "egg", "flame", "leaf", "star"};
-    IconPainter::draw(c, icons[(n - 1 + 15) % 15], w / 2, h / 2, w * 0.62);
+    std::vector<std::string> names;
+    const std::string list = s.param("icons");
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t comma = list.find(',', start);
+        names.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    const std::string entry = n >= 1 && static_cast<size_t>(n) <= names.size()
+                                  ? names[static_cast<size_t>(n - 1)]
+                                  : "star";
+    const size_t plus = entry.find('+');
+    IconPainter::draw(c, entry.substr(0, plus), w / 2, h / 2, w * 0.64);
+    if (plus != std::string::npos) {
+        IconPainter::draw(c, entry.substr(plus + 1), w * 0.74, h * 0.74, w * 0.36);
+    }
 }
 
 void failure(const Canvas& c, const ImageSpec& s, PaintContext& context) {
