@@ -1,0 +1,36 @@
+#pragma once
+// The base of every full screen the main scene switches between. Contract:
+// - A screen is created once (lazily, by GameScene::showMenu or by the screen that owns it),
+//   added to its parent at (0, 0) and kept for the rest of the run.
+// - `show()` and `hide()` of a derived screen first call the base's (visibility and
+//   `myShowFlag`), then do their own work.
+// - `update(dt)` is called by the main scene every frame on every existing screen, shown or
+//   not; a screen's per-frame work and its touch handlers check `myShowFlag` and do nothing
+//   while it is false. The engine's scheduler does not drive screens: only the main scene
+//   does, so one frame updates each screen exactly once.
+// - A screen starts hidden: it is invisible until its first `show()`.
+
+#include "engine/core/Layer.h"
+
+class MainMenu : public engine::Layer {
+public:
+    static MainMenu* create();
+    bool init() override;
+
+    // Builds the screen's elements; empty here. Screens call it from their own init.
+    virtual void initGUI() {}
+    virtual void show();
+    virtual void hide();
+    void update(float dt) override;
+
+    bool isShown() const { return myShowFlag; }
+
+    bool myShowFlag = false;
+    // Vertical content offset of the screen's scroll list, kept across a rebuild of the list,
+    // and the request that the next rebuild scroll back to it (clamped, no animation).
+    float mySavedScrollY = 0.0f;
+    bool myRestoreScrollFlag = false;
+
+protected:
+    MainMenu() = default;
+};

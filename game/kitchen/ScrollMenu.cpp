@@ -1,0 +1,43 @@
+#include "kitchen/ScrollMenu.h"
+
+#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/Touch.h"
+
+ScrollMenu* ScrollMenu::createWithArray(const std::vector<engine::MenuItem*>& items) {
+    auto* menu = new ScrollMenu();
+    if (!menu->initWithArray(items)) {
+        delete menu;
+        return nullptr;
+    }
+    menu->setSwallowTouches(false);
+    menu->autorelease();
+    return menu;
+}
+
+ScrollMenu::~ScrollMenu() = default;
+
+bool ScrollMenu::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    myMovedFlag = false;
+    myStartLocation = touch->getLocationInView();
+    return engine::Menu::onTouchBegan(touch, event);
+}
+
+void ScrollMenu::onTouchMoved(engine::Touch* touch, engine::Event* event) {
+    const engine::Vec2 d = touch->getLocationInView() - myStartLocation;
+    if (d.x * d.x + d.y * d.y >= MOVE_THRESHOLD * MOVE_THRESHOLD) {
+        myMovedFlag = true;
+    }
+    engine::Menu::onTouchMoved(touch, event);
+}
+
+void ScrollMenu::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+    if (myMovedFlag) {
+        engine::Menu::onTouchCancelled(touch, event);
+    } else {
+        engine::Menu::onTouchEnded(touch, event);
+    }
+}
+
+void ScrollMenu::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
+    engine::Menu::onTouchCancelled(touch, event);
+}
