@@ -86,6 +86,8 @@ struct ScreenCase {
     int height;
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.label; }
+
 class ScriptShot : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScriptShot, RunsTheScriptAndSavesAFrameOfTheScreenSize) {
@@ -298,6 +300,8 @@ struct CommandLineCase {
     const char* stdoutFragment;
     const char* stderrFragment;
 };
+
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.label; }
 
 class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 

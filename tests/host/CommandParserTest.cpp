@@ -15,6 +15,8 @@ struct GoodLine {
     Command expected;
 };
 
+void PrintTo(const GoodLine& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
 class CommandAccepted : public ::testing::TestWithParam<GoodLine> {};
 
 TEST_P(CommandAccepted, ParsesEveryField) {
@@ -75,6 +77,8 @@ struct BadLine {
     const char* line;
     const char* errorFragment;
 };
+
+void PrintTo(const BadLine& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 
 class CommandRejected : public ::testing::TestWithParam<BadLine> {};
 

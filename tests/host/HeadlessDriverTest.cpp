@@ -127,6 +127,8 @@ struct WaitCase {
     int64_t clockGain;  // whole seconds the virtual clock moves
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << "wait " << c.seconds; }
+
 class HeadlessDriverWait : public HeadlessDriverTest,
                            public ::testing::WithParamInterface<WaitCase> {};
 

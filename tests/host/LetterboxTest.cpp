@@ -20,6 +20,8 @@ struct LetterboxCase {
     Vec2 designPoint;
 };
 
+void PrintTo(const LetterboxCase& c, std::ostream* os) { *os << c.label; }
+
 class LetterboxMapping : public ::testing::TestWithParam<LetterboxCase> {};
 
 TEST_P(LetterboxMapping, FitsCentresAndMaps) {

@@ -16,6 +16,8 @@ struct GoodCase {
     void (*check)(const Options&);
 };
 
+void PrintTo(const GoodCase& c, std::ostream* os) { *os << c.label; }
+
 class OptionsAccepted : public ::testing::TestWithParam<GoodCase> {};
 
 TEST_P(OptionsAccepted, FillsTheFields) {
@@ -98,6 +100,8 @@ struct BadCase {
     std::vector<std::string> args;
     const char* errorFragment;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.label; }
 
 class OptionsRejected : public ::testing::TestWithParam<BadCase> {};
 
