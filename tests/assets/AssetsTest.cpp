@@ -210,6 +210,9 @@ class Atlas : public ::testing::TestWithParam<std::string> {};
 TEST_P(Atlas, FramesLieInsideTheSheetWithoutOverlapping) {
     ImageSize sheet;
     ASSERT_TRUE(hd().sheetSize(GetParam(), sheet)) << GetParam();
+    // Sheets load as single textures; 2048 is the size every renderer accepts.
+    EXPECT_LE(sheet.myWidth, 2048);
+    EXPECT_LE(sheet.myHeight, 2048);
     const auto frames = hd().framesOf(GetParam());
     ASSERT_FALSE(frames.empty());
     for (const auto& [name, f] : frames) {

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kPadding = 2;
+constexpr int kMaxSheet = 2048;
 
 std::string xmlEscape(const std::string& s) {
     std::string out;
@@ -65,7 +66,9 @@ bool AtlasBuilder::writeAtlas(const std::string& outDir, const std::string& atla
                 (f.myCanvas->height() + kPadding);
         widest = std::max(widest, f.myCanvas->width() + kPadding);
     }
-    const int sheetWidth = std::max(widest, static_cast<int>(std::sqrt(area) * 1.1) + 1);
+    // Kept within 2048 pixels, the texture size every renderer the game may run on accepts.
+    const int sheetWidth =
+        std::max(widest, std::min(kMaxSheet, static_cast<int>(std::sqrt(area) * 1.1) + 1));
     int x = 0;
     int y = 0;
     int rowHeight = 0;
@@ -81,6 +84,10 @@ bool AtlasBuilder::writeAtlas(const std::string& outDir, const std::string& atla
         rowHeight = std::max(rowHeight, f.myCanvas->height() + kPadding);
     }
     const int sheetHeight = y + rowHeight;
+    if (sheetHeight > kMaxSheet) {
+        error = atlasPath + ": frames need a sheet taller than " + std::to_string(kMaxSheet);
+        return false;
+    }
     Canvas sheet(sheetWidth, sheetHeight);
     for (const Frame& f : frames) {
         sheet.draw(*f.myCanvas, f.myX, f.myY);
