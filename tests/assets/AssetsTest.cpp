@@ -57,9 +57,9 @@ TEST(ImageNameList, CoversTheNumberedSeriesAndLanguages) {
     const std::vector<std::string> names = AssetIndex::expandedImageNames(listPath());
     const std::set<std::string> all(names.begin(), names.end());
     // Spot checks that the committed list expands as the game builds its names.
-    for (const char* expected : {"5_Sweets/sweets_211.png", "11_Tutorial/tx_tu_20_chs.png",
-                                 "tx_foodstuff_mat_72_cht.png", "mat_01.png",
-                                 "2_Recipe/btn_method3_4s_cht.png", "6_Store/item_no15.png"}) {
+    for (const char* expected :
+         {"5_Sweets/sweets_211.png", "11_Tutorial/tx_tu_20_chs.png", "tx_foodstuff_mat_72_cht.png",
+          "mat_01.png", "2_Recipe/btn_method3_4s_cht.png", "6_Store/item_no15.png"}) {
         EXPECT_EQ(all.count(expected), 1u) << expected;
     }
 }
@@ -165,10 +165,12 @@ TEST_P(SoundFile, IsPcmWaveDataOfAFittingLength) {
 
 INSTANTIATE_TEST_SUITE_P(
     Assets, SoundFile,
-    ::testing::Values(Sound{"sounds/S081-1308.mp3", 0.03, 1.0}, Sound{"sounds/S121-1108.mp3", 0.05, 1.0},
-                      Sound{"sounds/S321-0813.mp3", 0.05, 1.0}, Sound{"sounds/S391-050.mp3", 0.2, 3.0},
-                      Sound{"sounds/S211-98.mp3", 0.3, 3.0}, Sound{"sounds/S082-26.mp3", 0.2, 3.0},
-                      Sound{"sounds/S311-14.mp3", 0.2, 3.0}, Sound{"sounds/S321-0415.mp3", 0.1, 2.0},
+    ::testing::Values(Sound{"sounds/S081-1308.mp3", 0.03, 1.0},
+                      Sound{"sounds/S121-1108.mp3", 0.05, 1.0},
+                      Sound{"sounds/S321-0813.mp3", 0.05, 1.0},
+                      Sound{"sounds/S391-050.mp3", 0.2, 3.0}, Sound{"sounds/S211-98.mp3", 0.3, 3.0},
+                      Sound{"sounds/S082-26.mp3", 0.2, 3.0}, Sound{"sounds/S311-14.mp3", 0.2, 3.0},
+                      Sound{"sounds/S321-0415.mp3", 0.1, 2.0},
                       Sound{"sounds/S391-093.mp3", 0.2, 2.0}, Sound{"sounds/coin06.mp3", 0.1, 2.0},
                       Sound{"sounds/450-05.mp3", 8.0, 90.0}, Sound{"sounds/SC-7405.mp3", 8.0, 90.0},
                       Sound{"sounds/102-09.mp3", 8.0, 90.0}, Sound{"sounds/353-44.mp3", 5.0, 90.0}),
@@ -252,9 +254,10 @@ TEST(AssetLayout, CompactVariantsAreSmallerThanTheirFullSizes) {
 }
 
 TEST(AssetLayout, FullScreenPicturesCoverTheTallestPhone) {
-    for (const char* path : {"1_Main/bg_show_window.png", "2_Recipe/bg_recipe.png",
-                             "6_Store/bg_town.png", "6_Store/bg_store.png",
-                             "8_Myoffice/bg_myoffice.png", "10_Opening/bg_op_02.jpg", "splash.png"}) {
+    for (const char* path :
+         {"1_Main/bg_show_window.png", "2_Recipe/bg_recipe.png", "6_Store/bg_town.png",
+          "6_Store/bg_store.png", "8_Myoffice/bg_myoffice.png", "10_Opening/bg_op_02.jpg",
+          "splash.png"}) {
         ImageSize size;
         ASSERT_TRUE(hd().fileSize(path, size)) << path;
         EXPECT_GE(size.myWidth, 640) << path;
@@ -316,11 +319,11 @@ TEST_P(LocalizedPage, EachLanguageHasItsOwnText) {
 }
 
 std::vector<std::string> localizedPages() {
-    std::vector<std::string> pages = {"10_Opening/tx_op_01", "10_Opening/tx_op_02",
-                                      "9_Help/tx_help_sweets", "9_Help/tx_help_recipe",
+    std::vector<std::string> pages = {"10_Opening/tx_op_01",      "10_Opening/tx_op_02",
+                                      "9_Help/tx_help_sweets",    "9_Help/tx_help_recipe",
                                       "9_Help/tx_help_foodstuff", "9_Help/tx_help_town",
-                                      "9_Help/tx_help_myoffice", "8_Myoffice/comp_txt",
-                                      "1_Main/frame_dialog", "2_Recipe/btn_cook"};
+                                      "9_Help/tx_help_myoffice",  "8_Myoffice/comp_txt",
+                                      "1_Main/frame_dialog",      "2_Recipe/btn_cook"};
     for (int page = 1; page <= 20; ++page) {
         char name[64];
         std::snprintf(name, sizeof name, "11_Tutorial/tx_tu_%02d", page);

@@ -74,9 +74,8 @@ std::string ArtDescription::text(const std::string& key, int language) const {
         return "[" + key + "]";
     }
     const auto& columns = it->second;
-    const size_t index = static_cast<size_t>(language) < columns.size()
-                             ? static_cast<size_t>(language)
-                             : 0;
+    const size_t index =
+        static_cast<size_t>(language) < columns.size() ? static_cast<size_t>(language) : 0;
     return columns[index];
 }
 
@@ -163,9 +162,8 @@ bool ArtDescription::loadImages(const std::string& path, std::string& error) {
                 ImageSpec spec = base;
                 spec.myNumber = n;
                 spec.myLanguage = localized ? language : 0;
-                std::string filled = fillSuffix(range.empty() ? base.myPath
-                                                              : fillNumber(base.myPath, n),
-                                                language);
+                std::string filled =
+                    fillSuffix(range.empty() ? base.myPath : fillNumber(base.myPath, n), language);
                 const size_t hash = filled.find('#');
                 if (hash != std::string::npos) {
                     spec.myAtlas = filled.substr(0, hash);

@@ -62,8 +62,8 @@ bool AtlasBuilder::writeAtlas(const std::string& outDir, const std::string& atla
     double area = 0.0;
     int widest = 0;
     for (const Frame& f : frames) {
-        area += static_cast<double>(f.myCanvas->width() + kPadding) *
-                (f.myCanvas->height() + kPadding);
+        area +=
+            static_cast<double>(f.myCanvas->width() + kPadding) * (f.myCanvas->height() + kPadding);
         widest = std::max(widest, f.myCanvas->width() + kPadding);
     }
     // Kept within 2048 pixels, the texture size every renderer the game may run on accepts.
@@ -105,9 +105,8 @@ bool AtlasBuilder::writeAtlas(const std::string& outDir, const std::string& atla
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out << "<atlas image=\"" << xmlEscape(sheetName) << "\">\n";
     for (const Frame& f : frames) {
-        out << "  <frame name=\"" << xmlEscape(f.myName) << "\" x=\"" << f.myX << "\" y=\""
-            << f.myY << "\" w=\"" << f.myCanvas->width() << "\" h=\"" << f.myCanvas->height()
-            << "\"/>\n";
+        out << "  <frame name=\"" << xmlEscape(f.myName) << "\" x=\"" << f.myX << "\" y=\"" << f.myY
+            << "\" w=\"" << f.myCanvas->width() << "\" h=\"" << f.myCanvas->height() << "\"/>\n";
     }
     out << "</atlas>\n";
     if (!out) {

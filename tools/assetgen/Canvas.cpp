@@ -160,8 +160,8 @@ bool Canvas::savePng(const std::string& path) const {
 
 bool Canvas::saveJpeg(const std::string& path, int quality) const {
     cairo_surface_flush(mySurface);
-    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, myWidth, myHeight, 24,
-                                                      SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* rgb =
+        SDL_CreateRGBSurfaceWithFormat(0, myWidth, myHeight, 24, SDL_PIXELFORMAT_RGB24);
     if (rgb == nullptr) {
         return false;
     }

@@ -62,8 +62,8 @@ void Catalog::loadMats(const std::string& path) {
         return;
     }
     int language = 0;
-    for (const auto* block = doc.RootElement()->FirstChildElement(); block != nullptr && language < 3;
-         block = block->NextSiblingElement(), ++language) {
+    for (const auto* block = doc.RootElement()->FirstChildElement();
+         block != nullptr && language < 3; block = block->NextSiblingElement(), ++language) {
         for (const auto* m = block->FirstChildElement("mat"); m != nullptr;
              m = m->NextSiblingElement("mat")) {
             const int id = childInt(m, "ID");

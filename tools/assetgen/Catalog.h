@@ -9,15 +9,15 @@
 // back to designs derived from the ID alone.
 struct SweetInfo {
     int myId = 0;
-    int myMethod = 0;               // 1 cool, 2 as-is, 3 bake, 4 fry, 5 drink; 0 unknown
-    std::vector<int> myMaterials;   // ingredient IDs in file order
-    std::string myName;             // Japanese name, used to recognise the kind of sweet
+    int myMethod = 0;              // 1 cool, 2 as-is, 3 bake, 4 fry, 5 drink; 0 unknown
+    std::vector<int> myMaterials;  // ingredient IDs in file order
+    std::string myName;            // Japanese name, used to recognise the kind of sweet
 };
 
 struct MatInfo {
     int myId = 0;
-    int myCategory = 0;                   // 1 flour, 2 animal, 3 field, 4 fruit, 5 other
-    std::array<std::string, 3> myNames;   // Japanese, traditional Chinese, simplified Chinese
+    int myCategory = 0;                  // 1 flour, 2 animal, 3 field, 4 fruit, 5 other
+    std::array<std::string, 3> myNames;  // Japanese, traditional Chinese, simplified Chinese
 };
 
 class Catalog {
@@ -34,6 +34,6 @@ private:
     void loadProducts(const std::string& path);
     void loadMats(const std::string& path);
 
-    std::vector<SweetInfo> mySweets;   // index = ID - 1 for the IDs the file holds
+    std::vector<SweetInfo> mySweets;  // index = ID - 1 for the IDs the file holds
     std::vector<MatInfo> myMats;
 };

@@ -8,16 +8,16 @@ namespace {
 const std::map<std::string, std::string>& paletteNames() {
     // The house palette: pastel confectionery tones plus the outline and ink browns.
     static const std::map<std::string, std::string> names = {
-        {"cream", "#fff6e6"},      {"vanilla", "#fde9c6"},   {"pink", "#f7a6bc"},
-        {"rose", "#e76f8f"},       {"berry", "#c94868"},     {"mint", "#9fdcc4"},
-        {"leaf", "#5fb48f"},       {"lemon", "#ffe28f"},     {"honey", "#f6c45a"},
-        {"peach", "#ffc4a0"},      {"orange", "#f59a5b"},    {"caramel", "#cf935d"},
-        {"cocoa", "#8a5a3f"},      {"choco", "#5e3a28"},     {"lavender", "#c9b6ea"},
-        {"grape", "#8d6cc4"},      {"sky", "#a9d6f2"},       {"sea", "#5aa6d6"},
-        {"ink", "#5a3a2c"},        {"outline", "#7a4b3a"},   {"white", "#ffffff"},
-        {"black", "#000000"},      {"red", "#e2453c"},       {"grass", "#9fd27f"},
-        {"soil", "#b7865a"},       {"wood", "#d9a46c"},      {"darkwood", "#9c6a43"},
-        {"sand", "#f3ddb3"},       {"grey", "#b8aca4"},      {"gold", "#f2c14e"},
+        {"cream", "#fff6e6"}, {"vanilla", "#fde9c6"}, {"pink", "#f7a6bc"},
+        {"rose", "#e76f8f"},  {"berry", "#c94868"},   {"mint", "#9fdcc4"},
+        {"leaf", "#5fb48f"},  {"lemon", "#ffe28f"},   {"honey", "#f6c45a"},
+        {"peach", "#ffc4a0"}, {"orange", "#f59a5b"},  {"caramel", "#cf935d"},
+        {"cocoa", "#8a5a3f"}, {"choco", "#5e3a28"},   {"lavender", "#c9b6ea"},
+        {"grape", "#8d6cc4"}, {"sky", "#a9d6f2"},     {"sea", "#5aa6d6"},
+        {"ink", "#5a3a2c"},   {"outline", "#7a4b3a"}, {"white", "#ffffff"},
+        {"black", "#000000"}, {"red", "#e2453c"},     {"grass", "#9fd27f"},
+        {"soil", "#b7865a"},  {"wood", "#d9a46c"},    {"darkwood", "#9c6a43"},
+        {"sand", "#f3ddb3"},  {"grey", "#b8aca4"},    {"gold", "#f2c14e"},
     };
     return names;
 }

@@ -65,8 +65,8 @@ bool ContactSheet::loadEntry(const std::string& hdDir, const std::string& entry,
     }
     const tinyxml2::XMLElement* root = doc.RootElement();
     std::unique_ptr<Canvas> sheet;
-    if (root == nullptr || !loadImage((index.parent_path() / root->Attribute("image")).string(),
-                                      sheet)) {
+    if (root == nullptr ||
+        !loadImage((index.parent_path() / root->Attribute("image")).string(), sheet)) {
         return false;
     }
     bool found = false;
@@ -122,8 +122,8 @@ bool ContactSheet::write(const std::string& listPath, const std::string& hdDir,
             error = "contact sheet: cannot load " + entries[i];
             return false;
         }
-        const double scale = std::min(1.0, std::min((kCell - 10.0) / image->width(),
-                                                    (kCell - 10.0) / image->height()));
+        const double scale = std::min(
+            1.0, std::min((kCell - 10.0) / image->width(), (kCell - 10.0) / image->height()));
         sheet.draw(*image, cx + (kCell - image->width() * scale) / 2.0,
                    cy + (kCell - image->height() * scale) / 2.0, scale);
         TextStyle style;

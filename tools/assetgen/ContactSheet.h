@@ -11,8 +11,7 @@ class Canvas;
 class ContactSheet {
 public:
     static bool write(const std::string& listPath, const std::string& hdDir,
-                      const std::string& mockDir, const std::string& outPath,
-                      std::string& error);
+                      const std::string& mockDir, const std::string& outPath, std::string& error);
     // Loads a built file or atlas frame ("atlas.plist#frame.png"); false when it cannot be found.
     static bool loadEntry(const std::string& hdDir, const std::string& entry,
                           std::unique_ptr<Canvas>& out);

@@ -63,7 +63,8 @@ void farmBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
     cairo_new_path(cr);
     for (int i = 0; i < 60; ++i) {
         const char* cols[] = {"pink", "lemon", "white", "lavender"};
-        c.ellipse((i * 211) % static_cast<int>(w), 170 + (i * 97) % static_cast<int>(h - 200), 5, 5);
+        c.ellipse((i * 211) % static_cast<int>(w), 170 + (i * 97) % static_cast<int>(h - 200), 5,
+                  5);
         c.setColor(Color::parse(cols[i % 4]));
         cairo_fill(cr);
     }
@@ -179,7 +180,8 @@ void chickens(const Canvas& c, int count) {
         const double y = count == 1 ? h * 0.55 : h * (0.6 - 0.1 * i);
         const double r = std::min(w, h) * 0.3 * s;
         c.softEllipse(x, y, r, r * 0.8, Color::parse("white"), kOutline, 3.0);
-        c.softEllipse(x + r * 0.6, y - r * 0.7, r * 0.45, r * 0.45, Color::parse("white"), kOutline, 3.0);
+        c.softEllipse(x + r * 0.6, y - r * 0.7, r * 0.45, r * 0.45, Color::parse("white"), kOutline,
+                      3.0);
         c.star(x + r * 0.6, y - r * 1.15, r * 0.18, r * 0.09, 3);
         c.setColor(Color::parse("red"));
         cairo_fill(cr);
@@ -212,7 +214,8 @@ void fieldBed(const Canvas& c, int level) {
         for (int i = 0; i < 6; ++i) {
             const double x = w * 0.1 + i * w * 0.16;
             const double y = h * 0.42 + r * h * 0.5 / rows;
-            c.softEllipse(x, y + 8, w * 0.045, h * 0.06, Color::parse(crops[(r + level) % 3]), kOutline, 2.0);
+            c.softEllipse(x, y + 8, w * 0.045, h * 0.06, Color::parse(crops[(r + level) % 3]),
+                          kOutline, 2.0);
             c.ellipse(x - 6, y - 6, 9, 5);
             c.ellipse(x + 6, y - 6, 9, 5);
             c.setColor(Color::parse("leaf"));
@@ -230,8 +233,10 @@ void fruitTree(const Canvas& c, bool fruit, int level) {
     c.strokeKeep(kOutline, 3.0);
     cairo_new_path(cr);
     c.softEllipse(w * 0.5, h * 0.36, w * 0.46, h * 0.32, Color::parse("leaf"), kOutline, 3.5);
-    c.softEllipse(w * 0.32, h * 0.46, w * 0.22, h * 0.16, Color::parse("leaf").shade(0.1), kOutline, 3.0);
-    c.softEllipse(w * 0.68, h * 0.46, w * 0.22, h * 0.16, Color::parse("leaf").shade(0.1), kOutline, 3.0);
+    c.softEllipse(w * 0.32, h * 0.46, w * 0.22, h * 0.16, Color::parse("leaf").shade(0.1), kOutline,
+                  3.0);
+    c.softEllipse(w * 0.68, h * 0.46, w * 0.22, h * 0.16, Color::parse("leaf").shade(0.1), kOutline,
+                  3.0);
     if (!fruit) {
         return;
     }
@@ -279,7 +284,8 @@ void spiceGarden(const Canvas& c, int level) {
         const double x = w * (0.5 + (i - (plants - 1) / 2.0) * 0.8 / plants);
         const double y = h * 0.5;
         for (int k = 0; k < 3; ++k) {
-            c.softEllipse(x + (k - 1) * 8, y - 18 - k * 6, 12, 22, Color::parse(cols[(i + k) % 2]), kOutline, 2.0);
+            c.softEllipse(x + (k - 1) * 8, y - 18 - k * 6, 12, 22, Color::parse(cols[(i + k) % 2]),
+                          kOutline, 2.0);
         }
         if (level >= 2) {
             c.ellipse(x, y - 44, 6, 6);
@@ -293,15 +299,18 @@ void truck(const Canvas& c) {
     const double w = c.width();
     const double h = c.height();
     c.softRoundedBox(w * 0.05, h * 0.2, w * 0.6, h * 0.55, 10, Color::parse("sky"), kOutline, 3.0);
-    c.softRoundedBox(w * 0.62, h * 0.35, w * 0.33, h * 0.4, 12, Color::parse("rose"), kOutline, 3.0);
+    c.softRoundedBox(w * 0.62, h * 0.35, w * 0.33, h * 0.4, 12, Color::parse("rose"), kOutline,
+                     3.0);
     c.roundedRect(w * 0.7, h * 0.4, w * 0.18, h * 0.14, 4);
     c.setColor(Color::parse("white"));
     cairo_fill(c.cr());
     for (int i = 0; i < 2; ++i) {
-        c.softEllipse(w * (0.25 + 0.5 * i), h * 0.8, h * 0.14, h * 0.14, Color::parse("ink"), kOutline, 2.0);
+        c.softEllipse(w * (0.25 + 0.5 * i), h * 0.8, h * 0.14, h * 0.14, Color::parse("ink"),
+                      kOutline, 2.0);
     }
     for (int i = 0; i < 3; ++i) {
-        c.softRoundedBox(w * (0.1 + i * 0.17), h * 0.08, w * 0.15, h * 0.18, 4, Color::parse("sand"), kOutline, 2.0);
+        c.softRoundedBox(w * (0.1 + i * 0.17), h * 0.08, w * 0.15, h * 0.18, 4,
+                         Color::parse("sand"), kOutline, 2.0);
     }
 }
 

@@ -15,14 +15,14 @@ using IconFn = std::function<void(const Canvas&, double, double, double)>;
 void cake(const Canvas& c, double x, double y, double s) {
     c.softRoundedBox(x - s * 0.38, y - s * 0.05, s * 0.76, s * 0.4, s * 0.08,
                      Color::parse("vanilla"), kOutline, s * 0.04);
-    c.softRoundedBox(x - s * 0.4, y - s * 0.15, s * 0.8, s * 0.16, s * 0.08,
-                     Color::parse("pink"), kOutline, s * 0.04);
+    c.softRoundedBox(x - s * 0.4, y - s * 0.15, s * 0.8, s * 0.16, s * 0.08, Color::parse("pink"),
+                     kOutline, s * 0.04);
     c.softEllipse(x, y - s * 0.26, s * 0.11, s * 0.11, Color::parse("red"), kOutline, s * 0.035);
 }
 
 void book(const Canvas& c, double x, double y, double s) {
-    c.softRoundedBox(x - s * 0.34, y - s * 0.4, s * 0.68, s * 0.8, s * 0.06,
-                     Color::parse("rose"), kOutline, s * 0.04);
+    c.softRoundedBox(x - s * 0.34, y - s * 0.4, s * 0.68, s * 0.8, s * 0.06, Color::parse("rose"),
+                     kOutline, s * 0.04);
     cairo_t* cr = c.cr();
     c.roundedRect(x - s * 0.2, y - s * 0.24, s * 0.44, s * 0.18, s * 0.03);
     c.setColor(Color::parse("cream"));
@@ -39,8 +39,8 @@ void basket(const Canvas& c, double x, double y, double s) {
     cairo_new_path(cr);
     c.softEllipse(x - s * 0.15, y - s * 0.05, s * 0.13, s * 0.13, Color::parse("red"), kOutline,
                   s * 0.03);
-    c.softEllipse(x + s * 0.14, y - s * 0.06, s * 0.13, s * 0.13, Color::parse("orange"),
-                  kOutline, s * 0.03);
+    c.softEllipse(x + s * 0.14, y - s * 0.06, s * 0.13, s * 0.13, Color::parse("orange"), kOutline,
+                  s * 0.03);
     cairo_new_path(cr);
     cairo_move_to(cr, x - s * 0.42, y);
     cairo_line_to(cr, x + s * 0.42, y);
@@ -60,8 +60,8 @@ void basket(const Canvas& c, double x, double y, double s) {
 
 void house(const Canvas& c, double x, double y, double s, const Color& roof) {
     cairo_t* cr = c.cr();
-    c.softRoundedBox(x - s * 0.3, y - s * 0.08, s * 0.6, s * 0.46, s * 0.04,
-                     Color::parse("cream"), kOutline, s * 0.04);
+    c.softRoundedBox(x - s * 0.3, y - s * 0.08, s * 0.6, s * 0.46, s * 0.04, Color::parse("cream"),
+                     kOutline, s * 0.04);
     cairo_new_path(cr);
     cairo_move_to(cr, x - s * 0.42, y - s * 0.05);
     cairo_line_to(cr, x, y - s * 0.42);
@@ -82,8 +82,8 @@ void town(const Canvas& c, double x, double y, double s) {
 
 void office(const Canvas& c, double x, double y, double s) {
     cairo_t* cr = c.cr();
-    c.softRoundedBox(x - s * 0.3, y - s * 0.38, s * 0.6, s * 0.78, s * 0.05,
-                     Color::parse("sand"), kOutline, s * 0.04);
+    c.softRoundedBox(x - s * 0.3, y - s * 0.38, s * 0.6, s * 0.78, s * 0.05, Color::parse("sand"),
+                     kOutline, s * 0.04);
     for (int r = 0; r < 3; ++r) {
         for (int k = 0; k < 2; ++k) {
             c.roundedRect(x - s * 0.2 + k * s * 0.24, y - s * 0.28 + r * s * 0.2, s * 0.16,
@@ -157,10 +157,10 @@ void share(const Canvas& c, double x, double y, double s) {
 
 void pot(const Canvas& c, double x, double y, double s) {
     cairo_t* cr = c.cr();
-    c.softRoundedBox(x - s * 0.34, y - s * 0.12, s * 0.68, s * 0.44, s * 0.12,
-                     Color::parse("sky"), kOutline, s * 0.04);
-    c.softRoundedBox(x - s * 0.4, y - s * 0.2, s * 0.8, s * 0.12, s * 0.06,
-                     Color::parse("sea"), kOutline, s * 0.04);
+    c.softRoundedBox(x - s * 0.34, y - s * 0.12, s * 0.68, s * 0.44, s * 0.12, Color::parse("sky"),
+                     kOutline, s * 0.04);
+    c.softRoundedBox(x - s * 0.4, y - s * 0.2, s * 0.8, s * 0.12, s * 0.06, Color::parse("sea"),
+                     kOutline, s * 0.04);
     cairo_new_path(cr);
     for (int i = -1; i <= 1; ++i) {
         cairo_move_to(cr, x + i * s * 0.14, y - s * 0.26);
@@ -382,8 +382,8 @@ void arrow(const Canvas& c, double x, double y, double s, double angle) {
 
 void mail(const Canvas& c, double x, double y, double s) {
     cairo_t* cr = c.cr();
-    c.softRoundedBox(x - s * 0.4, y - s * 0.26, s * 0.8, s * 0.54, s * 0.05,
-                     Color::parse("white"), kOutline, s * 0.04);
+    c.softRoundedBox(x - s * 0.4, y - s * 0.26, s * 0.8, s * 0.54, s * 0.05, Color::parse("white"),
+                     kOutline, s * 0.04);
     cairo_new_path(cr);
     cairo_move_to(cr, x - s * 0.36, y - s * 0.22);
     cairo_line_to(cr, x, y + s * 0.06);
@@ -393,10 +393,10 @@ void mail(const Canvas& c, double x, double y, double s) {
 }
 
 void folder(const Canvas& c, double x, double y, double s) {
-    c.softRoundedBox(x - s * 0.4, y - s * 0.3, s * 0.36, s * 0.2, s * 0.05,
-                     Color::parse("honey"), kOutline, s * 0.04);
-    c.softRoundedBox(x - s * 0.4, y - s * 0.2, s * 0.8, s * 0.56, s * 0.06,
-                     Color::parse("lemon"), kOutline, s * 0.04);
+    c.softRoundedBox(x - s * 0.4, y - s * 0.3, s * 0.36, s * 0.2, s * 0.05, Color::parse("honey"),
+                     kOutline, s * 0.04);
+    c.softRoundedBox(x - s * 0.4, y - s * 0.2, s * 0.8, s * 0.56, s * 0.06, Color::parse("lemon"),
+                     kOutline, s * 0.04);
     cake(c, x, y + s * 0.1, s * 0.42);
 }
 
@@ -422,8 +422,8 @@ void lock(const Canvas& c, double x, double y, double s) {
     c.strokeKeep(kOutline, s * 0.1);
     c.strokeKeep(Color::parse("grey"), s * 0.05);
     cairo_new_path(cr);
-    c.softRoundedBox(x - s * 0.3, y - s * 0.1, s * 0.6, s * 0.46, s * 0.06,
-                     Color::parse("gold"), kOutline, s * 0.04);
+    c.softRoundedBox(x - s * 0.3, y - s * 0.1, s * 0.6, s * 0.46, s * 0.06, Color::parse("gold"),
+                     kOutline, s * 0.04);
 }
 
 void heart(const Canvas& c, double x, double y, double s) {
@@ -506,7 +506,8 @@ void hoe(const Canvas& c, double x, double y, double s) {
     cairo_line_to(cr, x + s * 0.34, y - s * 0.08);
     cairo_line_to(cr, x + s * 0.2, y - s * 0.2);
     cairo_close_path(cr);
-    c.fillVertical(y - s * 0.42, y - s * 0.08, Color::parse("grey").shade(0.4), Color::parse("grey"));
+    c.fillVertical(y - s * 0.42, y - s * 0.08, Color::parse("grey").shade(0.4),
+                   Color::parse("grey"));
     c.strokeKeep(kOutline, s * 0.035);
     cairo_new_path(cr);
 }
@@ -530,8 +531,8 @@ void greenhouse(const Canvas& c, double x, double y, double s) {
     c.strokeKeep(Color::parse("white"), s * 0.03);
     cairo_new_path(cr);
     for (int i = -1; i <= 1; ++i) {
-        c.softEllipse(x + i * s * 0.2 + s * 0.1, y + s * 0.22, s * 0.07, s * 0.1, Color::parse("leaf"),
-                      kOutline, s * 0.02);
+        c.softEllipse(x + i * s * 0.2 + s * 0.1, y + s * 0.22, s * 0.07, s * 0.1,
+                      Color::parse("leaf"), kOutline, s * 0.02);
     }
 }
 
@@ -573,7 +574,8 @@ void ladder(const Canvas& c, double x, double y, double s) {
 
 void millstone(const Canvas& c, double x, double y, double s) {
     c.softEllipse(x, y + s * 0.2, s * 0.42, s * 0.18, Color::parse("grey"), kOutline, s * 0.04);
-    c.softEllipse(x, y - s * 0.02, s * 0.38, s * 0.16, Color::parse("grey").shade(0.3), kOutline, s * 0.04);
+    c.softEllipse(x, y - s * 0.02, s * 0.38, s * 0.16, Color::parse("grey").shade(0.3), kOutline,
+                  s * 0.04);
     cairo_t* cr = c.cr();
     cairo_new_path(cr);
     cairo_move_to(cr, x + s * 0.2, y - s * 0.06);
@@ -595,8 +597,10 @@ void watermill(const Canvas& c, double x, double y, double s) {
     cairo_new_path(cr);
     for (int i = 0; i < 4; ++i) {
         const double a = i * M_PI / 4;
-        cairo_move_to(cr, x - s * 0.24 - std::cos(a) * s * 0.24, y + s * 0.12 - std::sin(a) * s * 0.24);
-        cairo_line_to(cr, x - s * 0.24 + std::cos(a) * s * 0.24, y + s * 0.12 + std::sin(a) * s * 0.24);
+        cairo_move_to(cr, x - s * 0.24 - std::cos(a) * s * 0.24,
+                      y + s * 0.12 - std::sin(a) * s * 0.24);
+        cairo_line_to(cr, x - s * 0.24 + std::cos(a) * s * 0.24,
+                      y + s * 0.12 + std::sin(a) * s * 0.24);
     }
     c.strokeKeep(Color::parse("darkwood"), s * 0.03);
     cairo_new_path(cr);
@@ -617,36 +621,33 @@ const std::map<std::string, IconFn>& icons() {
         {"snow", snow},
         {"leaf", leaf},
         {"flame", flame},
-        {"oil", [](const Canvas& c, double x, double y, double s) {
-             drop(c, x, y, s, Color::parse("honey"));
-         }},
+        {"oil", [](const Canvas& c, double x, double y,
+                   double s) { drop(c, x, y, s, Color::parse("honey")); }},
         {"cup", cup},
         {"wheat", wheat},
         {"egg", egg},
         {"carrot", carrot},
         {"apple", apple},
         {"sugar", sugar},
-        {"speaker_on", [](const Canvas& c, double x, double y, double s) {
-             speaker(c, x, y, s, true);
-         }},
-        {"speaker_off", [](const Canvas& c, double x, double y, double s) {
-             speaker(c, x, y, s, false);
-         }},
-        {"question", [](const Canvas& c, double x, double y, double s) {
-             glyph(c, x, y, s, "?", Color::parse("white"));
-         }},
-        {"help", [](const Canvas& c, double x, double y, double s) {
+        {"speaker_on",
+         [](const Canvas& c, double x, double y, double s) { speaker(c, x, y, s, true); }},
+        {"speaker_off",
+         [](const Canvas& c, double x, double y, double s) { speaker(c, x, y, s, false); }},
+        {"question", [](const Canvas& c, double x, double y,
+                        double s) { glyph(c, x, y, s, "?", Color::parse("white")); }},
+        {"help",
+         [](const Canvas& c, double x, double y, double s) {
              c.softEllipse(x, y, s * 0.42, s * 0.42, Color::parse("sky"), kOutline, s * 0.05);
              glyph(c, x, y, s * 0.8, "?", Color::parse("white"));
          }},
-        {"arrow_right", [](const Canvas& c, double x, double y, double s) { arrow(c, x, y, s, 0.0); }},
-        {"arrow_left", [](const Canvas& c, double x, double y, double s) { arrow(c, x, y, s, M_PI); }},
-        {"arrow_down", [](const Canvas& c, double x, double y, double s) {
-             arrow(c, x, y, s, M_PI / 2.0);
-         }},
-        {"arrow_up", [](const Canvas& c, double x, double y, double s) {
-             arrow(c, x, y, s, -M_PI / 2.0);
-         }},
+        {"arrow_right",
+         [](const Canvas& c, double x, double y, double s) { arrow(c, x, y, s, 0.0); }},
+        {"arrow_left",
+         [](const Canvas& c, double x, double y, double s) { arrow(c, x, y, s, M_PI); }},
+        {"arrow_down",
+         [](const Canvas& c, double x, double y, double s) { arrow(c, x, y, s, M_PI / 2.0); }},
+        {"arrow_up",
+         [](const Canvas& c, double x, double y, double s) { arrow(c, x, y, s, -M_PI / 2.0); }},
         {"mail", mail},
         {"folder", folder},
         {"gamepad", gamepad},
@@ -662,13 +663,14 @@ const std::map<std::string, IconFn>& icons() {
         {"ladder", ladder},
         {"millstone", millstone},
         {"watermill", watermill},
-        {"house", [](const Canvas& c, double x, double y, double s) {
-             house(c, x, y + s * 0.04, s, Color::parse("red"));
-         }},
-        {"star", [](const Canvas& c, double x, double y, double s) {
+        {"house", [](const Canvas& c, double x, double y,
+                     double s) { house(c, x, y + s * 0.04, s, Color::parse("red")); }},
+        {"star",
+         [](const Canvas& c, double x, double y, double s) {
              cairo_new_path(c.cr());
              c.star(x, y, s * 0.44, s * 0.2, 5);
-             c.fillVertical(y - s * 0.44, y + s * 0.44, Color::parse("lemon"), Color::parse("honey"));
+             c.fillVertical(y - s * 0.44, y + s * 0.44, Color::parse("lemon"),
+                            Color::parse("honey"));
              c.strokeKeep(kOutline, s * 0.04);
              cairo_new_path(c.cr());
          }},

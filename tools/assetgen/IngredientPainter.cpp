@@ -133,7 +133,8 @@ void grape(const Canvas& c, const Color& col) {
     const int rows[] = {4, 3, 2, 1};
     for (int r = 0; r < 4; ++r) {
         for (int i = 0; i < rows[r]; ++i) {
-            c.softEllipse(150 - (rows[r] - 1) * 28 + i * 56, 110 + r * 46, 32, 32, col, kOutline, 4.0);
+            c.softEllipse(150 - (rows[r] - 1) * 28 + i * 56, 110 + r * 46, 32, 32, col, kOutline,
+                          4.0);
         }
     }
     leafOn(c, 150, 80, 60, -1.2);
@@ -484,16 +485,35 @@ void chestnut(const Canvas& c, const Color& col) {
 
 const std::map<std::string, Shape>& shapes() {
     static const std::map<std::string, Shape> table = {
-        {"strawberry", strawberry}, {"berry", berries},   {"cherry", cherry},
-        {"citrus", citrus},         {"apple", apple},     {"banana", banana},
-        {"grape", grape},           {"melon", melon},     {"peach", peach},
-        {"pine", pineapple},        {"pear", apple},      {"chestnut", chestnut},
-        {"pumpkin", pumpkin},       {"potato", [](const Canvas& c, const Color& col) { root(c, col, 0); }},
-        {"carrot", carrot},         {"tomato", tomato},   {"corn", corn},
-        {"leafy", leafy},           {"bottle", bottle},   {"cup", cupShape},
-        {"cheese", cheese},         {"butter", butter},   {"egg", egg},
-        {"jar", jar},               {"powder", powder},   {"pod", pod},
-        {"nut", nut},               {"sack", sack},       {"block", block},
+        {"strawberry", strawberry},
+        {"berry", berries},
+        {"cherry", cherry},
+        {"citrus", citrus},
+        {"apple", apple},
+        {"banana", banana},
+        {"grape", grape},
+        {"melon", melon},
+        {"peach", peach},
+        {"pine", pineapple},
+        {"pear", apple},
+        {"chestnut", chestnut},
+        {"pumpkin", pumpkin},
+        {"potato", [](const Canvas& c, const Color& col) { root(c, col, 0); }},
+        {"carrot", carrot},
+        {"tomato", tomato},
+        {"corn", corn},
+        {"leafy", leafy},
+        {"bottle", bottle},
+        {"cup", cupShape},
+        {"cheese", cheese},
+        {"butter", butter},
+        {"egg", egg},
+        {"jar", jar},
+        {"powder", powder},
+        {"pod", pod},
+        {"nut", nut},
+        {"sack", sack},
+        {"block", block},
         {"bean", bean},
     };
     return table;
@@ -561,7 +581,8 @@ void plateName(const Canvas& c, const ImageSpec& spec, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     const char* tones[] = {"vanilla", "lemon", "pink", "mint", "peach", "lavender"};
-    const Color base = Color::parse(tones[mat.myCategory >= 1 && mat.myCategory <= 5 ? mat.myCategory : 0]);
+    const Color base =
+        Color::parse(tones[mat.myCategory >= 1 && mat.myCategory <= 5 ? mat.myCategory : 0]);
     c.softRoundedBox(0, 0, w, h, h / 2.0, base, kOutline, 2.0);
     TextStyle style;
     style.myLanguage = textLanguageOf(spec.myLanguage);

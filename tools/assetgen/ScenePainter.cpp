@@ -149,7 +149,8 @@ void roof(const Canvas& c, const ImageSpec& s, PaintContext& context) {
     stripes(c, 0, 0, w, body, 48, Color::parse("rose"), Color::parse("cream"));
     cairo_reset_clip(cr);
     cairo_rectangle(cr, 0, 0, w, body);
-    c.fillVertical(0, body, Color::parse("white").withAlpha(0.25), Color::parse("black").withAlpha(0.08));
+    c.fillVertical(0, body, Color::parse("white").withAlpha(0.25),
+                   Color::parse("black").withAlpha(0.08));
     cairo_new_path(cr);
     for (double x = 0; x < w; x += 48) {
         cairo_move_to(cr, x, body - 2);
@@ -224,7 +225,8 @@ void kitchenBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
     cairo_new_path(cr);
     c.softEllipse(w / 2 + 70, 160, 40, 22, Color::parse("white"), Color::parse("sky"), 2.0);
     for (int side = -1; side <= 1; side += 2) {
-        c.softRoundedBox(w / 2 + side * 150 - 40, 80, 80, 230, 30, Color::parse("pink"), kOutline, 3.0);
+        c.softRoundedBox(w / 2 + side * 150 - 40, 80, 80, 230, 30, Color::parse("pink"), kOutline,
+                         3.0);
     }
     // Shelves with jars along the wall.
     for (int row = 0; row < 2; ++row) {
@@ -233,13 +235,15 @@ void kitchenBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
         for (int i = 0; i < 9; ++i) {
             const char* cols[] = {"pink", "lemon", "mint", "lavender", "peach"};
             const double x = 60 + i * (w - 120) / 8.0;
-            c.softRoundedBox(x - 22, y - 60, 44, 60, 10, Color::parse(cols[(i + row) % 5]), kOutline, 3.0);
+            c.softRoundedBox(x - 22, y - 60, 44, 60, 10, Color::parse(cols[(i + row) % 5]),
+                             kOutline, 3.0);
             c.softRoundedBox(x - 24, y - 70, 48, 16, 5, Color::parse("cocoa"), kOutline, 2.5);
         }
     }
     floorBoards(c, h - 230, Color::parse("wood"));
     c.softRoundedBox(-20, h - 330, w + 40, 120, 18, Color::parse("cream"), kOutline, 4.0);
-    stripes(c, 0, h - 300, w, 60, 30, Color::parse("rose").withAlpha(0.25), Color::parse("white").withAlpha(0.0));
+    stripes(c, 0, h - 300, w, 60, 30, Color::parse("rose").withAlpha(0.25),
+            Color::parse("white").withAlpha(0.0));
 }
 
 void shopFront(const Canvas& c, double cx, double bottom, double w, double h, const Color& awning,
@@ -271,7 +275,8 @@ void shopFront(const Canvas& c, double cx, double bottom, double w, double h, co
     c.fillVertical(ay, bottom, Color::parse("darkwood"), Color::parse("cocoa"));
     c.strokeKeep(kOutline, 3.0);
     cairo_new_path(cr);
-    c.softEllipse(cx, bottom - h + h * 0.14, h * 0.13, h * 0.13, Color::parse("cream"), kOutline, 3.0);
+    c.softEllipse(cx, bottom - h + h * 0.14, h * 0.13, h * 0.13, Color::parse("cream"), kOutline,
+                  3.0);
     IconPainter::draw(c, icon, cx, bottom - h + h * 0.14, h * 0.2);
 }
 
@@ -296,8 +301,10 @@ void townBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
     for (int i = 0; i < 4; ++i) {
         const double x = 80 + i * 190;
         const double y = 80 + (i % 2) * 60;
-        c.softEllipse(x, y, 70, 26, Color::parse("white"), Color::parse("white").withAlpha(0.0), 1.0);
-        c.softEllipse(x + 30, y - 16, 44, 24, Color::parse("white"), Color::parse("white").withAlpha(0.0), 1.0);
+        c.softEllipse(x, y, 70, 26, Color::parse("white"), Color::parse("white").withAlpha(0.0),
+                      1.0);
+        c.softEllipse(x + 30, y - 16, 44, 24, Color::parse("white"),
+                      Color::parse("white").withAlpha(0.0), 1.0);
     }
     // Hills and the pavement that runs up the middle of the street.
     c.ellipse(cx - 250, h - 560, 380, 160);
@@ -337,7 +344,8 @@ void townBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
     }
     for (int i = 0; i < 12; ++i) {
         const char* cols[] = {"pink", "lemon", "lavender"};
-        c.softEllipse(20 + i * 64, h - 140 - (i % 3) * 12, 12, 12, Color::parse(cols[i % 3]), kOutline, 2.0);
+        c.softEllipse(20 + i * 64, h - 140 - (i % 3) * 12, 12, 12, Color::parse(cols[i % 3]),
+                      kOutline, 2.0);
     }
 }
 
@@ -360,7 +368,8 @@ void storeBackground(const Canvas& c, const ImageSpec& s, PaintContext&) {
                     break;
                 case 1:
                     c.softRoundedBox(x + 4, y - 48, 40, 48, 10, col.shade(0.4), kOutline, 2.0);
-                    c.softRoundedBox(x + 2, y - 56, 44, 12, 4, Color::parse("cocoa"), kOutline, 2.0);
+                    c.softRoundedBox(x + 2, y - 56, 44, 12, 4, Color::parse("cocoa"), kOutline,
+                                     2.0);
                     break;
                 default:
                     c.softEllipse(x + 24, y - 24, 22, 22, col.shade(0.2), kOutline, 2.0);
@@ -392,7 +401,8 @@ void officeBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
     for (int i = 0; i < 3; ++i) {
         const char* cols[] = {"rose", "sea", "leaf"};
         for (int k = 0; k < 4; ++k) {
-            c.softRoundedBox(42 + k * 28, 540 + i * 80, 24, 66, 4, Color::parse(cols[(i + k) % 3]), kOutline, 2.0);
+            c.softRoundedBox(42 + k * 28, 540 + i * 80, 24, 66, 4, Color::parse(cols[(i + k) % 3]),
+                             kOutline, 2.0);
         }
     }
     c.softRoundedBox(w - 150, 640, 90, 120, 14, Color::parse("orange"), kOutline, 3.0);
@@ -415,8 +425,10 @@ void openingBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
     }
     c.setColor(Color::parse("lemon").withAlpha(0.8));
     cairo_fill(cr);
-    c.softEllipse(w - 140, 150, 60, 60, Color::parse("lemon"), Color::parse("lemon").shade(-0.1), 2.0);
-    shopFront(c, w / 2, h - 300, 420, 380, Color::parse("grey"), Color::parse("sand").shade(-0.2), "cake");
+    c.softEllipse(w - 140, 150, 60, 60, Color::parse("lemon"), Color::parse("lemon").shade(-0.1),
+                  2.0);
+    shopFront(c, w / 2, h - 300, 420, 380, Color::parse("grey"), Color::parse("sand").shade(-0.2),
+              "cake");
     cairo_rectangle(cr, 0, h - 300, w, 300);
     c.fillVertical(h - 300, h, Color::parse("cocoa"), Color::parse("choco"));
     cairo_new_path(cr);
@@ -448,7 +460,8 @@ void cover(const Canvas& c, const ImageSpec& s, PaintContext&) {
     cairo_t* cr = c.cr();
     if (s.param("style") == "glass") {
         c.roundedRect(4, 4, w - 8, h - 8, 12);
-        c.fillVertical(0, h, Color::parse("sky").shade(0.5).withAlpha(0.92), Color::parse("sky").withAlpha(0.92));
+        c.fillVertical(0, h, Color::parse("sky").shade(0.5).withAlpha(0.92),
+                       Color::parse("sky").withAlpha(0.92));
         c.strokeKeep(Color::parse("darkwood"), 8.0);
         cairo_new_path(cr);
         const double px = w * 0.62;
@@ -502,13 +515,14 @@ void storeHeader(const Canvas& c, const ImageSpec& s, PaintContext& context) {
     }
     c.setColor(base);
     cairo_fill(cr);
-    c.softRoundedBox(w / 2 - 170, 10, 340, h - 46, (h - 46) / 2, Color::parse("cocoa"), kOutline, 4.0);
+    c.softRoundedBox(w / 2 - 170, 10, 340, h - 46, (h - 46) / 2, Color::parse("cocoa"), kOutline,
+                     4.0);
     TextStyle style = titleStyle(s, (h - 46) * 0.55, Color::parse("choco"));
     style.myFill = Color::parse("lemon");
     const std::string icon = s.param("icon");
     IconPainter::draw(c, icon, w / 2 - 130, 10 + (h - 46) / 2, (h - 46) * 0.8);
-    context.drawText(c, where(s), context.text(s.param("text"), s.myLanguage), w / 2 - 95, 14,
-                     250, h - 54, style);
+    context.drawText(c, where(s), context.text(s.param("text"), s.myLanguage), w / 2 - 95, 14, 250,
+                     h - 54, style);
 }
 
 void storeFooter(const Canvas& c, const ImageSpec& s, PaintContext&) {
@@ -535,8 +549,10 @@ void figure(const Canvas& c, const ImageSpec& s, PaintContext&) {
     c.ellipse(w / 2, h - 8, w * 0.3, 7);
     c.setColor(Color{0.3, 0.2, 0.1, 0.2});
     cairo_fill(cr);
-    c.softRoundedBox(w / 2 - w * 0.18, h * 0.72, w * 0.14, h * 0.26, 8, Color::parse("ink"), kOutline, 3.0);
-    c.softRoundedBox(w / 2 + w * 0.04, h * 0.72, w * 0.14, h * 0.26, 8, Color::parse("ink"), kOutline, 3.0);
+    c.softRoundedBox(w / 2 - w * 0.18, h * 0.72, w * 0.14, h * 0.26, 8, Color::parse("ink"),
+                     kOutline, 3.0);
+    c.softRoundedBox(w / 2 + w * 0.04, h * 0.72, w * 0.14, h * 0.26, 8, Color::parse("ink"),
+                     kOutline, 3.0);
     cairo_new_path(cr);
     cairo_move_to(cr, w * 0.2, h * 0.78);
     cairo_curve_to(cr, w * 0.2, h * 0.4, w * 0.8, h * 0.4, w * 0.8, h * 0.78);
@@ -544,7 +560,8 @@ void figure(const Canvas& c, const ImageSpec& s, PaintContext&) {
     c.fillVertical(h * 0.4, h * 0.78, shirt.shade(0.3), shirt);
     c.strokeKeep(kOutline, 3.0);
     cairo_new_path(cr);
-    c.softEllipse(w / 2, h * 0.28, w * 0.28, w * 0.28, Color::parse("peach").shade(0.3), kOutline, 3.0);
+    c.softEllipse(w / 2, h * 0.28, w * 0.28, w * 0.28, Color::parse("peach").shade(0.3), kOutline,
+                  3.0);
     cairo_new_path(cr);
     cairo_arc(cr, w / 2, h * 0.26, w * 0.29, M_PI * 1.05, M_PI * 1.95);
     cairo_close_path(cr);
@@ -566,10 +583,12 @@ void figure(const Canvas& c, const ImageSpec& s, PaintContext&) {
     c.strokeKeep(Color::parse("ink"), 2.5);
     cairo_new_path(cr);
     if (n == 2) {
-        c.softRoundedBox(w * 0.25, h * 0.07, w * 0.5, h * 0.08, 6, Color::parse("rose"), kOutline, 2.5);
+        c.softRoundedBox(w * 0.25, h * 0.07, w * 0.5, h * 0.08, 6, Color::parse("rose"), kOutline,
+                         2.5);
     }
     if (n == 3) {
-        c.softRoundedBox(w * 0.6, h * 0.5, w * 0.3, h * 0.22, 6, Color::parse("wood"), kOutline, 2.5);
+        c.softRoundedBox(w * 0.6, h * 0.5, w * 0.3, h * 0.22, 6, Color::parse("wood"), kOutline,
+                         2.5);
     }
 }
 
@@ -586,7 +605,8 @@ void tool(const Canvas& c, const ImageSpec& s, PaintContext&) {
     size_t start = 0;
     while (start <= list.size()) {
         const size_t comma = list.find(',', start);
-        names.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        names.push_back(
+            list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (comma == std::string::npos) {
             break;
         }
@@ -606,23 +626,28 @@ void failure(const Canvas& c, const ImageSpec& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
-    c.softEllipse(w / 2, h * 0.62, w * 0.36, h * 0.16, Color::parse("white"), Color::parse("grey"), 3.0);
+    c.softEllipse(w / 2, h * 0.62, w * 0.36, h * 0.16, Color::parse("white"), Color::parse("grey"),
+                  3.0);
     for (int i = 0; i < 5; ++i) {
-        c.softEllipse(w / 2 - 60 + i * 30, h * 0.55 - (i % 2) * 14, 34, 26, Color::parse("choco"), kOutline, 3.0);
+        c.softEllipse(w / 2 - 60 + i * 30, h * 0.55 - (i % 2) * 14, 34, 26, Color::parse("choco"),
+                      kOutline, 3.0);
     }
     for (int i = -1; i <= 1; ++i) {
         cairo_move_to(cr, w / 2 + i * 40, h * 0.45);
-        cairo_curve_to(cr, w / 2 + i * 40 - 20, h * 0.38, w / 2 + i * 40 + 20, h * 0.3, w / 2 + i * 40, h * 0.24);
+        cairo_curve_to(cr, w / 2 + i * 40 - 20, h * 0.38, w / 2 + i * 40 + 20, h * 0.3,
+                       w / 2 + i * 40, h * 0.24);
     }
     c.strokeKeep(Color::parse("grey"), 8.0);
     cairo_new_path(cr);
     TextStyle style = titleStyle(s, h * 0.18, Color::parse("sea").shade(-0.4));
     style.myFill = Color::parse("sky").shade(0.4);
-    context.drawText(c, where(s), context.text(s.param("text"), s.myLanguage), 10, 4, w - 20, h * 0.22, style);
+    context.drawText(c, where(s), context.text(s.param("text"), s.myLanguage), 10, 4, w - 20,
+                     h * 0.22, style);
     TextStyle note = titleStyle(s, h * 0.08, Color{0, 0, 0, 0});
     note.myFill = Color::parse("ink");
     note.myOutlineWidth = 0.0;
-    context.drawText(c, where(s), context.text(s.param("note"), s.myLanguage), 10, h * 0.8, w - 20, h * 0.18, note);
+    context.drawText(c, where(s), context.text(s.param("note"), s.myLanguage), 10, h * 0.8, w - 20,
+                     h * 0.18, note);
 }
 
 void appIcon(const Canvas& c, const ImageSpec&, PaintContext&) {
@@ -650,7 +675,8 @@ void voiceField(const Canvas& c, const ImageSpec& s, PaintContext& context) {
     c.softRoundedBox(20, 8, tw, 40, 18, Color::parse("leaf"), kOutline, 3.0);
     IconPainter::draw(c, "bubble", 44, 27, 30);
     TextStyle style = titleStyle(s, 22, Color::parse("leaf").shade(-0.5));
-    context.drawText(c, where(s), context.text(s.param("text"), s.myLanguage), 64, 10, tw - 52, 34, style);
+    context.drawText(c, where(s), context.text(s.param("text"), s.myLanguage), 64, 10, tw - 52, 34,
+                     style);
 }
 
 void farmShade(const Canvas& c, const ImageSpec&, PaintContext&) {
@@ -664,7 +690,8 @@ void farmShade(const Canvas& c, const ImageSpec&, PaintContext&) {
 void advBase(const Canvas& c, const ImageSpec&, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
-    c.softEllipse(w / 2, h * 0.55, w * 0.48, h * 0.42, Color::parse("sky").withAlpha(0.9), kOutline, 3.0);
+    c.softEllipse(w / 2, h * 0.55, w * 0.48, h * 0.42, Color::parse("sky").withAlpha(0.9), kOutline,
+                  3.0);
 }
 
 void advChar(const Canvas& c, const ImageSpec&, PaintContext&) {
@@ -673,7 +700,8 @@ void advChar(const Canvas& c, const ImageSpec&, PaintContext&) {
     c.softEllipse(w / 2, h * 0.55, w * 0.36, h * 0.4, Color::parse("lemon"), kOutline, 3.0);
     cairo_t* cr = c.cr();
     for (int side = -1; side <= 1; side += 2) {
-        c.softEllipse(w / 2 + side * w * 0.24, h * 0.2, w * 0.1, h * 0.14, Color::parse("lemon"), kOutline, 3.0);
+        c.softEllipse(w / 2 + side * w * 0.24, h * 0.2, w * 0.1, h * 0.14, Color::parse("lemon"),
+                      kOutline, 3.0);
         c.ellipse(w / 2 + side * w * 0.12, h * 0.5, 5, 7);
     }
     c.setColor(Color::parse("ink"));
@@ -694,13 +722,27 @@ void advText(const Canvas& c, const ImageSpec& s, PaintContext& context) {
 
 const std::map<std::string, Painter>& painters() {
     static const std::map<std::string, Painter> table = {
-        {"shopbg", shopBackground}, {"roof", roof},         {"footer", footer},
-        {"kitchenbg", kitchenBackground}, {"townbg", townBackground}, {"storebg", storeBackground},
-        {"officebg", officeBackground}, {"openingbg", openingBackground}, {"splash", splash},
-        {"cover", cover},           {"storeheader", storeHeader}, {"storefooter", storeFooter},
-        {"figure", figure},         {"tool", tool},         {"failure", failure},
-        {"appicon", appIcon},       {"shareheader", shareHeader}, {"voicefield", voiceField},
-        {"farmshade", farmShade},   {"advbase", advBase},   {"advchar", advChar},
+        {"shopbg", shopBackground},
+        {"roof", roof},
+        {"footer", footer},
+        {"kitchenbg", kitchenBackground},
+        {"townbg", townBackground},
+        {"storebg", storeBackground},
+        {"officebg", officeBackground},
+        {"openingbg", openingBackground},
+        {"splash", splash},
+        {"cover", cover},
+        {"storeheader", storeHeader},
+        {"storefooter", storeFooter},
+        {"figure", figure},
+        {"tool", tool},
+        {"failure", failure},
+        {"appicon", appIcon},
+        {"shareheader", shareHeader},
+        {"voicefield", voiceField},
+        {"farmshade", farmShade},
+        {"advbase", advBase},
+        {"advchar", advChar},
         {"advtext", advText},
     };
     return table;

@@ -1,8 +1,8 @@
 #include "SoundSynth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -43,8 +43,7 @@ void addTone(std::vector<float>& out, double start, double length, double f0, do
     }
 }
 
-void addNoise(std::vector<float>& out, double start, double length, double gain,
-              uint32_t seed) {
+void addNoise(std::vector<float>& out, double start, double length, double gain, uint32_t seed) {
     const size_t first = static_cast<size_t>(start * kRate);
     const size_t count = static_cast<size_t>(length * kRate);
     if (out.size() < first + count) {
@@ -98,9 +97,9 @@ double renderLine(std::vector<float>& out, const std::string& line, double eight
             }
             for (size_t i = 0; i < count; ++i) {
                 const double tt = static_cast<double>(i) / kRate;
-                const double env = soft ? std::min(1.0, tt / 0.02) * std::min(1.0, (dur - tt) / 0.05)
-                                        : envelope(tt, 0.008, dur * 1.4) *
-                                              std::min(1.0, (dur - tt) / 0.02);
+                const double env =
+                    soft ? std::min(1.0, tt / 0.02) * std::min(1.0, (dur - tt) / 0.05)
+                         : envelope(tt, 0.008, dur * 1.4) * std::min(1.0, (dur - tt) / 0.02);
                 out[first + i] += static_cast<float>(gain * env * bell(f, tt));
             }
         }

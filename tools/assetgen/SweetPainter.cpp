@@ -6,100 +6,115 @@
 #include <vector>
 
 #include "Flavor.h"
+#include "SweetShapes.h"
 
 namespace {
 
-const Color kOutline = Color::parse("outline");
-
-enum class Shape {
-    Cake, Roll, Tart, Cookie, Cupcake, Bread, Macaron, Madeleine, Pancake, Pudding, Jelly,
-    IceCream, Parfait, FruitBowl, Sandwich, Mochi, Donut, Churros, Fritter, Glass, Cup, Shake,
-    Truffle
-};
-
-struct Look {
-    Color myMain;
-    Color mySecond;
-    Color myAccent;
-    int myVariant = 0;
-    // The content box in 400-unit space: centre x, bottom y, width and height.
-    double myCx = 200.0;
-    double myBottom = 392.0;
-    double myW = 330.0;
-    double myH = 300.0;
-    double top() const { return myBottom - myH; }
-    double left() const { return myCx - myW / 2.0; }
-};
-
 struct NameRule {
     const char* myWord;
-    Shape myShape;
+    SweetShape myShape;
 };
 
 // Checked in order, first match wins: specific names before the general words they contain.
 const std::vector<NameRule>& nameRules() {
     static const std::vector<NameRule> table = {
-        {"クッキー&クリーム", Shape::IceCream}, {"フルーツサンド", Shape::Sandwich},
-        {"パイナップル", Shape::FruitBowl},
-        {"ロール", Shape::Roll},         {"バウムクーヘン", Shape::Roll}, {"タルト", Shape::Tart},
-        {"パイ", Shape::Tart},           {"ガレット", Shape::Tart},     {"クランブル", Shape::Tart},
-        {"クッキー", Shape::Cookie},     {"ラングドシャ", Shape::Cookie}, {"フロランタン", Shape::Cookie},
-        {"マカロン", Shape::Macaron},    {"マドレーヌ", Shape::Madeleine}, {"フィナンシェ", Shape::Madeleine},
-        {"カステラ", Shape::Madeleine},  {"パンケーキ", Shape::Pancake}, {"ホットケーキ", Shape::Pancake},
-        {"クレープ", Shape::Pancake},    {"どら焼き", Shape::Pancake},  {"パフェ", Shape::Parfait},
-        {"アラモード", Shape::Parfait},  {"プリン", Shape::Pudding},    {"スフレ", Shape::Pudding},
-        {"パンナコッタ", Shape::Pudding}, {"ブランマンジェ", Shape::Pudding}, {"ゼリー", Shape::Jelly},
-        {"ムース", Shape::Jelly},        {"ババロア", Shape::Jelly},    {"杏仁豆腐", Shape::Jelly},
-        {"ようかん", Shape::Jelly},      {"アイス", Shape::IceCream},   {"ジェラート", Shape::IceCream},
-        {"シャーベット", Shape::IceCream}, {"ソルベ", Shape::IceCream}, {"ソフトクリーム", Shape::IceCream},
-        {"フローズン", Shape::IceCream}, {"シュークリーム", Shape::Bread}, {"エクレア", Shape::Bread},
-        {"スイートポテト", Shape::Bread}, {"モンブラン", Shape::Cupcake}, {"ケーキ", Shape::Cake},
-        {"ティラミス", Shape::Cake},     {"オペラ", Shape::Cake},       {"トルテ", Shape::Cake},
-        {"フォレノワール", Shape::Cake}, {"フレジエ", Shape::Cake},     {"ミルフィーユ", Shape::Cake},
-        {"サンド", Shape::Sandwich},     {"大福", Shape::Mochi},        {"餅", Shape::Mochi},
-        {"団子", Shape::Mochi},          {"おはぎ", Shape::Mochi},      {"まんじゅう", Shape::Mochi},
-        {"あんみつ", Shape::FruitBowl},  {"焼きりんご", Shape::FruitBowl},
+        {"クッキー&クリーム", SweetShape::IceCream},
+        {"フルーツサンド", SweetShape::Sandwich},
+        {"パイナップル", SweetShape::FruitBowl},
+        {"ロール", SweetShape::Roll},
+        {"バウムクーヘン", SweetShape::Roll},
+        {"タルト", SweetShape::Tart},
+        {"パイ", SweetShape::Tart},
+        {"ガレット", SweetShape::Tart},
+        {"クランブル", SweetShape::Tart},
+        {"クッキー", SweetShape::Cookie},
+        {"ラングドシャ", SweetShape::Cookie},
+        {"フロランタン", SweetShape::Cookie},
+        {"マカロン", SweetShape::Macaron},
+        {"マドレーヌ", SweetShape::Madeleine},
+        {"フィナンシェ", SweetShape::Madeleine},
+        {"カステラ", SweetShape::Madeleine},
+        {"パンケーキ", SweetShape::Pancake},
+        {"ホットケーキ", SweetShape::Pancake},
+        {"クレープ", SweetShape::Pancake},
+        {"どら焼き", SweetShape::Pancake},
+        {"パフェ", SweetShape::Parfait},
+        {"アラモード", SweetShape::Parfait},
+        {"プリン", SweetShape::Pudding},
+        {"スフレ", SweetShape::Pudding},
+        {"パンナコッタ", SweetShape::Pudding},
+        {"ブランマンジェ", SweetShape::Pudding},
+        {"ゼリー", SweetShape::Jelly},
+        {"ムース", SweetShape::Jelly},
+        {"ババロア", SweetShape::Jelly},
+        {"杏仁豆腐", SweetShape::Jelly},
+        {"ようかん", SweetShape::Jelly},
+        {"アイス", SweetShape::IceCream},
+        {"ジェラート", SweetShape::IceCream},
+        {"シャーベット", SweetShape::IceCream},
+        {"ソルベ", SweetShape::IceCream},
+        {"ソフトクリーム", SweetShape::IceCream},
+        {"フローズン", SweetShape::IceCream},
+        {"シュークリーム", SweetShape::Bread},
+        {"エクレア", SweetShape::Bread},
+        {"スイートポテト", SweetShape::Bread},
+        {"モンブラン", SweetShape::Cupcake},
+        {"ケーキ", SweetShape::Cake},
+        {"ティラミス", SweetShape::Cake},
+        {"オペラ", SweetShape::Cake},
+        {"トルテ", SweetShape::Cake},
+        {"フォレノワール", SweetShape::Cake},
+        {"フレジエ", SweetShape::Cake},
+        {"ミルフィーユ", SweetShape::Cake},
+        {"サンド", SweetShape::Sandwich},
+        {"大福", SweetShape::Mochi},
+        {"餅", SweetShape::Mochi},
+        {"団子", SweetShape::Mochi},
+        {"おはぎ", SweetShape::Mochi},
+        {"まんじゅう", SweetShape::Mochi},
+        {"あんみつ", SweetShape::FruitBowl},
+        {"焼きりんご", SweetShape::FruitBowl},
     };
     return table;
 }
 
 // Drinks and fried sweets keep their method's look whatever their name says.
-Shape drinkShape(const std::string& name) {
+SweetShape drinkShape(const std::string& name) {
     const char* cups[] = {"ラテ", "ティー", "ホット", "カフェ", "しるこ", "ココア"};
     for (const char* w : cups) {
         if (name.find(w) != std::string::npos) {
-            return Shape::Cup;
+            return SweetShape::Cup;
         }
     }
     const char* shakes[] = {"シェイク", "スムージー", "ラッシー", "ノッグ", "ミルク"};
     for (const char* w : shakes) {
         if (name.find(w) != std::string::npos) {
-            return Shape::Shake;
+            return SweetShape::Shake;
         }
     }
-    return Shape::Glass;
+    return SweetShape::Glass;
 }
 
-Shape fryShape(const std::string& name) {
+SweetShape fryShape(const std::string& name) {
     const char* sticks[] = {"チュロス", "かりんとう", "けんぴ", "チップス"};
     for (const char* w : sticks) {
         if (name.find(w) != std::string::npos) {
-            return Shape::Churros;
+            return SweetShape::Churros;
         }
     }
     const char* rings[] = {"ドーナツ", "マラサダ", "ディップ"};
     for (const char* w : rings) {
         if (name.find(w) != std::string::npos) {
-            return Shape::Donut;
+            return SweetShape::Donut;
         }
     }
     if (name.find("パン") != std::string::npos) {
-        return Shape::Bread;
+        return SweetShape::Bread;
     }
-    return Shape::Fritter;
+    return SweetShape::Fritter;
 }
 
-Shape shapeFor(const SweetInfo& sweet) {
+SweetShape shapeFor(const SweetInfo& sweet) {
     if (sweet.myMethod == 5) {
         return drinkShape(sweet.myName);
     }
@@ -114,811 +129,23 @@ Shape shapeFor(const SweetInfo& sweet) {
     const int v = sweet.myId * 7 + 3;
     switch (sweet.myMethod) {
         case 1: {
-            const Shape s[] = {Shape::Pudding, Shape::Jelly, Shape::IceCream};
+            const SweetShape s[] = {SweetShape::Pudding, SweetShape::Jelly, SweetShape::IceCream};
             return s[v % 3];
         }
         case 2:
-            return Shape::FruitBowl;
+            return SweetShape::FruitBowl;
         case 3: {
-            const Shape s[] = {Shape::Cake, Shape::Tart, Shape::Cookie, Shape::Cupcake,
-                               Shape::Bread, Shape::Madeleine};
+            const SweetShape s[] = {SweetShape::Cake,    SweetShape::Tart,  SweetShape::Cookie,
+                                    SweetShape::Cupcake, SweetShape::Bread, SweetShape::Madeleine};
             return s[v % 6];
         }
         default:
             break;
     }
-    const Shape all[] = {Shape::Cake, Shape::Tart, Shape::Cookie, Shape::Pudding,
-                         Shape::Jelly, Shape::Donut, Shape::Glass, Shape::Parfait};
+    const SweetShape all[] = {SweetShape::Cake,    SweetShape::Tart,   SweetShape::Cookie,
+                              SweetShape::Pudding, SweetShape::Jelly,  SweetShape::Donut,
+                              SweetShape::Glass,   SweetShape::Parfait};
     return all[v % 8];
-}
-
-void shadow(const Canvas& c, const Look& l) {
-    c.ellipse(l.myCx, l.myBottom - 6.0, l.myW * 0.5, 10.0);
-    c.setColor(Color{0.35, 0.2, 0.1, 0.18});
-    cairo_fill(c.cr());
-}
-
-void plateUnder(const Canvas& c, const Look& l) {
-    const char* plates[] = {"white", "sky", "pink", "mint", "lemon"};
-    c.softEllipse(l.myCx, l.myBottom - 16.0, l.myW * 0.52, 18.0,
-                  Color::parse(plates[l.myVariant % 5]).shade(0.5), Color::parse("grey"), 3.0);
-}
-
-// A small finishing touch that tells sweets of the same kind apart: a mint sprig, a chocolate
-// heart or a sugar star at the top of the picture, or none.
-// (x, y) is the top-right corner of the drawn sweet, in 400-unit space.
-void garnish(const Canvas& c, const Look& l, double x, double y) {
-    cairo_t* cr = c.cr();
-    switch ((l.myVariant / 2) % 4) {
-        case 1:
-            c.ellipse(x - 9.0, y, 13.0, 7.0);
-            c.ellipse(x + 9.0, y, 13.0, 7.0);
-            c.fillVertical(y - 7.0, y + 7.0, Color::parse("mint"), Color::parse("leaf"));
-            c.strokeKeep(kOutline, 2.0);
-            cairo_new_path(cr);
-            break;
-        case 2:
-            cairo_new_path(cr);
-            cairo_move_to(cr, x, y + 12.0);
-            cairo_curve_to(cr, x - 20.0, y, x - 12.0, y - 16.0, x, y - 6.0);
-            cairo_curve_to(cr, x + 12.0, y - 16.0, x + 20.0, y, x, y + 12.0);
-            c.setColor(Color::parse("choco"));
-            cairo_fill_preserve(cr);
-            c.strokeKeep(kOutline, 2.0);
-            cairo_new_path(cr);
-            break;
-        case 3:
-            cairo_new_path(cr);
-            c.star(x, y, 13.0, 6.0, 5);
-            c.fillVertical(y - 13.0, y + 13.0, Color::parse("lemon"), Color::parse("honey"));
-            c.strokeKeep(kOutline, 2.0);
-            cairo_new_path(cr);
-            break;
-        default:
-            break;
-    }
-}
-
-// A fruit or topping blob in the accent colour with a shine; variant picks the kind.
-void topping(const Canvas& c, double x, double y, double r, const Color& color, int variant) {
-    cairo_t* cr = c.cr();
-    switch (variant % 4) {
-        case 0: {  // berry with seeds and a leaf
-            cairo_new_path(cr);
-            cairo_move_to(cr, x, y + r);
-            cairo_curve_to(cr, x - r * 1.2, y + r * 0.2, x - r, y - r, x, y - r * 0.8);
-            cairo_curve_to(cr, x + r, y - r, x + r * 1.2, y + r * 0.2, x, y + r);
-            c.fillVertical(y - r, y + r, color.shade(0.3), color.shade(-0.1));
-            c.strokeKeep(kOutline, 2.5);
-            cairo_new_path(cr);
-            c.ellipse(x, y - r * 0.85, r * 0.5, r * 0.2);
-            c.setColor(Color::parse("leaf"));
-            cairo_fill(cr);
-            break;
-        }
-        case 1: {  // cherry with a stem
-            cairo_new_path(cr);
-            cairo_move_to(cr, x, y - r * 0.6);
-            cairo_curve_to(cr, x + r * 0.2, y - r * 1.6, x + r * 0.8, y - r * 1.9, x + r, y - r * 2.0);
-            c.strokeKeep(Color::parse("leaf").shade(-0.3), 3.0);
-            cairo_new_path(cr);
-            c.softEllipse(x, y, r, r * 0.95, color, kOutline, 2.5);
-            break;
-        }
-        case 2: {  // slice of round fruit
-            cairo_new_path(cr);
-            cairo_arc(cr, x, y + r * 0.3, r * 1.1, M_PI, 2.0 * M_PI);
-            cairo_close_path(cr);
-            c.setColor(color.shade(0.35));
-            cairo_fill_preserve(cr);
-            c.strokeKeep(color.shade(-0.2), 3.0);
-            cairo_new_path(cr);
-            for (int i = 1; i < 4; ++i) {
-                cairo_move_to(cr, x, y + r * 0.3);
-                const double a = M_PI + i * M_PI / 4.0;
-                cairo_line_to(cr, x + std::cos(a) * r, y + r * 0.3 + std::sin(a) * r);
-            }
-            c.strokeKeep(Color::parse("white").withAlpha(0.8), 2.0);
-            cairo_new_path(cr);
-            break;
-        }
-        default:  // mint leaf and a round drop
-            c.softEllipse(x, y, r * 0.85, r * 0.85, color, kOutline, 2.5);
-            c.ellipse(x + r * 0.8, y - r * 0.7, r * 0.45, r * 0.22);
-            c.setColor(Color::parse("leaf"));
-            cairo_fill(cr);
-            break;
-    }
-}
-
-// Whipped cream swirl centred at (x, y) of radius r.
-void cream(const Canvas& c, double x, double y, double r, const Color& color) {
-    c.softEllipse(x, y + r * 0.35, r, r * 0.55, color, kOutline, 2.5);
-    c.softEllipse(x, y - r * 0.05, r * 0.72, r * 0.45, color, kOutline, 2.5);
-    c.softEllipse(x, y - r * 0.4, r * 0.42, r * 0.32, color, kOutline, 2.5);
-}
-
-void sprinkles(const Canvas& c, double x0, double y0, double w, double h, int seed) {
-    cairo_t* cr = c.cr();
-    const char* colors[] = {"pink", "mint", "lemon", "sky", "lavender"};
-    uint32_t state = static_cast<uint32_t>(seed) * 2654435761u + 1u;
-    for (int i = 0; i < 14; ++i) {
-        state = state * 1103515245u + 12345u;
-        const double x = x0 + (state >> 8) % static_cast<uint32_t>(std::max(1.0, w));
-        state = state * 1103515245u + 12345u;
-        const double y = y0 + (state >> 8) % static_cast<uint32_t>(std::max(1.0, h));
-        const double a = (state % 314) / 100.0;
-        cairo_new_path(cr);
-        cairo_move_to(cr, x - 5.0 * std::cos(a), y - 5.0 * std::sin(a));
-        cairo_line_to(cr, x + 5.0 * std::cos(a), y + 5.0 * std::sin(a));
-        c.strokeKeep(Color::parse(colors[i % 5]), 4.0);
-    }
-    cairo_new_path(cr);
-}
-
-void cake(const Canvas& c, const Look& l) {
-    plateUnder(c, l);
-    const double w = l.myW * 0.82;
-    const double x = l.myCx - w / 2.0;
-    const double top = l.top() + l.myH * 0.28;
-    const double bottom = l.myBottom - 24.0;
-    const double ry = w * 0.16;
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, top);
-    cairo_line_to(cr, x, bottom);
-    cairo_curve_to(cr, x, bottom + ry, x + w, bottom + ry, x + w, bottom);
-    cairo_line_to(cr, x + w, top);
-    cairo_close_path(cr);
-    c.fillVertical(top, bottom, l.mySecond.shade(0.35), l.mySecond.shade(0.05));
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    const int layers = 2 + l.myVariant % 2;
-    for (int i = 1; i <= layers; ++i) {
-        const double y = top + (bottom - top) * i / (layers + 1.0);
-        cairo_move_to(cr, x + 2.0, y);
-        cairo_curve_to(cr, x, y + ry, x + w, y + ry, x + w - 2.0, y);
-        c.strokeKeep(l.myMain.shade(0.1), 9.0);
-        cairo_new_path(cr);
-    }
-    c.ellipse(l.myCx, top, w / 2.0, ry);
-    c.fillVertical(top - ry, top + ry, l.myMain.shade(0.5), l.myMain.shade(0.2));
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    const int n = 5;
-    for (int i = 0; i < n; ++i) {
-        const double a = M_PI * (0.1 + 0.8 * i / (n - 1.0));
-        cream(c, l.myCx - std::cos(a) * w * 0.38, top + std::sin(a) * ry * 0.4 - 6.0, w * 0.07,
-              Color::parse("white"));
-    }
-    topping(c, l.myCx, top - w * 0.08, w * 0.1, l.myAccent, l.myVariant);
-}
-
-void roll(const Canvas& c, const Look& l) {
-    plateUnder(c, l);
-    const double r = std::min(l.myW * 0.36, (l.myH - 30.0) * 0.5);
-    const double cy = l.myBottom - 24.0 - r * 0.9;
-    c.softRoundedBox(l.myCx - r * 1.3, cy - r * 0.9, r * 1.6, r * 1.8, r * 0.5, l.mySecond, kOutline);
-    c.softEllipse(l.myCx + r * 0.25, cy, r * 0.85, r * 0.9, l.mySecond.shade(0.3), kOutline);
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    for (double t = 0.0; t < 5.0 * M_PI; t += 0.1) {
-        const double rr = r * 0.75 * t / (5.0 * M_PI);
-        cairo_line_to(cr, l.myCx + r * 0.25 + std::cos(t) * rr, cy + std::sin(t) * rr * 1.05);
-    }
-    c.strokeKeep(Color::parse("white"), r * 0.16);
-    c.strokeKeep(l.myMain.shade(0.2).withAlpha(0.6), r * 0.06);
-    cairo_new_path(cr);
-    topping(c, l.myCx - r * 0.4, cy - r * 1.0, r * 0.2, l.myAccent, l.myVariant + 1);
-}
-
-void tart(const Canvas& c, const Look& l) {
-    const double w = l.myW;
-    const double bottom = l.myBottom - 10.0;
-    const double depth = std::min(90.0, l.myH * 0.4);
-    const double ry = std::min(w * 0.22, l.myH * 0.3);
-    const double top = bottom - depth;
-    cairo_t* cr = c.cr();
-    shadow(c, l);
-    cairo_new_path(cr);
-    cairo_move_to(cr, l.myCx - w / 2.0, top);
-    cairo_line_to(cr, l.myCx - w * 0.42, bottom - ry * 0.3);
-    cairo_curve_to(cr, l.myCx - w * 0.3, bottom + ry * 0.15, l.myCx + w * 0.3, bottom + ry * 0.15,
-                   l.myCx + w * 0.42, bottom - ry * 0.3);
-    cairo_line_to(cr, l.myCx + w / 2.0, top);
-    cairo_close_path(cr);
-    c.fillVertical(top, bottom, Color::parse("honey").shade(0.3), Color::parse("caramel"));
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    for (int i = 0; i < 14; ++i) {
-        const double x = l.myCx - w * 0.45 + w * 0.9 * i / 13.0;
-        cairo_move_to(cr, x, top + 8.0);
-        cairo_line_to(cr, x + (x - l.myCx) * -0.05, bottom - 10.0);
-    }
-    c.strokeKeep(Color::parse("caramel").shade(-0.25).withAlpha(0.5), 3.0);
-    cairo_new_path(cr);
-    c.ellipse(l.myCx, top, w / 2.0, ry);
-    c.fillVertical(top - ry, top + ry, Color::parse("honey").shade(0.2), Color::parse("caramel"));
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    c.ellipse(l.myCx, top, w * 0.43, ry * 0.78);
-    c.fillRadial(l.myCx - w * 0.1, top - ry * 0.3, w * 0.5, l.myMain.shade(0.4), l.myMain);
-    c.strokeKeep(l.myMain.shade(-0.3), 2.0);
-    cairo_new_path(cr);
-    const int n = 5 + l.myVariant % 3;
-    for (int i = 0; i < n; ++i) {
-        const double a = 2.0 * M_PI * i / n + 0.3;
-        topping(c, l.myCx + std::cos(a) * w * 0.25, top + std::sin(a) * ry * 0.45, w * 0.065,
-                l.myAccent, l.myVariant);
-    }
-}
-
-void cookie(const Canvas& c, const Look& l) {
-    shadow(c, l);
-    const double r = std::min(l.myW * 0.3, l.myH * 0.5);
-    const double ry = r * 0.42;
-    const int stack = 3;
-    for (int i = 0; i < stack; ++i) {
-        const double cy = l.myBottom - 14.0 - ry - i * ry * 0.55;
-        const double cx = l.myCx + (i == 1 ? r * 0.5 : -r * 0.25);
-        c.softEllipse(cx, cy, r, ry, l.mySecond, kOutline);
-    }
-    const double cx = l.myCx - r * 0.2;
-    const double cy = l.myBottom - 14.0 - ry * 2.6;
-    c.softEllipse(cx, cy, r, r * 0.62, l.mySecond.shade(0.1), kOutline);
-    cairo_t* cr = c.cr();
-    for (int i = 0; i < 6; ++i) {
-        const double a = i * 1.1 + l.myVariant;
-        c.ellipse(cx + std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.3, r * 0.09, r * 0.07);
-    }
-    c.setColor(l.myMain.shade(-0.2));
-    cairo_fill(cr);
-    if (l.myVariant % 2 == 0) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx - r * 0.6, cy - r * 0.1);
-        for (int i = 0; i < 6; ++i) {
-            cairo_line_to(cr, cx - r * 0.6 + r * 0.24 * (i + 1), cy + ((i % 2) ? -1.0 : 1.0) * r * 0.12);
-        }
-        c.strokeKeep(Color::parse("white"), 5.0);
-        cairo_new_path(cr);
-    }
-}
-
-void cupcake(const Canvas& c, const Look& l) {
-    shadow(c, l);
-    const double w = std::min(l.myW * 0.7, l.myH * 0.8);
-    const double bottom = l.myBottom - 10.0;
-    const double cupTop = bottom - l.myH * 0.42;
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, l.myCx - w * 0.5, cupTop);
-    cairo_line_to(cr, l.myCx + w * 0.5, cupTop);
-    cairo_line_to(cr, l.myCx + w * 0.38, bottom);
-    cairo_line_to(cr, l.myCx - w * 0.38, bottom);
-    cairo_close_path(cr);
-    const Color paper = Color::parse(l.myVariant % 2 ? "sky" : "pink");
-    c.fillVertical(cupTop, bottom, paper.shade(0.3), paper);
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    for (int i = 1; i < 7; ++i) {
-        const double t = i / 7.0;
-        cairo_move_to(cr, l.myCx - w * 0.5 + w * t, cupTop);
-        cairo_line_to(cr, l.myCx - w * 0.38 + w * 0.76 * t, bottom);
-    }
-    c.strokeKeep(paper.shade(-0.3), 2.0);
-    cairo_new_path(cr);
-    c.softEllipse(l.myCx, cupTop - 4.0, w * 0.56, l.myH * 0.16, l.mySecond, kOutline);
-    cream(c, l.myCx, cupTop - l.myH * 0.22, w * 0.38, l.myMain.shade(0.45));
-    sprinkles(c, l.myCx - w * 0.3, cupTop - l.myH * 0.32, w * 0.6, l.myH * 0.14, l.myVariant);
-    topping(c, l.myCx, cupTop - l.myH * 0.4, w * 0.1, l.myAccent, 1);
-}
-
-void bread(const Canvas& c, const Look& l) {
-    shadow(c, l);
-    const double w = l.myW * 0.86;
-    const double h = std::min(l.myH * 0.8, w * 0.6);
-    const double bottom = l.myBottom - 10.0;
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, l.myCx - w / 2.0, bottom);
-    cairo_curve_to(cr, l.myCx - w / 2.0, bottom - h * 1.3, l.myCx + w / 2.0, bottom - h * 1.3,
-                   l.myCx + w / 2.0, bottom);
-    cairo_close_path(cr);
-    c.fillVertical(bottom - h, bottom, l.mySecond.shade(0.2), Color::parse("caramel"));
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    for (int i = -1; i <= 1; ++i) {
-        cairo_move_to(cr, l.myCx + i * w * 0.22 - w * 0.06, bottom - h * 0.75);
-        cairo_line_to(cr, l.myCx + i * w * 0.22 + w * 0.06, bottom - h * 0.45);
-    }
-    c.strokeKeep(Color::parse("vanilla"), 7.0);
-    cairo_new_path(cr);
-    c.ellipse(l.myCx - w * 0.2, bottom - h * 0.8, w * 0.12, h * 0.08);
-    c.setColor(Color::parse("white").withAlpha(0.4));
-    cairo_fill(cr);
-    if (l.myVariant % 2) {
-        topping(c, l.myCx + w * 0.25, bottom - h * 0.55, w * 0.08, l.myAccent, 2);
-    }
-}
-
-void macaron(const Canvas& c, const Look& l) {
-    shadow(c, l);
-    const double r = std::min(l.myW * 0.22, l.myH * 0.3);
-    const Color colors[] = {l.myMain.shade(0.3), l.mySecond.shade(0.2), l.myAccent.shade(0.3)};
-    const double xs[] = {-r * 1.05, r * 1.05, 0.0};
-    const double ys[] = {0.0, 0.0, -r * 0.95};
-    for (int i = 0; i < 3; ++i) {
-        const double cx = l.myCx + xs[i];
-        const double cy = l.myBottom - 16.0 - r * 0.6 + ys[i];
-        c.softEllipse(cx, cy + r * 0.2, r, r * 0.32, colors[i], kOutline);
-        c.roundedRect(cx - r * 0.88, cy - r * 0.08, r * 1.76, r * 0.16, r * 0.08);
-        c.setColor(Color::parse("white"));
-        cairo_fill(c.cr());
-        c.softEllipse(cx, cy - r * 0.22, r, r * 0.32, colors[i], kOutline);
-    }
-}
-
-void madeleine(const Canvas& c, const Look& l) {
-    shadow(c, l);
-    const double r = std::min(l.myW * 0.26, l.myH * 0.62);
-    cairo_t* cr = c.cr();
-    for (int k = 0; k < 2; ++k) {
-        const double cx = l.myCx + (k == 0 ? -r * 0.6 : r * 0.6);
-        const double cy = l.myBottom - 14.0 - (k == 0 ? 0.0 : r * 0.12);
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx - r, cy);
-        cairo_curve_to(cr, cx - r, cy - r * 1.1, cx + r, cy - r * 1.1, cx + r, cy);
-        cairo_curve_to(cr, cx + r * 0.4, cy + r * 0.08, cx - r * 0.4, cy + r * 0.08, cx - r, cy);
-        c.fillVertical(cy - r, cy, l.mySecond.shade(0.35), Color::parse("caramel"));
-        c.strokeKeep(kOutline, 3.0);
-        cairo_new_path(cr);
-        for (int i = -2; i <= 2; ++i) {
-            cairo_move_to(cr, cx, cy - r * 0.05);
-            cairo_line_to(cr, cx + i * r * 0.35, cy - r * 0.7 + std::abs(i) * r * 0.12);
-        }
-        c.strokeKeep(Color::parse("caramel").shade(-0.3).withAlpha(0.6), 3.0);
-        cairo_new_path(cr);
-    }
-}
-
-void pancake(const Canvas& c, const Look& l) {
-    plateUnder(c, l);
-    const double w = l.myW * 0.74;
-    const double t = std::min(26.0, l.myH * 0.12);
-    const int n = std::max(2, std::min(4, static_cast<int>(l.myH / 50.0)));
-    double y = l.myBottom - 30.0;
-    for (int i = 0; i < n; ++i) {
-        c.softEllipse(l.myCx, y, w / 2.0, t, Color::parse("honey"), kOutline);
-        y -= t * 1.1;
-    }
-    c.softEllipse(l.myCx, y + t * 0.2, w / 2.0, t * 0.9, Color::parse("vanilla"), kOutline);
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, l.myCx - w * 0.3, y);
-    cairo_curve_to(cr, l.myCx - w * 0.35, y + t * 2.0, l.myCx - w * 0.25, y + t * 2.4, l.myCx - w * 0.2, y + t);
-    cairo_line_to(cr, l.myCx + w * 0.3, y);
-    cairo_close_path(cr);
-    c.setColor(l.myMain.shade(-0.1).withAlpha(0.85));
-    cairo_fill(cr);
-    c.softRoundedBox(l.myCx - 18.0, y - 22.0, 36.0, 24.0, 6.0, Color::parse("lemon"), kOutline, 2.5);
-    topping(c, l.myCx + w * 0.22, y - 6.0, w * 0.08, l.myAccent, l.myVariant);
-}
-
-void pudding(const Canvas& c, const Look& l) {
-    plateUnder(c, l);
-    const double bw = std::min(l.myW * 0.7, l.myH * 0.95);
-    const double bottom = l.myBottom - 30.0;
-    const double h = std::min(l.myH * 0.55, bw * 0.72);
-    const double tw = bw * 0.62;
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, l.myCx - tw / 2.0, bottom - h);
-    cairo_line_to(cr, l.myCx + tw / 2.0, bottom - h);
-    cairo_line_to(cr, l.myCx + bw / 2.0, bottom);
-    cairo_curve_to(cr, l.myCx + bw / 4.0, bottom + 10.0, l.myCx - bw / 4.0, bottom + 10.0, l.myCx - bw / 2.0, bottom);
-    cairo_close_path(cr);
-    c.fillVertical(bottom - h, bottom, l.myMain.shade(0.45), l.myMain.shade(0.1));
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    cairo_move_to(cr, l.myCx - tw / 2.0 - 2.0, bottom - h);
-    cairo_line_to(cr, l.myCx + tw / 2.0 + 2.0, bottom - h);
-    cairo_line_to(cr, l.myCx + tw / 2.0 + 10.0, bottom - h + h * 0.22);
-    cairo_curve_to(cr, l.myCx + tw * 0.2, bottom - h + h * 0.32, l.myCx - tw * 0.2, bottom - h + h * 0.15,
-                   l.myCx - tw / 2.0 - 10.0, bottom - h + h * 0.25);
-    cairo_close_path(cr);
-    c.fillVertical(bottom - h, bottom - h * 0.7, Color::parse("caramel"), Color::parse("cocoa"));
-    c.strokeKeep(kOutline, 2.5);
-    cairo_new_path(cr);
-    cream(c, l.myCx, bottom - h - tw * 0.16, tw * 0.26, Color::parse("white"));
-    topping(c, l.myCx, bottom - h - tw * 0.38, tw * 0.12, l.myAccent, l.myVariant);
-}
-
-void glassBody(const Canvas& c, double x0, double x1, double top, double bottom) {
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, x0, top);
-    cairo_line_to(cr, x1, top);
-    cairo_line_to(cr, x1 - (x1 - x0) * 0.08, bottom);
-    cairo_line_to(cr, x0 + (x1 - x0) * 0.08, bottom);
-    cairo_close_path(cr);
-}
-
-void jelly(const Canvas& c, const Look& l) {
-    shadow(c, l);
-    const double w = std::min(l.myW * 0.7, l.myH * 1.0);
-    const double bottom = l.myBottom - 10.0;
-    const double top = l.top() + l.myH * 0.25;
-    cairo_t* cr = c.cr();
-    glassBody(c, l.myCx - w / 2.0, l.myCx + w / 2.0, top, bottom);
-    c.setColor(Color::parse("white").withAlpha(0.45));
-    cairo_fill_preserve(cr);
-    c.strokeKeep(Color::parse("sea").shade(-0.2), 3.0);
-    cairo_new_path(cr);
-    const double fill = top + (bottom - top) * 0.18;
-    glassBody(c, l.myCx - w * 0.46, l.myCx + w * 0.46, fill, bottom - 6.0);
-    c.fillVertical(fill, bottom, l.myMain.shade(0.25).withAlpha(0.85), l.myMain.withAlpha(0.95));
-    cairo_new_path(cr);
-    for (int i = 0; i < 3; ++i) {
-        topping(c, l.myCx - w * 0.22 + i * w * 0.22, fill + (bottom - fill) * (0.35 + 0.2 * (i % 2)),
-                w * 0.08, l.myAccent.withAlpha(0.8), 3);
-    }
-    c.ellipse(l.myCx, top, w / 2.0, 10.0);
-    c.strokeKeep(Color::parse("sea").shade(-0.2), 3.0);
-    cairo_new_path(cr);
-    cream(c, l.myCx, fill - w * 0.08, w * 0.2, Color::parse("white"));
-    topping(c, l.myCx + w * 0.05, fill - w * 0.25, w * 0.08, l.myAccent, 0);
-    cairo_move_to(cr, l.myCx - w * 0.36, top + 14.0);
-    cairo_line_to(cr, l.myCx - w * 0.3, bottom - 18.0);
-    c.strokeKeep(Color::parse("white").withAlpha(0.8), 6.0);
-    cairo_new_path(cr);
-}
-
-void iceCream(const Canvas& c, const Look& l) {
-    shadow(c, l);
-    const double r = std::min(l.myW * 0.24, l.myH * 0.22);
-    const double bottom = l.myBottom - 10.0;
-    cairo_t* cr = c.cr();
-    const bool cone = l.myVariant % 2 == 0;
-    double scoopBase;
-    if (cone) {
-        const double coneTop = bottom - l.myH * 0.5;
-        cairo_new_path(cr);
-        cairo_move_to(cr, l.myCx - r * 1.05, coneTop);
-        cairo_line_to(cr, l.myCx + r * 1.05, coneTop);
-        cairo_line_to(cr, l.myCx, bottom);
-        cairo_close_path(cr);
-        c.fillVertical(coneTop, bottom, Color::parse("honey").shade(0.2), Color::parse("caramel"));
-        c.strokeKeep(kOutline, 3.0);
-        cairo_new_path(cr);
-        scoopBase = coneTop;
-    } else {
-        const double cupTop = bottom - l.myH * 0.3;
-        glassBody(c, l.myCx - r * 1.4, l.myCx + r * 1.4, cupTop, bottom);
-        c.fillVertical(cupTop, bottom, Color::parse("white"), Color::parse("sky"));
-        c.strokeKeep(kOutline, 3.0);
-        cairo_new_path(cr);
-        scoopBase = cupTop;
-    }
-    c.softEllipse(l.myCx - r * 0.55, scoopBase - r * 0.55, r, r * 0.9, l.mySecond.shade(0.3), kOutline);
-    c.softEllipse(l.myCx + r * 0.55, scoopBase - r * 0.6, r, r * 0.9, l.myMain.shade(0.3), kOutline);
-    c.softEllipse(l.myCx, scoopBase - r * 1.45, r, r * 0.9, l.myAccent.shade(0.35), kOutline);
-    topping(c, l.myCx, scoopBase - r * 2.35, r * 0.35, Color::parse("red"), l.myVariant);
-}
-
-void parfait(const Canvas& c, const Look& l) {
-    shadow(c, l);
-    const double w = std::min(l.myW * 0.52, l.myH * 0.42);
-    const double bottom = l.myBottom - 10.0;
-    const double top = l.top() + l.myH * 0.3;
-    cairo_t* cr = c.cr();
-    c.softEllipse(l.myCx, bottom - 8.0, w * 0.45, 10.0, Color::parse("white"), Color::parse("sea"), 3.0);
-    cairo_new_path(cr);
-    cairo_move_to(cr, l.myCx - 8.0, bottom - 10.0);
-    cairo_line_to(cr, l.myCx - 8.0, bottom - l.myH * 0.15);
-    cairo_line_to(cr, l.myCx + 8.0, bottom - l.myH * 0.15);
-    cairo_line_to(cr, l.myCx + 8.0, bottom - 10.0);
-    c.setColor(Color::parse("white").withAlpha(0.7));
-    cairo_fill_preserve(cr);
-    c.strokeKeep(Color::parse("sea"), 2.5);
-    cairo_new_path(cr);
-    const double gb = bottom - l.myH * 0.15;
-    const Color layers[] = {l.myMain, Color::parse("white"), l.mySecond, Color::parse("vanilla")};
-    for (int i = 0; i < 4; ++i) {
-        const double y0 = top + (gb - top) * i / 4.0;
-        const double y1 = top + (gb - top) * (i + 1) / 4.0;
-        const double t0 = 1.0 - 0.35 * i / 4.0;
-        const double t1 = 1.0 - 0.35 * (i + 1) / 4.0;
-        cairo_new_path(cr);
-        cairo_move_to(cr, l.myCx - w / 2.0 * t0, y0);
-        cairo_line_to(cr, l.myCx + w / 2.0 * t0, y0);
-        cairo_line_to(cr, l.myCx + w / 2.0 * t1, y1);
-        cairo_line_to(cr, l.myCx - w / 2.0 * t1, y1);
-        cairo_close_path(cr);
-        c.setColor(layers[i].shade(0.15));
-        cairo_fill(cr);
-    }
-    cairo_new_path(cr);
-    cairo_move_to(cr, l.myCx - w / 2.0, top);
-    cairo_line_to(cr, l.myCx + w / 2.0, top);
-    cairo_line_to(cr, l.myCx + w / 2.0 * 0.65, gb);
-    cairo_line_to(cr, l.myCx - w / 2.0 * 0.65, gb);
-    cairo_close_path(cr);
-    c.strokeKeep(Color::parse("sea").shade(-0.2), 3.0);
-    cairo_new_path(cr);
-    cream(c, l.myCx, top - w * 0.12, w * 0.38, Color::parse("white"));
-    c.softRoundedBox(l.myCx + w * 0.1, top - w * 0.75, w * 0.14, w * 0.6, 4.0, Color::parse("honey"), kOutline, 2.5);
-    topping(c, l.myCx - w * 0.16, top - w * 0.36, w * 0.14, l.myAccent, l.myVariant);
-    topping(c, l.myCx + w * 0.02, top - w * 0.5, w * 0.11, Color::parse("red"), 1);
-}
-
-void fruitBowl(const Canvas& c, const Look& l) {
-    shadow(c, l);
-    const double w = l.myW * 0.9;
-    const double bottom = l.myBottom - 10.0;
-    const double h = std::min(l.myH * 0.45, w * 0.35);
-    const double rim = bottom - h;
-    cairo_t* cr = c.cr();
-    for (int i = 0; i < 7; ++i) {
-        const double x = l.myCx - w * 0.33 + w * 0.11 * i;
-        const double y = rim - 10.0 - (i % 2) * 16.0;
-        const Color col = i % 3 == 0 ? l.myMain : i % 3 == 1 ? l.mySecond : l.myAccent;
-        topping(c, x, y, w * 0.08, col.shade(0.05), l.myVariant + i);
-    }
-    cairo_new_path(cr);
-    cairo_move_to(cr, l.myCx - w / 2.0, rim);
-    cairo_curve_to(cr, l.myCx - w / 2.0, bottom + 6.0, l.myCx + w / 2.0, bottom + 6.0, l.myCx + w / 2.0, rim);
-    cairo_close_path(cr);
-    c.fillVertical(rim, bottom, Color::parse("white"), Color::parse("sky"));
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    c.ellipse(l.myCx, rim, w / 2.0, 8.0);
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    for (int i = 0; i < 5; ++i) {
-        c.ellipse(l.myCx - w * 0.3 + w * 0.15 * i, rim + h * 0.45, 7.0, 7.0);
-    }
-    c.setColor(Color::parse("pink"));
-    cairo_fill(cr);
-}
-
-void sandwich(const Canvas& c, const Look& l) {
-    plateUnder(c, l);
-    cairo_t* cr = c.cr();
-    for (int k = 0; k < 2; ++k) {
-        const double w = std::min(l.myW * 0.42, l.myH * 0.8);
-        const double cx = l.myCx + (k == 0 ? -w * 0.45 : w * 0.5);
-        const double bottom = l.myBottom - 26.0 - k * 6.0;
-        const double top = bottom - w * 0.95;
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx - w / 2.0, bottom);
-        cairo_line_to(cr, cx, top);
-        cairo_line_to(cr, cx + w / 2.0, bottom);
-        cairo_close_path(cr);
-        c.setColor(Color::parse("vanilla").shade(0.3));
-        cairo_fill_preserve(cr);
-        c.strokeKeep(Color::parse("caramel"), 8.0);
-        c.strokeKeep(kOutline, 2.0);
-        cairo_new_path(cr);
-        const double my = top + (bottom - top) * 0.55;
-        cairo_move_to(cr, cx - w * 0.32, my);
-        cairo_line_to(cr, cx + w * 0.32, my);
-        c.strokeKeep(Color::parse("white"), 22.0);
-        cairo_new_path(cr);
-        for (int i = -1; i <= 1; ++i) {
-            topping(c, cx + i * w * 0.18, my, w * 0.06, l.myMain, 2);
-        }
-    }
-}
-
-void mochi(const Canvas& c, const Look& l) {
-    const double r = std::min(l.myW * 0.2, l.myH * 0.36);
-    cairo_t* cr = c.cr();
-    if (l.myVariant % 2 == 0) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, l.myCx - r * 3.0, l.myBottom - r * 0.7);
-        cairo_line_to(cr, l.myCx + r * 3.2, l.myBottom - r * 1.6);
-        c.strokeKeep(Color::parse("wood"), 8.0);
-        cairo_new_path(cr);
-        const Color cols[] = {l.myMain.shade(0.45), Color::parse("white"), l.mySecond.shade(0.3)};
-        for (int i = 0; i < 3; ++i) {
-            c.softEllipse(l.myCx - r * 1.9 + i * r * 1.9, l.myBottom - r * 1.0 - i * r * 0.3, r * 0.95,
-                          r * 0.9, cols[i], kOutline);
-        }
-    } else {
-        shadow(c, l);
-        c.softEllipse(l.myCx - r * 0.9, l.myBottom - 12.0 - r * 0.7, r * 1.1, r * 0.8,
-                      l.myMain.shade(0.6), kOutline);
-        c.softEllipse(l.myCx + r * 0.9, l.myBottom - 12.0 - r * 0.7, r * 1.1, r * 0.8,
-                      Color::parse("white"), kOutline);
-        topping(c, l.myCx + r * 0.9, l.myBottom - 12.0 - r * 1.55, r * 0.3, l.myAccent, 0);
-    }
-}
-
-void donut(const Canvas& c, const Look& l) {
-    shadow(c, l);
-    const double r = std::min(l.myW * 0.34, l.myH * 0.55);
-    const double cy = l.myBottom - 12.0 - r * 0.5;
-    cairo_t* cr = c.cr();
-    c.softEllipse(l.myCx, cy, r, r * 0.52, Color::parse("honey"), kOutline);
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, l.myCx, cy - r * 0.05);
-    cairo_scale(cr, 1.0, 0.5);
-    for (int i = 0; i <= 24; ++i) {
-        const double a = 2.0 * M_PI * i / 24.0;
-        const double rr = r * (0.9 + 0.06 * std::sin(a * 5.0 + l.myVariant));
-        cairo_line_to(cr, std::cos(a) * rr, std::sin(a) * rr);
-    }
-    cairo_close_path(cr);
-    cairo_restore(cr);
-    c.fillVertical(cy - r * 0.5, cy + r * 0.5, l.myMain.shade(0.45), l.myMain.shade(0.1));
-    c.strokeKeep(kOutline, 2.5);
-    cairo_new_path(cr);
-    sprinkles(c, l.myCx - r * 0.7, cy - r * 0.35, r * 1.4, r * 0.55, l.myVariant + 3);
-    c.ellipse(l.myCx, cy - r * 0.05, r * 0.3, r * 0.14);
-    c.setColor(Color::parse("caramel").shade(-0.1));
-    cairo_fill_preserve(cr);
-    c.strokeKeep(kOutline, 2.5);
-    cairo_new_path(cr);
-}
-
-void churros(const Canvas& c, const Look& l) {
-    shadow(c, l);
-    cairo_t* cr = c.cr();
-    const double len = std::min(l.myW * 0.9, l.myH * 1.8);
-    for (int i = 0; i < 3; ++i) {
-        const double a = -0.5 + 0.3 * i;
-        const double x0 = l.myCx - std::cos(a) * len * 0.45;
-        const double y0 = l.myBottom - 18.0 - i * 10.0;
-        const double x1 = l.myCx + std::cos(a) * len * 0.45;
-        const double y1 = std::max(l.top() + 10.0, y0 + std::sin(a) * len * 0.45);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x0, y0);
-        cairo_line_to(cr, x1, y1);
-        c.strokeKeep(kOutline, 34.0);
-        c.strokeKeep(Color::parse("caramel"), 28.0);
-        c.strokeKeep(Color::parse("honey"), 14.0);
-        c.strokeKeep(Color::parse("lemon").shade(0.3), 4.0);
-    }
-    cairo_new_path(cr);
-    sprinkles(c, l.myCx - len * 0.3, l.myBottom - len * 0.3, len * 0.6, len * 0.2, l.myVariant);
-}
-
-void fritter(const Canvas& c, const Look& l) {
-    shadow(c, l);
-    const double w = std::min(l.myW * 0.7, l.myH * 1.2);
-    const double bottom = l.myBottom - 10.0;
-    cairo_t* cr = c.cr();
-    const double r = w * 0.16;
-    const double xs[] = {-1.3, 0.0, 1.3, -0.65, 0.65};
-    const double ys[] = {0.0, 0.0, 0.0, -1.0, -1.0};
-    for (int i = 0; i < 5; ++i) {
-        c.softEllipse(l.myCx + xs[i] * r, bottom - w * 0.2 - r * 0.6 + ys[i] * r * 1.05, r, r * 0.9,
-                      Color::parse("honey").shade(-0.05), kOutline);
-    }
-    cairo_new_path(cr);
-    cairo_move_to(cr, l.myCx - w * 0.5, bottom - w * 0.3);
-    cairo_line_to(cr, l.myCx + w * 0.5, bottom - w * 0.3);
-    cairo_line_to(cr, l.myCx + w * 0.4, bottom);
-    cairo_line_to(cr, l.myCx - w * 0.4, bottom);
-    cairo_close_path(cr);
-    c.fillVertical(bottom - w * 0.3, bottom, l.myMain.shade(0.5), l.myMain.shade(0.2));
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    for (int i = 0; i < 8; ++i) {
-        c.ellipse(l.myCx - w * 0.42 + i * w * 0.12, bottom - w * 0.3, w * 0.05, w * 0.03);
-    }
-    c.setColor(Color::parse("white"));
-    cairo_fill(cr);
-    for (int i = 0; i < 12; ++i) {
-        c.ellipse(l.myCx - w * 0.3 + (i * 37 % 60) * w * 0.01, bottom - w * 0.45 - (i * 23 % 30) * r * 0.05, 2.5, 2.5);
-    }
-    c.setColor(Color::parse("white"));
-    cairo_fill(cr);
-}
-
-void glass(const Canvas& c, const Look& l) {
-    shadow(c, l);
-    const double w = std::min(l.myW * 0.46, l.myH * 0.5);
-    const double bottom = l.myBottom - 10.0;
-    const double top = l.top() + l.myH * 0.18;
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, l.myCx + w * 0.1, top + 30.0);
-    cairo_line_to(cr, l.myCx + w * 0.35, l.top() + 6.0);
-    cairo_line_to(cr, l.myCx + w * 0.55, l.top() + 6.0);
-    c.strokeKeep(kOutline, 14.0);
-    c.strokeKeep(Color::parse(l.myVariant % 2 ? "pink" : "mint"), 9.0);
-    cairo_new_path(cr);
-    glassBody(c, l.myCx - w / 2.0, l.myCx + w / 2.0, top, bottom);
-    c.setColor(Color::parse("white").withAlpha(0.5));
-    cairo_fill_preserve(cr);
-    c.strokeKeep(Color::parse("sea").shade(-0.2), 3.0);
-    cairo_new_path(cr);
-    glassBody(c, l.myCx - w * 0.45, l.myCx + w * 0.45, top + 26.0, bottom - 6.0);
-    c.fillVertical(top, bottom, l.myMain.shade(0.3).withAlpha(0.9), l.myMain.withAlpha(0.95));
-    cairo_new_path(cr);
-    for (int i = 0; i < 6; ++i) {
-        c.ellipse(l.myCx - w * 0.25 + (i * 31 % 50) * w * 0.01, top + 50.0 + (i * 47 % 100) * (bottom - top - 70.0) * 0.01, 5.0, 5.0);
-    }
-    c.setColor(Color::parse("white").withAlpha(0.7));
-    cairo_fill(cr);
-    topping(c, l.myCx - w * 0.5, top + 6.0, w * 0.2, l.myAccent, 2);
-    cairo_move_to(cr, l.myCx - w * 0.34, top + 16.0);
-    cairo_line_to(cr, l.myCx - w * 0.3, bottom - 18.0);
-    c.strokeKeep(Color::parse("white").withAlpha(0.8), 6.0);
-    cairo_new_path(cr);
-}
-
-void cupDrink(const Canvas& c, const Look& l) {
-    const double w = std::min(l.myW * 0.6, l.myH * 0.8);
-    const double bottom = l.myBottom - 16.0;
-    const double top = bottom - w * 0.62;
-    cairo_t* cr = c.cr();
-    c.softEllipse(l.myCx, bottom, w * 0.72, 16.0, Color::parse("white"), Color::parse("grey"), 3.0);
-    cairo_new_path(cr);
-    cairo_arc(cr, l.myCx + w * 0.5, top + w * 0.25, w * 0.16, -M_PI / 2, M_PI / 2);
-    c.strokeKeep(kOutline, 16.0);
-    c.strokeKeep(Color::parse("white"), 10.0);
-    cairo_new_path(cr);
-    cairo_move_to(cr, l.myCx - w / 2.0, top);
-    cairo_line_to(cr, l.myCx + w / 2.0, top);
-    cairo_curve_to(cr, l.myCx + w / 2.0, bottom, l.myCx + w * 0.3, bottom - 4.0, l.myCx, bottom - 4.0);
-    cairo_curve_to(cr, l.myCx - w * 0.3, bottom - 4.0, l.myCx - w / 2.0, bottom, l.myCx - w / 2.0, top);
-    c.fillVertical(top, bottom, Color::parse("white"), Color::parse("pink").shade(0.5));
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    c.ellipse(l.myCx, top, w / 2.0, w * 0.1);
-    c.fillRadial(l.myCx, top, w / 2.0, l.myMain.shade(0.3), l.myMain.shade(-0.1));
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    if (l.myVariant % 2 == 0) {
-        c.ellipse(l.myCx, top, w * 0.16, w * 0.05);
-        c.setColor(Color::parse("white").withAlpha(0.85));
-        cairo_fill(cr);
-    }
-    for (int i = -1; i <= 1; ++i) {
-        cairo_move_to(cr, l.myCx + i * w * 0.18, top - 16.0);
-        cairo_curve_to(cr, l.myCx + i * w * 0.18 - 14.0, top - 40.0, l.myCx + i * w * 0.18 + 14.0,
-                       top - 60.0, l.myCx + i * w * 0.18, std::max(l.top() + 4.0, top - 84.0));
-    }
-    c.strokeKeep(Color::parse("grey").withAlpha(0.7), 5.0);
-    cairo_new_path(cr);
-}
-
-void shake(const Canvas& c, const Look& l) {
-    glass(c, l);
-    const double w = std::min(l.myW * 0.46, l.myH * 0.5);
-    const double top = l.top() + l.myH * 0.18;
-    cream(c, l.myCx, top - w * 0.05, w * 0.42, Color::parse("white"));
-    topping(c, l.myCx, top - w * 0.38, w * 0.12, Color::parse("red"), 1);
-}
-
-void truffle(const Canvas& c, const Look& l) {
-    const double w = l.myW * 0.86;
-    const double bottom = l.myBottom - 10.0;
-    const double h = std::min(l.myH * 0.42, w * 0.3);
-    c.softRoundedBox(l.myCx - w / 2.0, bottom - h, w, h, 16.0, Color::parse("rose"), kOutline);
-    const double r = std::min(w * 0.12, l.myH * 0.3);
-    const Color cols[] = {Color::parse("choco"), l.myMain, Color::parse("cocoa"), l.mySecond};
-    for (int i = 0; i < 4; ++i) {
-        c.softEllipse(l.myCx - w * 0.33 + i * w * 0.22, bottom - h - r * 0.5, r, r * 0.85, cols[i],
-                      kOutline);
-    }
-    cairo_t* cr = c.cr();
-    for (int i = 0; i < 4; i += 2) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, l.myCx - w * 0.33 + i * w * 0.22 - r * 0.6, bottom - h - r * 0.7);
-        for (int k = 1; k <= 4; ++k) {
-            cairo_line_to(cr, l.myCx - w * 0.33 + i * w * 0.22 - r * 0.6 + k * r * 0.3,
-                          bottom - h - r * 0.7 + ((k % 2) ? -6.0 : 6.0));
-        }
-        c.strokeKeep(Color::parse("white"), 4.0);
-    }
-    cairo_new_path(cr);
-    c.ellipse(l.myCx, bottom - h * 0.5, w * 0.12, h * 0.25);
-    c.setColor(Color::parse("lemon"));
-    cairo_fill(cr);
 }
 
 }  // namespace
@@ -960,7 +187,7 @@ bool SweetPainter::paint(const Canvas& c, const ImageSpec& spec, PaintContext& c
     }
     const int id = spec.myNumber;
     const SweetInfo sweet = context.catalog().sweet(id);
-    Look look;
+    SweetLook look;
     Color flavors[3];
     for (int k = 0; k < 3; ++k) {
         const int matId = k < static_cast<int>(sweet.myMaterials.size())
@@ -973,9 +200,8 @@ bool SweetPainter::paint(const Canvas& c, const ImageSpec& spec, PaintContext& c
     auto saturation = [](const Color& col) {
         return std::max({col.myR, col.myG, col.myB}) - std::min({col.myR, col.myG, col.myB});
     };
-    std::sort(flavors, flavors + 3, [&](const Color& a, const Color& b) {
-        return saturation(a) > saturation(b);
-    });
+    std::sort(flavors, flavors + 3,
+              [&](const Color& a, const Color& b) { return saturation(a) > saturation(b); });
     look.myMain = flavors[0];
     look.mySecond = saturation(flavors[1]) > 0.15 ? flavors[1] : Color::parse("vanilla");
     look.myAccent = saturation(flavors[2]) > 0.15 ? flavors[2] : Color::parse("red");
@@ -992,31 +218,7 @@ bool SweetPainter::paint(const Canvas& c, const ImageSpec& spec, PaintContext& c
     cairo_t* cr = c.cr();
     cairo_save(cr);
     cairo_scale(cr, c.width() / 400.0, c.height() / 400.0);
-    switch (shapeFor(sweet)) {
-        case Shape::Cake: cake(c, look); break;
-        case Shape::Roll: roll(c, look); break;
-        case Shape::Tart: tart(c, look); break;
-        case Shape::Cookie: cookie(c, look); break;
-        case Shape::Cupcake: cupcake(c, look); break;
-        case Shape::Bread: bread(c, look); break;
-        case Shape::Macaron: macaron(c, look); break;
-        case Shape::Madeleine: madeleine(c, look); break;
-        case Shape::Pancake: pancake(c, look); break;
-        case Shape::Pudding: pudding(c, look); break;
-        case Shape::Jelly: jelly(c, look); break;
-        case Shape::IceCream: iceCream(c, look); break;
-        case Shape::Parfait: parfait(c, look); break;
-        case Shape::FruitBowl: fruitBowl(c, look); break;
-        case Shape::Sandwich: sandwich(c, look); break;
-        case Shape::Mochi: mochi(c, look); break;
-        case Shape::Donut: donut(c, look); break;
-        case Shape::Churros: churros(c, look); break;
-        case Shape::Fritter: fritter(c, look); break;
-        case Shape::Glass: glass(c, look); break;
-        case Shape::Cup: cupDrink(c, look); break;
-        case Shape::Shake: shake(c, look); break;
-        case Shape::Truffle: truffle(c, look); break;
-    }
+    SweetShapes::draw(c, shapeFor(sweet), look);
     cairo_restore(cr);
     int x0 = 0;
     int y0 = 0;
@@ -1026,7 +228,8 @@ bool SweetPainter::paint(const Canvas& c, const ImageSpec& spec, PaintContext& c
         const double unit = 400.0 / c.width();
         cairo_save(cr);
         cairo_scale(cr, c.width() / 400.0, c.height() / 400.0);
-        garnish(c, look, std::min(380.0, x1 * unit - 14.0), std::max(16.0, y0 * unit + 14.0));
+        SweetShapes::garnish(c, look, std::min(380.0, x1 * unit - 14.0),
+                             std::max(16.0, y0 * unit + 14.0));
         cairo_restore(cr);
     }
     return true;

@@ -35,15 +35,14 @@ const char* languageTag(TextLanguage language) {
 }
 
 // Builds a layout on the canvas context; the caller unrefs it.
-PangoLayout* makeLayout(cairo_t* cr, const std::string& markup, const TextStyle& style,
-                        double size, double wrapWidth) {
+PangoLayout* makeLayout(cairo_t* cr, const std::string& markup, const TextStyle& style, double size,
+                        double wrapWidth) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoContext* context = pango_layout_get_context(layout);
     pango_context_set_language(context, pango_language_from_string(languageTag(style.myLanguage)));
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, familyOf(style.myLanguage));
-    pango_font_description_set_weight(font,
-                                      style.myBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_weight(font, style.myBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
@@ -85,8 +84,8 @@ bool TextBox::draw(const Canvas& canvas, const std::string& markup, double x, do
         pango_layout_get_pixel_extents(layout, &ink, &logical);
         // Fit the inked pixels, not the font's line box: CJK faces reserve almost half an em
         // of leading that would otherwise make short captions needlessly small.
-        const double lw = std::max(static_cast<double>(logical.width),
-                                   static_cast<double>(ink.x + ink.width));
+        const double lw =
+            std::max(static_cast<double>(logical.width), static_cast<double>(ink.x + ink.width));
         const double inkTop = ink.y;
         const double inkH = ink.height;
         const bool fits = lw <= innerW + 0.5 && inkH <= innerH + 0.5 && ink.x >= -1;

@@ -45,8 +45,8 @@ std::string caption(const ImageSpec& s, PaintContext& context, const char* key =
 }
 
 // Draws an icon (when given) and a caption side by side inside the box.
-void iconAndCaption(const Canvas& c, const ImageSpec& s, PaintContext& context, double x,
-                    double y, double w, double h, const TextStyle& style) {
+void iconAndCaption(const Canvas& c, const ImageSpec& s, PaintContext& context, double x, double y,
+                    double w, double h, const TextStyle& style) {
     const std::string icon = s.param("icon");
     const std::string text = caption(s, context);
     if (!icon.empty() && !text.empty()) {
@@ -93,10 +93,9 @@ void tab(const Canvas& c, const ImageSpec& s, PaintContext& context) {
     c.fillVertical(0.0, h, base.shade(0.3), base);
     c.strokeKeep(kOutline, 3.0);
     cairo_new_path(cr);
-    const TextStyle style = isOn(s) ? captionStyle(s, h * 0.4, Color::parse("white"),
-                                                   vivid.shade(-0.55))
-                                    : captionStyle(s, h * 0.4, vivid.shade(-0.45),
-                                                   Color{0, 0, 0, 0});
+    const TextStyle style =
+        isOn(s) ? captionStyle(s, h * 0.4, Color::parse("white"), vivid.shade(-0.55))
+                : captionStyle(s, h * 0.4, vivid.shade(-0.45), Color{0, 0, 0, 0});
     iconAndCaption(c, s, context, 8.0, h * 0.12, w - 16.0, h * 0.76, style);
 }
 
@@ -226,8 +225,7 @@ void page(const Canvas& c, const ImageSpec& s, PaintContext& context) {
     const std::string title = caption(s, context, "title");
     if (!title.empty()) {
         const double th = s.number("titleh", 54.0);
-        c.softRoundedBox(w * 0.12, 18.0, w * 0.76, th, th / 2.0, border.shade(-0.1), kOutline,
-                         3.0);
+        c.softRoundedBox(w * 0.12, 18.0, w * 0.76, th, th / 2.0, border.shade(-0.1), kOutline, 3.0);
         const TextStyle style =
             captionStyle(s, th * 0.62, Color::parse("white"), border.shade(-0.6), false);
         context.drawText(c, where(s), title, w * 0.12 + th * 0.4, 22.0, w * 0.76 - th * 0.8,
@@ -243,8 +241,8 @@ void page(const Canvas& c, const ImageSpec& s, PaintContext& context) {
         std::vector<std::string> names;
         while (start <= icons.size()) {
             const size_t comma = icons.find(',', start);
-            names.push_back(icons.substr(start, comma == std::string::npos ? std::string::npos
-                                                                          : comma - start));
+            names.push_back(icons.substr(
+                start, comma == std::string::npos ? std::string::npos : comma - start));
             if (comma == std::string::npos) {
                 break;
             }
@@ -256,8 +254,8 @@ void page(const Canvas& c, const ImageSpec& s, PaintContext& context) {
                               h - bottom - iconRow / 2.0, iconRow);
         }
     }
-    TextStyle style = captionStyle(s, s.number("size", 24.0), Color::parse("ink"),
-                                   Color{0, 0, 0, 0});
+    TextStyle style =
+        captionStyle(s, s.number("size", 24.0), Color::parse("ink"), Color{0, 0, 0, 0});
     style.myBold = s.param("bold", "1") == "1";
     style.myAlign = static_cast<int>(s.number("align", 0));
     style.myVAlign = static_cast<int>(s.number("valign", 1));
@@ -401,8 +399,7 @@ void stamp(const Canvas& c, const ImageSpec& s, PaintContext& context) {
     c.roundedRect(8.0, 8.0, w - 16.0, h - 20.0, h * s.number("round", 0.3) * 0.7);
     c.strokeKeep(Color::parse("white").withAlpha(0.85), 2.0);
     cairo_new_path(c.cr());
-    const TextStyle style =
-        captionStyle(s, h * 0.5, Color::parse("white"), base.shade(-0.5));
+    const TextStyle style = captionStyle(s, h * 0.5, Color::parse("white"), base.shade(-0.5));
     iconAndCaption(c, s, context, 12.0, 6.0, w - 24.0, h - 18.0, style);
 }
 
@@ -527,8 +524,8 @@ void captionOnly(const Canvas& c, const ImageSpec& s, PaintContext& context) {
     }
     style.myAlign = static_cast<int>(s.number("align", 1));
     style.myLineSpacing = 1.25;
-    context.drawText(c, where(s), caption(s, context), 2.0, 2.0, c.width() - 4.0,
-                     c.height() - 4.0, style);
+    context.drawText(c, where(s), caption(s, context), 2.0, 2.0, c.width() - 4.0, c.height() - 4.0,
+                     style);
 }
 
 // An entry field frame: white well with a brown rim.
@@ -543,12 +540,27 @@ void field(const Canvas& c, const ImageSpec&, PaintContext&) {
 
 const std::map<std::string, Painter>& painters() {
     static const std::map<std::string, Painter> table = {
-        {"button", button},   {"tab", tab},     {"tile", tile},       {"ribbon", ribbon},
-        {"panel", panel},     {"page", page},   {"plate", plate},     {"digits", digits},
-        {"line", line},       {"icon", icon},   {"solid", solid},     {"mask", mask},
-        {"stamp", stamp},     {"row", row},     {"pricetag", priceTag}, {"recipebook", recipeBook},
-        {"resultcircle", resultCircle}, {"slot", slot}, {"card", card},
-        {"caption", captionOnly}, {"field", field},
+        {"button", button},
+        {"tab", tab},
+        {"tile", tile},
+        {"ribbon", ribbon},
+        {"panel", panel},
+        {"page", page},
+        {"plate", plate},
+        {"digits", digits},
+        {"line", line},
+        {"icon", icon},
+        {"solid", solid},
+        {"mask", mask},
+        {"stamp", stamp},
+        {"row", row},
+        {"pricetag", priceTag},
+        {"recipebook", recipeBook},
+        {"resultcircle", resultCircle},
+        {"slot", slot},
+        {"card", card},
+        {"caption", captionOnly},
+        {"field", field},
     };
     return table;
 }

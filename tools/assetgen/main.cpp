@@ -142,8 +142,8 @@ int main(int argc, char** argv) {
             std::error_code ec;
             fs::create_directories(target.parent_path(), ec);
             const bool jpeg = target.extension() == ".jpg";
-            const bool ok = jpeg ? canvas.saveJpeg(target.string(), 88)
-                                 : canvas.savePng(target.string());
+            const bool ok =
+                jpeg ? canvas.saveJpeg(target.string(), 88) : canvas.savePng(target.string());
             if (!ok) {
                 context.problem("cannot write " + target.string());
             }

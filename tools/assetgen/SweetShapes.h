@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Canvas.h"
+#include "Color.h"
+
+// The kinds of sweet pictures and how each is drawn, in a 400-unit square whose content box
+// (SweetLook) the painter has sized from the sweet's display offset.
+enum class SweetShape {
+    Cake,
+    Roll,
+    Tart,
+    Cookie,
+    Cupcake,
+    Bread,
+    Macaron,
+    Madeleine,
+    Pancake,
+    Pudding,
+    Jelly,
+    IceCream,
+    Parfait,
+    FruitBowl,
+    Sandwich,
+    Mochi,
+    Donut,
+    Churros,
+    Fritter,
+    Glass,
+    Cup,
+    Shake,
+    Truffle
+};
+
+struct SweetLook {
+    Color myMain;
+    Color mySecond;
+    Color myAccent;
+    int myVariant = 0;
+    // The content box in 400-unit space: centre x, bottom y, width and height.
+    double myCx = 200.0;
+    double myBottom = 392.0;
+    double myW = 330.0;
+    double myH = 300.0;
+    double top() const { return myBottom - myH; }
+    double left() const { return myCx - myW / 2.0; }
+};
+
+class SweetShapes {
+public:
+    static void draw(const Canvas& c, SweetShape shape, const SweetLook& look);
+    // A small finishing touch at (x, y), the top-right corner of the drawn sweet, chosen by ID.
+    static void garnish(const Canvas& c, const SweetLook& look, double x, double y);
+};
