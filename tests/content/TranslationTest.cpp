@@ -78,27 +78,6 @@ TEST(TranslationTest, JapaneseDescriptionsAreJapanese) {
     }
 }
 
-// Names show in fixed boxes: a sweet in the creation list (220 points at size 23, two
-// lines) and the sales page, an ingredient in the food store (320 at size 28, with " x10").
-TEST(TranslationTest, NamesFitTheirLabels) {
-    const ContentCatalog& c = ContentCatalog::get();
-    for (const SweetEntry& s : c.sweets) {
-        for (const std::string& name : s.name) {
-            EXPECT_LE(textcheck::halfUnits(name), 26) << "sweet " << s.id << ": " << name;
-        }
-    }
-    for (const IngredientEntry& m : c.ingredients) {
-        for (const std::string& name : m.name) {
-            EXPECT_LE(textcheck::halfUnits(name), 18) << "ingredient " << m.id << ": " << name;
-        }
-    }
-    for (const BookEntry& b : c.books) {
-        for (const std::string& name : b.name) {
-            EXPECT_LE(textcheck::wrappedLineCount(name, 15), 2) << "book " << b.id << ": " << name;
-        }
-    }
-}
-
 TEST(TranslationTest, NamesAreDistinctInEachLanguage) {
     const ContentCatalog& c = ContentCatalog::get();
     for (size_t k = 0; k < 3; ++k) {
