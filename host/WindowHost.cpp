@@ -143,8 +143,14 @@ int WindowHost::run() {
             break;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = std::min(MAX_FRAME_SECONDS, static_cast<double>(now - last) / frequency);
+        const double elapsed = static_cast<double>(now - last) / frequency;
+        const double dt = std::min(MAX_FRAME_SECONDS, elapsed);
         last = now;
+        // A virtual clock (--clock) follows the real time that passes, also in the background
+        // and across stalls, as the real clock would.
+        if (engine::Clock::isVirtual()) {
+            engine::Clock::advance(elapsed);
+        }
         if (mySession.isInBackground()) {
             continue;
         }
@@ -175,9 +181,6 @@ void WindowHost::updateLetterbox() {
 
 void WindowHost::drawFrame(float dt) {
     updateLetterbox();
-    if (engine::Clock::isVirtual()) {
-        engine::Clock::advance(dt);
-    }
     // The director draws the scene inside its tick; the bracket is the host's.
     myRenderer->beginFrame(engine::Color4B(0, 0, 0, 255));
     mySession.frame(dt);

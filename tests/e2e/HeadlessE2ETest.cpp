@@ -325,6 +325,46 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"HeadlessWithoutMode", {"--headless"}, 2, "", "--headless needs"}),
     [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
+// A game played for a while, exported, imported into a fresh data folder: the second export
+// must hold the same settings. A file that is not a saved game is refused and changes nothing.
+TEST(SaveTransfer, ExportAndImportMoveAGameAndRefuseGarbage) {
+    TemporaryFolder folder;
+    folder.write("play.txt", "wait 4\nclock +600\nwait 1\nquit\n");
+    ChildProcess play(e2e::pasteliaPath(), headlessArgs(folder, {"--script", folder.file("play.txt")}));
+    ASSERT_EQ(play.wait(), 0) << play.standardError();
+
+    ChildProcess out(e2e::pasteliaPath(), {"--data-dir", folder.file("data"), "--export-save",
+                                           folder.file("save.json")});
+    ASSERT_EQ(out.wait(), 0) << out.standardError();
+    std::ifstream saved(folder.file("save.json"));
+    const nlohmann::json first = nlohmann::json::parse(saved, nullptr, false);
+    ASSERT_FALSE(first.is_discarded());
+    EXPECT_EQ(first["format"], "pastelia-save");
+    EXPECT_FALSE(first["entries"].empty()) << "the game saved nothing to move";
+
+    ChildProcess in(e2e::pasteliaPath(), {"--data-dir", folder.file("moved"), "--import-save",
+                                          folder.file("save.json")});
+    ASSERT_EQ(in.wait(), 0) << in.standardError();
+    ChildProcess again(e2e::pasteliaPath(), {"--data-dir", folder.file("moved"), "--export-save",
+                                             folder.file("again.json")});
+    ASSERT_EQ(again.wait(), 0) << again.standardError();
+    std::ifstream reread(folder.file("again.json"));
+    const nlohmann::json second = nlohmann::json::parse(reread, nullptr, false);
+    EXPECT_EQ(second["entries"], first["entries"]);
+
+    folder.write("garbage.json", "{\"format\": \"something else\"}");
+    ChildProcess refused(e2e::pasteliaPath(), {"--data-dir", folder.file("moved"),
+                                               "--import-save", folder.file("garbage.json")});
+    EXPECT_EQ(refused.wait(), 1);
+    EXPECT_NE(refused.standardError().find("refused"), std::string::npos)
+        << refused.standardError();
+    ChildProcess unchanged(e2e::pasteliaPath(), {"--data-dir", folder.file("moved"),
+                                                 "--export-save", folder.file("third.json")});
+    ASSERT_EQ(unchanged.wait(), 0);
+    std::ifstream third(folder.file("third.json"));
+    EXPECT_EQ(nlohmann::json::parse(third, nullptr, false)["entries"], first["entries"]);
+}
+
 TEST(WindowMode, WithoutADisplayItSaysSoInOneLine) {
     TemporaryFolder folder;
     ChildProcess child(e2e::pasteliaPath(), {"--demo", "--data-dir", folder.file("data")},
