@@ -17,30 +17,48 @@ struct Verb {
 
 // Commands whose arguments are only numbers.
 constexpr Verb NUMERIC_VERBS[] = {
-    {"wait", CommandKind::Wait, 1},        {"tap", CommandKind::Tap, 2},
-    {"press", CommandKind::Press, 2},      {"move", CommandKind::Move, 2},
-    {"release", CommandKind::Release, 2},  {"drag", CommandKind::Drag, 5},
-    {"background", CommandKind::Background, 0}, {"foreground", CommandKind::Foreground, 0},
-    {"dump", CommandKind::Dump, 0},        {"quit", CommandKind::Quit, 0},
+    {"wait", CommandKind::Wait, 1},
+    {"tap", CommandKind::Tap, 2},
+    {"press", CommandKind::Press, 2},
+    {"move", CommandKind::Move, 2},
+    {"release", CommandKind::Release, 2},
+    {"drag", CommandKind::Drag, 5},
+    {"background", CommandKind::Background, 0},
+    {"foreground", CommandKind::Foreground, 0},
+    {"dump", CommandKind::Dump, 0},
+    {"quit", CommandKind::Quit, 0},
 };
 
 const char* usageOf(CommandKind kind) {
     switch (kind) {
-        case CommandKind::Wait: return "wait S";
-        case CommandKind::Tap: return "tap X Y";
-        case CommandKind::Press: return "press X Y";
-        case CommandKind::Move: return "move X Y";
-        case CommandKind::Release: return "release X Y";
-        case CommandKind::Drag: return "drag X1 Y1 X2 Y2 S";
-        case CommandKind::Background: return "background";
-        case CommandKind::Foreground: return "foreground";
-        case CommandKind::Dump: return "dump";
-        case CommandKind::Quit: return "quit";
-        default: return "";
+        case CommandKind::Wait:
+            return "wait S";
+        case CommandKind::Tap:
+            return "tap X Y";
+        case CommandKind::Press:
+            return "press X Y";
+        case CommandKind::Move:
+            return "move X Y";
+        case CommandKind::Release:
+            return "release X Y";
+        case CommandKind::Drag:
+            return "drag X1 Y1 X2 Y2 S";
+        case CommandKind::Background:
+            return "background";
+        case CommandKind::Foreground:
+            return "foreground";
+        case CommandKind::Dump:
+            return "dump";
+        case CommandKind::Quit:
+            return "quit";
+        default:
+            return "";
     }
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string trim(const std::string& text) {
     size_t begin = 0;

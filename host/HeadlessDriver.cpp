@@ -23,7 +23,9 @@ CommandReply failure(const std::string& error) {
     return reply;
 }
 
-long framesFor(double seconds) { return std::lround(seconds / HeadlessDriver::FRAME_SECONDS); }
+long framesFor(double seconds) {
+    return std::lround(seconds / HeadlessDriver::FRAME_SECONDS);
+}
 
 }  // namespace
 
@@ -140,7 +142,8 @@ CommandReply HeadlessDriver::shot(const std::string& path) {
             return failure("cannot make an off-screen surface for " + path);
         }
     }
-    const engine::Size screen(static_cast<float>(myScreenWidth), static_cast<float>(myScreenHeight));
+    const engine::Size screen(static_cast<float>(myScreenWidth),
+                              static_cast<float>(myScreenHeight));
     const Letterbox box(director.getVisibleSize(), screen, screen);
     myShotRenderer->setViewport(box.viewport(), director.getVisibleSize());
     // Drawn outside a tick, so the shot shows the scene exactly as the last frame left it.
@@ -151,7 +154,8 @@ CommandReply HeadlessDriver::shot(const std::string& path) {
     myShotRenderer->endFrame();
     director.setRenderer(nullptr);
     if (!myShotRenderer->saveFrameToFile(path)) {
-        return failure("cannot save " + path + " (a .png, .jpg or .jpeg file in a folder that exists)");
+        return failure("cannot save " + path +
+                       " (a .png, .jpg or .jpeg file in a folder that exists)");
     }
     return {};
 }

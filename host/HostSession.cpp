@@ -18,7 +18,9 @@ engine::EventDispatcher& dispatcher() {
 HostSession::HostSession(std::unique_ptr<Application> application)
     : myApplication(std::move(application)) {}
 
-HostSession::~HostSession() { shutdown(); }
+HostSession::~HostSession() {
+    shutdown();
+}
 
 template <class Event>
 void HostSession::asHostEvent(const Event& event) {
@@ -63,7 +65,9 @@ void HostSession::shutdown() {
     engine::UserDefault::getInstance().syncFully();
 }
 
-void HostSession::frame(float dt) { engine::Director::getInstance().tick(dt); }
+void HostSession::frame(float dt) {
+    engine::Director::getInstance().tick(dt);
+}
 
 void HostSession::touchBegan(int id, const engine::Vec2& point) {
     asHostEvent([&] { dispatcher().dispatchTouchBegan(id, point); });

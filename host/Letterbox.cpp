@@ -14,8 +14,8 @@ Letterbox::Letterbox(const engine::Size& visibleSize, const engine::Size& window
     }
     myPixelsPerWindowPointX = drawableSize.width / windowSize.width;
     myPixelsPerWindowPointY = drawableSize.height / windowSize.height;
-    myScale = std::min(drawableSize.width / visibleSize.width,
-                       drawableSize.height / visibleSize.height);
+    myScale =
+        std::min(drawableSize.width / visibleSize.width, drawableSize.height / visibleSize.height);
     const int w = static_cast<int>(std::lround(visibleSize.width * myScale));
     const int h = static_cast<int>(std::lround(visibleSize.height * myScale));
     const int drawW = static_cast<int>(std::lround(drawableSize.width));
@@ -33,7 +33,8 @@ engine::Vec2 Letterbox::windowToDesign(const engine::Vec2& windowPoint) const {
 
 engine::Vec2 Letterbox::designToWindow(const engine::Vec2& designPoint) const {
     const float px = designPoint.x * myScale + static_cast<float>(myViewport.x);
-    const float py = (myVisibleSize.height - designPoint.y) * myScale + static_cast<float>(myViewport.y);
+    const float py =
+        (myVisibleSize.height - designPoint.y) * myScale + static_cast<float>(myViewport.y);
     return {px / myPixelsPerWindowPointX, py / myPixelsPerWindowPointY};
 }
 

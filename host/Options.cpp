@@ -49,8 +49,8 @@ bool isLanguageCode(const std::string& text) {
         return false;
     }
     for (char c : text) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '_' || c == '-' || c == '.' || c == '@';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.' || c == '@';
         if (!ok) {
             return false;
         }
@@ -59,10 +59,9 @@ bool isLanguageCode(const std::string& text) {
 }
 
 bool takesValue(const std::string& name) {
-    static const char* const WITH_VALUE[] = {"--script",      "--lang",        "--data-dir",
-                                             "--hd-dir",      "--seed",        "--clock",
-                                             "--size",        "--login-url",   "--export-save",
-                                             "--import-save"};
+    static const char* const WITH_VALUE[] = {
+        "--script", "--lang", "--data-dir",  "--hd-dir",      "--seed",
+        "--clock",  "--size", "--login-url", "--export-save", "--import-save"};
     for (const char* n : WITH_VALUE) {
         if (name == n) {
             return true;

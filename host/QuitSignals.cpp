@@ -10,7 +10,9 @@ namespace {
 
 volatile std::sig_atomic_t theQuitRequested = 0;
 
-void onSignal(int) { theQuitRequested = 1; }
+void onSignal(int) {
+    theQuitRequested = 1;
+}
 
 }  // namespace
 
@@ -23,8 +25,12 @@ void QuitSignals::install() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-bool QuitSignals::requested() { return theQuitRequested != 0; }
+bool QuitSignals::requested() {
+    return theQuitRequested != 0;
+}
 
-void QuitSignals::request() { theQuitRequested = 1; }
+void QuitSignals::request() {
+    theQuitRequested = 1;
+}
 
 }  // namespace host

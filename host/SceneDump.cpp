@@ -13,7 +13,9 @@ namespace host {
 namespace {
 
 // Rounds to 1/100 of a point so that float noise does not make dumps of equal scenes differ.
-double tidy(float value) { return static_cast<double>(std::lround(value * 100.0f)) / 100.0; }
+double tidy(float value) {
+    return static_cast<double>(std::lround(value * 100.0f)) / 100.0;
+}
 
 nlohmann::json describeNode(const engine::Node& node) {
     engine::NodeDescription description;
@@ -39,8 +41,7 @@ nlohmann::json describeNode(const engine::Node& node) {
     }
 
     // Drawing order: z ascending, ties in the order of arrival (the order of getChildren()).
-    std::vector<const engine::Node*> children(node.getChildren().begin(),
-                                              node.getChildren().end());
+    std::vector<const engine::Node*> children(node.getChildren().begin(), node.getChildren().end());
     std::stable_sort(children.begin(), children.end(),
                      [](const engine::Node* a, const engine::Node* b) {
                          return a->getLocalZOrder() < b->getLocalZOrder();

@@ -19,8 +19,8 @@ struct ScriptResult {
 class ScriptRunner {
 public:
     // `stopRequested` is asked before each line (a signal arrived); may be empty.
-    static ScriptResult run(const std::string& scriptText, CommandTarget& target,
-                            std::ostream& out, const std::function<bool()>& stopRequested = {});
+    static ScriptResult run(const std::string& scriptText, CommandTarget& target, std::ostream& out,
+                            const std::function<bool()>& stopRequested = {});
 };
 
 }  // namespace host

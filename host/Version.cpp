@@ -2,6 +2,8 @@
 
 namespace host {
 
-const char* versionString() { return PASTELIA_VERSION; }
+const char* versionString() {
+    return PASTELIA_VERSION;
+}
 
 }  // namespace host

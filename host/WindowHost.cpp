@@ -22,7 +22,6 @@ namespace host {
 namespace {
 
 constexpr int FINGER = 0;
-constexpr Uint32 FRAME_MILLISECONDS = 1000 / 60;
 // Longest frame step handed to the game: after a stall (a debugger, a dragged window) the
 // game moves on by one long frame instead of racing through the lost time.
 constexpr double MAX_FRAME_SECONDS = 0.25;
@@ -105,7 +104,8 @@ bool WindowHost::open(std::string& error) {
     }
     SDL_SetWindowMinimumSize(myWindow, 160, 160);
     setWindowIcon(myWindow);
-    mySdlRenderer = SDL_CreateRenderer(myWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    mySdlRenderer =
+        SDL_CreateRenderer(myWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (mySdlRenderer == nullptr) {
         mySdlRenderer = SDL_CreateRenderer(myWindow, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -126,6 +126,10 @@ int WindowHost::run() {
     director.setRenderer(myRenderer.get());
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    // Frames are paced against deadlines one frame interval apart, so the rate averages the
+    // director's interval (1/60 s) instead of drifting with rounded sleeps.
+    const double period = director.getAnimationInterval() * frequency;
+    double deadline = static_cast<double>(last);
     while (!myQuit) {
         SDL_Event event;
         // In the background nothing is drawn; wait for events instead of spinning.
@@ -155,10 +159,12 @@ int WindowHost::run() {
             continue;
         }
         drawFrame(static_cast<float>(dt));
-        const Uint64 spent = SDL_GetPerformanceCounter() - now;
-        const Uint32 spentMs = static_cast<Uint32>(1000.0 * static_cast<double>(spent) / frequency);
-        if (spentMs < FRAME_MILLISECONDS) {
-            SDL_Delay(FRAME_MILLISECONDS - spentMs);  // vsync may already have waited
+        deadline += period;
+        const double after = static_cast<double>(SDL_GetPerformanceCounter());
+        if (after > deadline + period) {
+            deadline = after;  // far behind (a slow frame, vsync): do not race to catch up
+        } else if (after < deadline) {
+            SDL_Delay(static_cast<Uint32>(1000.0 * (deadline - after) / frequency));
         }
     }
     director.setRenderer(nullptr);
@@ -174,8 +180,9 @@ void WindowHost::updateLetterbox() {
     SDL_GetWindowSize(myWindow, &windowW, &windowH);
     SDL_GetRendererOutputSize(mySdlRenderer, &pixelW, &pixelH);
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    myLetterbox = Letterbox(visible, engine::Size(static_cast<float>(windowW), static_cast<float>(windowH)),
-                            engine::Size(static_cast<float>(pixelW), static_cast<float>(pixelH)));
+    myLetterbox =
+        Letterbox(visible, engine::Size(static_cast<float>(windowW), static_cast<float>(windowH)),
+                  engine::Size(static_cast<float>(pixelW), static_cast<float>(pixelH)));
     myRenderer->setViewport(myLetterbox.viewport(), visible);
 }
 
@@ -275,7 +282,8 @@ void WindowHost::handleMouseButton(const SDL_Event& event, bool down) {
         return;
     }
     updateLetterbox();
-    const engine::Vec2 windowPoint(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+    const engine::Vec2 windowPoint(static_cast<float>(event.button.x),
+                                   static_cast<float>(event.button.y));
     const engine::Vec2 design = myLetterbox.windowToDesign(windowPoint);
     if (down) {
         if (!myFingerDown && myLetterbox.containsWindowPoint(windowPoint)) {
@@ -292,7 +300,8 @@ void WindowHost::handleMouseMotion(const SDL_Event& event) {
     if (!myFingerDown) {
         return;
     }
-    const engine::Vec2 windowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+    const engine::Vec2 windowPoint(static_cast<float>(event.motion.x),
+                                   static_cast<float>(event.motion.y));
     mySession.touchMoved(FINGER, myLetterbox.windowToDesign(windowPoint));
 }
 

@@ -11,20 +11,20 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "platform/CommonFunction.h"
-#include "host/DesktopPlatform.h"
-#include "host/SaveTransfer.h"
 #include "host/ApplicationFactory.h"
 #include "host/ControlLoop.h"
+#include "host/DesktopPlatform.h"
 #include "host/EngineSetup.h"
 #include "host/HeadlessDriver.h"
 #include "host/HostSession.h"
 #include "host/Options.h"
 #include "host/ProtocolOutput.h"
 #include "host/QuitSignals.h"
+#include "host/SaveTransfer.h"
 #include "host/ScriptRunner.h"
 #include "host/Version.h"
 #include "host/WindowHost.h"
+#include "platform/CommonFunction.h"
 
 namespace {
 

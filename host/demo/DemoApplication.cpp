@@ -7,9 +7,9 @@ namespace host {
 
 bool DemoApplication::didFinishLaunching() {
     engine::Director& director = engine::Director::getInstance();
-    director.setDesignResolutionSize(640.0f, 960.0f,
-                                     myTablet ? engine::ResolutionPolicy::FIXED_HEIGHT
-                                              : engine::ResolutionPolicy::FIXED_WIDTH);
+    director.setDesignResolutionSize(
+        640.0f, 960.0f,
+        myTablet ? engine::ResolutionPolicy::FIXED_HEIGHT : engine::ResolutionPolicy::FIXED_WIDTH);
     DemoScene* scene = DemoScene::create();
     if (scene == nullptr) {
         return false;
@@ -18,8 +18,12 @@ bool DemoApplication::didFinishLaunching() {
     return true;
 }
 
-void DemoApplication::didEnterBackground() { engine::Director::getInstance().stopAnimation(); }
+void DemoApplication::didEnterBackground() {
+    engine::Director::getInstance().stopAnimation();
+}
 
-void DemoApplication::willEnterForeground() { engine::Director::getInstance().startAnimation(); }
+void DemoApplication::willEnterForeground() {
+    engine::Director::getInstance().startAnimation();
+}
 
 }  // namespace host

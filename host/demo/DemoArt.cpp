@@ -23,16 +23,17 @@ Uint32 pack(const engine::Color4B& c) {
 engine::Texture2D* paint(int width, int height, const engine::Color4B& fill,
                          const engine::Color4B& rim,
                          const std::function<float(float, float)>& insideDistance) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         return nullptr;
     }
     for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                              y * surface->pitch);
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < width; ++x) {
-            const float d = insideDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const float d =
+                insideDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             engine::Color4B c = d < static_cast<float>(RIM_PIXELS) ? rim : fill;
             const float coverage = std::clamp(d + 0.5f, 0.0f, 1.0f);
             c.a = static_cast<uint8_t>(std::lround(static_cast<float>(c.a) * coverage));

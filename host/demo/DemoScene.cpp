@@ -38,7 +38,9 @@ engine::Label* textLabel(const std::string& text, float size, const engine::Size
                                                engine::TextVAlignment::TOP);
 }
 
-std::string counterText(int taps) { return "タップ " + std::to_string(taps) + " 回"; }
+std::string counterText(int taps) {
+    return "タップ " + std::to_string(taps) + " 回";
+}
 
 }  // namespace
 
@@ -87,8 +89,8 @@ void DemoScene::addSweets(const engine::Size& visible) {
         addChild(macaron);
     }
 
-    engine::Sprite* cake = spriteOf(DemoArt::roundedBox(130, 130, 26, {246, 200, 140, 255},
-                                                        {176, 110, 60, 255}));
+    engine::Sprite* cake =
+        spriteOf(DemoArt::roundedBox(130, 130, 26, {246, 200, 140, 255}, {176, 110, 60, 255}));
     cake->setPosition(visible.width * 0.5f, y - 150.0f);
     cake->runAction(engine::RepeatForever::create(engine::RotateBy::create(4.0f, 360.0f)));
     addChild(cake, 1, TAG_CAKE);
@@ -110,8 +112,8 @@ void DemoScene::addWelcome(const engine::Size& visible) {
 void DemoScene::addButtons(const engine::Size& visible) {
     engine::Sprite* normal = spriteOf(DemoArt::roundedBox(300, 90, 24, ROSE, ROSE_DARK));
     engine::Sprite* pressed = spriteOf(DemoArt::roundedBox(300, 90, 24, ROSE_DARK, ROSE_DARK));
-    myButton = engine::MenuItemSprite::create(normal, pressed,
-                                              [this](engine::Ref*) { buttonCallback(); });
+    myButton =
+        engine::MenuItemSprite::create(normal, pressed, [this](engine::Ref*) { buttonCallback(); });
     // Laid out from the bottom so that the 960-high phone fits everything too.
     myButton->setPosition(visible.width * 0.5f, 160.0f);
     auto* caption = textLabel("タップしてね", 32.0f);
@@ -121,8 +123,8 @@ void DemoScene::addButtons(const engine::Size& visible) {
     myButton->addChild(caption, 1);
     myButton->setTag(TAG_BUTTON);
 
-    engine::Sprite* closedImage = spriteOf(DemoArt::roundedBox(200, 70, 20, {210, 200, 200, 255},
-                                                               {160, 150, 150, 255}));
+    engine::Sprite* closedImage =
+        spriteOf(DemoArt::roundedBox(200, 70, 20, {210, 200, 200, 255}, {160, 150, 150, 255}));
     auto* closed = engine::MenuItemSprite::create(closedImage, nullptr, nullptr);
     closed->setPosition(visible.width * 0.5f, 60.0f);
     closed->setEnabled(false);

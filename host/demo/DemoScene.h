@@ -9,7 +9,7 @@
 namespace engine {
 class Label;
 class MenuItem;
-}
+}  // namespace engine
 
 namespace host {
 

@@ -229,6 +229,8 @@ void TemporaryFolder::write(const std::string& name, const std::string& contents
     std::ofstream(file(name), std::ios::binary) << contents;
 }
 
-std::string pasteliaPath() { return PASTELIA_BINARY_DIR "/host/pastelia"; }
+std::string pasteliaPath() {
+    return PASTELIA_BINARY_DIR "/host/pastelia";
+}
 
 }  // namespace e2e

@@ -35,8 +35,8 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 std::vector<std::string> headlessArgs(const TemporaryFolder& folder,
                                       std::vector<std::string> extra) {
-    std::vector<std::string> args = {"--headless", "--data-dir", folder.file("data"),
-                                     "--clock", "1700000000", "--seed", "7"};
+    std::vector<std::string> args = {
+        "--headless", "--data-dir", folder.file("data"), "--clock", "1700000000", "--seed", "7"};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
 }
@@ -86,7 +86,9 @@ struct ScreenCase {
     int height;
 };
 
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class ScriptShot : public ::testing::TestWithParam<ScreenCase> {};
 
@@ -98,10 +100,13 @@ TEST_P(ScriptShot, RunsTheScriptAndSavesAFrameOfTheScreenSize) {
                  "tap 320 480\n"
                  "drag 100 200 300 400 0.25\n"
                  "clock +3600\n"
-                 "shot " + folder.file("frame.png") + "\n"
-                 "dump\n"
-                 "quit\n"
-                 "shot " + folder.file("after-quit.png") + "\n");
+                 "shot " +
+                     folder.file("frame.png") +
+                     "\n"
+                     "dump\n"
+                     "quit\n"
+                     "shot " +
+                     folder.file("after-quit.png") + "\n");
     std::vector<std::string> extra = {"--demo", "--script", folder.file("run.txt")};
     extra.insert(extra.end(), GetParam().options.begin(), GetParam().options.end());
     ChildProcess child(e2e::pasteliaPath(), headlessArgs(folder, extra));
@@ -126,20 +131,20 @@ TEST_P(ScriptShot, RunsTheScriptAndSavesAFrameOfTheScreenSize) {
     EXPECT_FALSE(dump["children"].empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScriptShot,
-                         ::testing::Values(ScreenCase{"Default", {}, 640, 1136},
-                                           ScreenCase{"Phone3To2", {"--size", "640x960"}, 640, 960},
-                                           ScreenCase{"HiDpiPhone", {"--size", "1280x2272"}, 1280,
-                                                      2272},
-                                           ScreenCase{"Tablet", {"--tablet", "--size", "1024x768"},
-                                                      1024, 768}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScriptShot,
+    ::testing::Values(ScreenCase{"Default", {}, 640, 1136},
+                      ScreenCase{"Phone3To2", {"--size", "640x960"}, 640, 960},
+                      ScreenCase{"HiDpiPhone", {"--size", "1280x2272"}, 1280, 2272},
+                      ScreenCase{"Tablet", {"--tablet", "--size", "1024x768"}, 1024, 768}),
+    [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 TEST(GameRun, TheGameStartsHeadlessAndQuitsCleanly) {
     TemporaryFolder folder;
     folder.write("run.txt", "wait 4\nkey back\nwait 0.5\nshot " + folder.file("game.png") +
                                 "\ndump\nbackground\nforeground\nwait 1\nquit\n");
-    ChildProcess child(e2e::pasteliaPath(), headlessArgs(folder, {"--script", folder.file("run.txt")}));
+    ChildProcess child(e2e::pasteliaPath(),
+                       headlessArgs(folder, {"--script", folder.file("run.txt")}));
     ASSERT_TRUE(child.started());
     ASSERT_EQ(child.wait(), 0) << child.standardError();
     int width = 0;
@@ -159,10 +164,12 @@ TEST(ScriptErrors, ABadLineIsReportedByNumberAndTheRunGoesOn) {
                  "wait 0.1\n"
                  "\n"
                  "tap here\n"
-                 "shot " + folder.file("frame.png") + "\n"
-                 "fly 1 2\n"
-                 "release 1 2\n"
-                 "dump\n");
+                 "shot " +
+                     folder.file("frame.png") +
+                     "\n"
+                     "fly 1 2\n"
+                     "release 1 2\n"
+                     "dump\n");
     ChildProcess child(e2e::pasteliaPath(),
                        headlessArgs(folder, {"--demo", "--script", folder.file("run.txt")}));
     ASSERT_TRUE(child.started());
@@ -190,8 +197,8 @@ TEST(ScriptErrors, AMissingScriptFileFails) {
 class ControlMode : public ::testing::Test {
 protected:
     ChildProcess& start() {
-        myChild = std::make_unique<ChildProcess>(
-            e2e::pasteliaPath(), headlessArgs(myFolder, {"--demo", "--control"}));
+        myChild = std::make_unique<ChildProcess>(e2e::pasteliaPath(),
+                                                 headlessArgs(myFolder, {"--demo", "--control"}));
         return *myChild;
     }
     // Sends one line and returns the one line that answers it.
@@ -301,7 +308,9 @@ struct CommandLineCase {
     const char* stderrFragment;
 };
 
-void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const CommandLineCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 
@@ -330,7 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SaveTransfer, ExportAndImportMoveAGameAndRefuseGarbage) {
     TemporaryFolder folder;
     folder.write("play.txt", "wait 4\nclock +600\nwait 1\nquit\n");
-    ChildProcess play(e2e::pasteliaPath(), headlessArgs(folder, {"--script", folder.file("play.txt")}));
+    ChildProcess play(e2e::pasteliaPath(),
+                      headlessArgs(folder, {"--script", folder.file("play.txt")}));
     ASSERT_EQ(play.wait(), 0) << play.standardError();
 
     ChildProcess out(e2e::pasteliaPath(), {"--data-dir", folder.file("data"), "--export-save",
@@ -353,8 +363,8 @@ TEST(SaveTransfer, ExportAndImportMoveAGameAndRefuseGarbage) {
     EXPECT_EQ(second["entries"], first["entries"]);
 
     folder.write("garbage.json", "{\"format\": \"something else\"}");
-    ChildProcess refused(e2e::pasteliaPath(), {"--data-dir", folder.file("moved"),
-                                               "--import-save", folder.file("garbage.json")});
+    ChildProcess refused(e2e::pasteliaPath(), {"--data-dir", folder.file("moved"), "--import-save",
+                                               folder.file("garbage.json")});
     EXPECT_EQ(refused.wait(), 1);
     EXPECT_NE(refused.standardError().find("refused"), std::string::npos)
         << refused.standardError();

@@ -15,7 +15,9 @@ struct GoodLine {
     Command expected;
 };
 
-void PrintTo(const GoodLine& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+void PrintTo(const GoodLine& c, std::ostream* os) {
+    *os << '"' << c.line << '"';
+}
 
 class CommandAccepted : public ::testing::TestWithParam<GoodLine> {};
 
@@ -49,8 +51,7 @@ Command make(CommandKind kind, float x1 = 0, float y1 = 0, float x2 = 0, float y
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandAccepted,
     ::testing::Values(
-        GoodLine{"", make(CommandKind::Nothing)},
-        GoodLine{"   \t ", make(CommandKind::Nothing)},
+        GoodLine{"", make(CommandKind::Nothing)}, GoodLine{"   \t ", make(CommandKind::Nothing)},
         GoodLine{"# tap 1 2", make(CommandKind::Nothing)},
         GoodLine{"   # indented comment", make(CommandKind::Nothing)},
         GoodLine{"wait 1.5", make(CommandKind::Wait, 0, 0, 0, 0, 1.5)},
@@ -70,15 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"background", make(CommandKind::Background)},
         GoodLine{"foreground", make(CommandKind::Foreground)},
         GoodLine{"shot out/my shot.png", make(CommandKind::Shot, 0, 0, 0, 0, 0, "out/my shot.png")},
-        GoodLine{"dump", make(CommandKind::Dump)},
-        GoodLine{"quit", make(CommandKind::Quit)}));
+        GoodLine{"dump", make(CommandKind::Dump)}, GoodLine{"quit", make(CommandKind::Quit)}));
 
 struct BadLine {
     const char* line;
     const char* errorFragment;
 };
 
-void PrintTo(const BadLine& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+void PrintTo(const BadLine& c, std::ostream* os) {
+    *os << '"' << c.line << '"';
+}
 
 class CommandRejected : public ::testing::TestWithParam<BadLine> {};
 
@@ -92,35 +94,22 @@ TEST_P(CommandRejected, ExplainsInOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandRejected,
-    ::testing::Values(BadLine{"jump 1 2", "unknown command 'jump'"},
-                      BadLine{"Tap 1 2", "unknown command 'Tap'"},
-                      BadLine{"wait", "expected 'wait S'"},
-                      BadLine{"wait 1 2", "expected 'wait S'"},
-                      BadLine{"wait soon", "'soon' is not a number"},
-                      BadLine{"wait -1", "cannot be negative"},
-                      BadLine{"wait 3601", "limited to 3600"},
-                      BadLine{"wait nan", "'nan' is not a number"},
-                      BadLine{"wait inf", "'inf' is not a number"},
-                      BadLine{"tap 1", "expected 'tap X Y'"},
-                      BadLine{"tap 1 2 3", "expected 'tap X Y'"},
-                      BadLine{"tap 1 y", "'y' is not a number"},
-                      BadLine{"tap 1,5 2", "'1,5' is not a number"},
-                      BadLine{"press 1", "expected 'press X Y'"},
-                      BadLine{"move", "expected 'move X Y'"},
-                      BadLine{"release 1 2 3", "expected 'release X Y'"},
-                      BadLine{"drag 1 2 3 4", "expected 'drag X1 Y1 X2 Y2 S'"},
-                      BadLine{"drag 1 2 3 4 -1", "cannot be negative"},
-                      BadLine{"clock 5", "expected 'clock +S'"},
-                      BadLine{"clock +", "expected 'clock +S'"},
-                      BadLine{"clock +-5", "forward jump"},
-                      BadLine{"clock +x", "forward jump"},
-                      BadLine{"key", "expected 'key back'"},
-                      BadLine{"key home", "expected 'key back'"},
-                      BadLine{"text", "expected 'text STRING'"},
-                      BadLine{"text    ", "expected 'text STRING'"},
-                      BadLine{"shot", "expected 'shot FILE'"},
-                      BadLine{"dump now", "expected 'dump'"},
-                      BadLine{"quit 0", "expected 'quit'"},
-                      BadLine{"background 1", "expected 'background'"}));
+    ::testing::Values(
+        BadLine{"jump 1 2", "unknown command 'jump'"}, BadLine{"Tap 1 2", "unknown command 'Tap'"},
+        BadLine{"wait", "expected 'wait S'"}, BadLine{"wait 1 2", "expected 'wait S'"},
+        BadLine{"wait soon", "'soon' is not a number"}, BadLine{"wait -1", "cannot be negative"},
+        BadLine{"wait 3601", "limited to 3600"}, BadLine{"wait nan", "'nan' is not a number"},
+        BadLine{"wait inf", "'inf' is not a number"}, BadLine{"tap 1", "expected 'tap X Y'"},
+        BadLine{"tap 1 2 3", "expected 'tap X Y'"}, BadLine{"tap 1 y", "'y' is not a number"},
+        BadLine{"tap 1,5 2", "'1,5' is not a number"}, BadLine{"press 1", "expected 'press X Y'"},
+        BadLine{"move", "expected 'move X Y'"}, BadLine{"release 1 2 3", "expected 'release X Y'"},
+        BadLine{"drag 1 2 3 4", "expected 'drag X1 Y1 X2 Y2 S'"},
+        BadLine{"drag 1 2 3 4 -1", "cannot be negative"}, BadLine{"clock 5", "expected 'clock +S'"},
+        BadLine{"clock +", "expected 'clock +S'"}, BadLine{"clock +-5", "forward jump"},
+        BadLine{"clock +x", "forward jump"}, BadLine{"key", "expected 'key back'"},
+        BadLine{"key home", "expected 'key back'"}, BadLine{"text", "expected 'text STRING'"},
+        BadLine{"text    ", "expected 'text STRING'"}, BadLine{"shot", "expected 'shot FILE'"},
+        BadLine{"dump now", "expected 'dump'"}, BadLine{"quit 0", "expected 'quit'"},
+        BadLine{"background 1", "expected 'background'"}));
 
 }  // namespace

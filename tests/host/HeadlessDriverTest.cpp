@@ -45,8 +45,8 @@ public:
     }
     void didEnterBackground() override {
         myCalls.lifecycle.push_back("background");
-        engine::UserDefault::getInstance().setIntegerForKey("BACKGROUNDS",
-            engine::UserDefault::getInstance().getIntegerForKey("BACKGROUNDS") + 1);
+        engine::UserDefault::getInstance().setIntegerForKey(
+            "BACKGROUNDS", engine::UserDefault::getInstance().getIntegerForKey("BACKGROUNDS") + 1);
         engine::UserDefault::getInstance().flush();
     }
     void willEnterForeground() override { myCalls.lifecycle.push_back("foreground"); }
@@ -66,8 +66,8 @@ protected:
         engine::UserDefault::reopen(myFolder);
         engine::Clock::useVirtual(EPOCH);
         engine::Director::getInstance().reset();
-        mySession = std::make_unique<host::HostSession>(
-            std::make_unique<RecordingApplication>(myCalls));
+        mySession =
+            std::make_unique<host::HostSession>(std::make_unique<RecordingApplication>(myCalls));
         ASSERT_TRUE(mySession->launch());
         myDriver = std::make_unique<host::HeadlessDriver>(*mySession, 640, 1136);
         listenToTouches();
@@ -101,8 +101,8 @@ protected:
             listener, -1);
     }
 
-    host::CommandReply run(CommandKind kind, float x1 = 0, float y1 = 0, float x2 = 0,
-                           float y2 = 0, double seconds = 0, const std::string& text = "") {
+    host::CommandReply run(CommandKind kind, float x1 = 0, float y1 = 0, float x2 = 0, float y2 = 0,
+                           double seconds = 0, const std::string& text = "") {
         Command c;
         c.kind = kind;
         c.x1 = x1;
@@ -127,7 +127,9 @@ struct WaitCase {
     int64_t clockGain;  // whole seconds the virtual clock moves
 };
 
-void PrintTo(const WaitCase& c, std::ostream* os) { *os << "wait " << c.seconds; }
+void PrintTo(const WaitCase& c, std::ostream* os) {
+    *os << "wait " << c.seconds;
+}
 
 class HeadlessDriverWait : public HeadlessDriverTest,
                            public ::testing::WithParamInterface<WaitCase> {};
@@ -176,8 +178,8 @@ TEST_F(HeadlessDriverTest, OneFingerRulesAreEnforced) {
     EXPECT_TRUE(run(CommandKind::Move, 15, 25).ok);
     EXPECT_TRUE(run(CommandKind::Release, 16, 26).ok);
     EXPECT_TRUE(run(CommandKind::Tap, 7, 8).ok);
-    EXPECT_THAT(myTouches, ElementsAre("began 10 20", "moved 15 25", "ended 16 26", "began 7 8",
-                                       "ended 7 8"));
+    EXPECT_THAT(myTouches,
+                ElementsAre("began 10 20", "moved 15 25", "ended 16 26", "began 7 8", "ended 7 8"));
 }
 
 TEST_F(HeadlessDriverTest, LifecycleEventsAlternateAndShutdownBacksGroundOnce) {
@@ -187,8 +189,7 @@ TEST_F(HeadlessDriverTest, LifecycleEventsAlternateAndShutdownBacksGroundOnce) {
     EXPECT_TRUE(run(CommandKind::Foreground).ok);
     mySession->shutdown();
     mySession->shutdown();
-    EXPECT_THAT(myCalls.lifecycle,
-                ElementsAre("launch", "background", "foreground", "background"));
+    EXPECT_THAT(myCalls.lifecycle, ElementsAre("launch", "background", "foreground", "background"));
     // What the background event wrote is in the file, not only in memory.
     engine::UserDefault::reopen(myFolder);
     EXPECT_EQ(engine::UserDefault::getInstance().getIntegerForKey("BACKGROUNDS"), 2);
@@ -198,6 +199,28 @@ TEST_F(HeadlessDriverTest, ShutdownInTheBackgroundDoesNotRepeatTheEvent) {
     EXPECT_TRUE(run(CommandKind::Background).ok);
     mySession->shutdown();
     EXPECT_THAT(myCalls.lifecycle, ElementsAre("launch", "background"));
+}
+
+// A touch handler that writes two keys and flushes after each: both must wait for the end of
+// the touch event and then be committed together, not one by one inside the handler.
+TEST_F(HeadlessDriverTest, WritesOfATouchHandlerCommitTogetherAtTheEndOfTheEvent) {
+    std::vector<bool> pendingInside;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&pendingInside](engine::Touch*, engine::Event*) {
+        engine::UserDefault& store = engine::UserDefault::getInstance();
+        store.setIntegerForKey("MONEY", 100);
+        store.flush();
+        pendingInside.push_back(store.hasPendingWrites());
+        store.setIntegerForKey("STOCK", 3);
+        store.flush();
+        pendingInside.push_back(store.hasPendingWrites());
+        return false;
+    };
+    engine::Director::getInstance().getEventDispatcher()->addEventListenerWithFixedPriority(
+        listener, -2);
+    ASSERT_TRUE(run(CommandKind::Tap, 1, 1).ok);
+    EXPECT_THAT(pendingInside, ElementsAre(true, true));
+    EXPECT_FALSE(engine::UserDefault::getInstance().hasPendingWrites());
 }
 
 TEST_F(HeadlessDriverTest, TextGoesIntoTheFocusedEditBoxOnly) {

@@ -16,7 +16,9 @@ struct GoodCase {
     void (*check)(const Options&);
 };
 
-void PrintTo(const GoodCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const GoodCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class OptionsAccepted : public ::testing::TestWithParam<GoodCase> {};
 
@@ -31,7 +33,8 @@ TEST_P(OptionsAccepted, FillsTheFields) {
 INSTANTIATE_TEST_SUITE_P(
     Table, OptionsAccepted,
     ::testing::Values(
-        GoodCase{"Defaults", {},
+        GoodCase{"Defaults",
+                 {},
                  [](const Options& o) {
                      EXPECT_EQ(o.mode, RunMode::Window);
                      EXPECT_EQ(o.width, 640);
@@ -42,38 +45,45 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_FALSE(o.loginUrl.has_value());
                      EXPECT_FALSE(o.isHeadless());
                  }},
-        GoodCase{"Script", {"--headless", "--script", "run.txt"},
+        GoodCase{"Script",
+                 {"--headless", "--script", "run.txt"},
                  [](const Options& o) {
                      EXPECT_EQ(o.mode, RunMode::Script);
                      EXPECT_EQ(o.scriptFile, "run.txt");
                      EXPECT_TRUE(o.isHeadless());
                  }},
-        GoodCase{"ControlFlagOrderFree", {"--control", "--headless"},
+        GoodCase{"ControlFlagOrderFree",
+                 {"--control", "--headless"},
                  [](const Options& o) { EXPECT_EQ(o.mode, RunMode::Control); }},
-        GoodCase{"EqualsForm", {"--size=1024x768", "--tablet", "--lang=zh_TW"},
+        GoodCase{"EqualsForm",
+                 {"--size=1024x768", "--tablet", "--lang=zh_TW"},
                  [](const Options& o) {
                      EXPECT_EQ(o.width, 1024);
                      EXPECT_EQ(o.height, 768);
                      EXPECT_TRUE(o.tablet);
                      EXPECT_EQ(o.language, "zh_TW");
                  }},
-        GoodCase{"TabletDefaultsToALandscapeScreen", {"--tablet"},
+        GoodCase{"TabletDefaultsToALandscapeScreen",
+                 {"--tablet"},
                  [](const Options& o) {
                      EXPECT_TRUE(o.tablet);
                      EXPECT_EQ(o.width, 1024);
                      EXPECT_EQ(o.height, 768);
                  }},
-        GoodCase{"TabletKeepsAGivenSize", {"--size", "800x1280", "--tablet"},
+        GoodCase{"TabletKeepsAGivenSize",
+                 {"--size", "800x1280", "--tablet"},
                  [](const Options& o) {
                      EXPECT_EQ(o.width, 800);
                      EXPECT_EQ(o.height, 1280);
                  }},
-        GoodCase{"SeedAndClockLimits", {"--seed", "4294967295", "--clock", "0"},
+        GoodCase{"SeedAndClockLimits",
+                 {"--seed", "4294967295", "--clock", "0"},
                  [](const Options& o) {
                      EXPECT_EQ(o.seed, 4294967295u);
                      EXPECT_EQ(o.clockEpoch, 0);
                  }},
-        GoodCase{"EmptyLoginUrlMeansNoLogin", {"--login-url", ""},
+        GoodCase{"EmptyLoginUrlMeansNoLogin",
+                 {"--login-url", ""},
                  [](const Options& o) {
                      ASSERT_TRUE(o.loginUrl.has_value());
                      EXPECT_EQ(*o.loginUrl, "");
@@ -87,12 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(o.demo);
                      EXPECT_EQ(o.dataDir, "/tmp/p");
                  }},
-        GoodCase{"SaveTransfer", {"--export-save", "save.json", "--data-dir", "d"},
+        GoodCase{"SaveTransfer",
+                 {"--export-save", "save.json", "--data-dir", "d"},
                  [](const Options& o) { EXPECT_EQ(o.exportSaveFile, "save.json"); }},
-        GoodCase{"HelpWinsOverAnIncompleteMode", {"--headless", "--help"},
+        GoodCase{"HelpWinsOverAnIncompleteMode",
+                 {"--headless", "--help"},
                  [](const Options& o) { EXPECT_TRUE(o.showHelp); }},
-        GoodCase{"Version", {"--version"},
-                 [](const Options& o) { EXPECT_TRUE(o.showVersion); }}),
+        GoodCase{"Version", {"--version"}, [](const Options& o) { EXPECT_TRUE(o.showVersion); }}),
     [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 struct BadCase {
@@ -101,7 +112,9 @@ struct BadCase {
     const char* errorFragment;
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class OptionsRejected : public ::testing::TestWithParam<BadCase> {};
 
@@ -131,13 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"HeadlessAlone", {"--headless"}, "--headless needs"},
         BadCase{"ScriptWithoutHeadless", {"--script", "a.txt"}, "--script needs --headless"},
         BadCase{"ControlWithoutHeadless", {"--control"}, "--control needs --headless"},
-        BadCase{"ScriptAndControl", {"--headless", "--control", "--script", "a"},
+        BadCase{"ScriptAndControl",
+                {"--headless", "--control", "--script", "a"},
                 "cannot be used together"},
-        BadCase{"ExportAndImport", {"--export-save", "a", "--import-save", "b"},
+        BadCase{"ExportAndImport",
+                {"--export-save", "a", "--import-save", "b"},
                 "cannot be used together"},
         BadCase{"FlagWithValue", {"--tablet=yes"}, "--tablet takes no value"},
-        BadCase{"HeadlessFullscreen", {"--headless", "--control", "--fullscreen"},
-                "--fullscreen"}),
+        BadCase{"HeadlessFullscreen", {"--headless", "--control", "--fullscreen"}, "--fullscreen"}),
     [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 TEST(OptionsUsage, ListsEveryOption) {

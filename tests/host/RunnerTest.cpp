@@ -70,8 +70,7 @@ TEST(ScriptRunner, RunsEveryGoodLineAndReportsBadOnesByNumber) {
 TEST(ScriptRunner, StopsAtQuitAndOnRequest) {
     RecordingTarget target;
     std::ostringstream out;
-    const host::ScriptResult quit =
-        host::ScriptRunner::run("wait 1\nquit\nwait 2\n", target, out);
+    const host::ScriptResult quit = host::ScriptRunner::run("wait 1\nquit\nwait 2\n", target, out);
     EXPECT_TRUE(quit.quitCommand);
     EXPECT_EQ(target.kinds.size(), 1u);
 
@@ -100,8 +99,7 @@ TEST(ControlLoop, AnswersExactlyOneLinePerLineRead) {
     EXPECT_THAT(linesOf(out.str()),
                 ElementsAre("ok", "ok", "ok", "error: 'x' is not a number in 'tap X Y'",
                             "{\"kind\":\"Scene\"}", "error: cannot write bad.png", "ok"));
-    EXPECT_THAT(target.kinds,
-                ElementsAre(CommandKind::Wait, CommandKind::Dump, CommandKind::Shot));
+    EXPECT_THAT(target.kinds, ElementsAre(CommandKind::Wait, CommandKind::Dump, CommandKind::Shot));
 }
 
 TEST(ControlLoop, EndOfInputEndsTheLoop) {

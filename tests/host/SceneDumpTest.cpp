@@ -104,6 +104,8 @@ TEST_F(SceneDumpTest, InvalidUtf8InATextDoesNotBreakTheLine) {
     EXPECT_NE(dump["children"][0]["text"].get<std::string>().find("bad"), std::string::npos);
 }
 
-TEST_F(SceneDumpTest, NoSceneIsNull) { EXPECT_EQ(host::SceneDump::toJsonLine(nullptr), "null"); }
+TEST_F(SceneDumpTest, NoSceneIsNull) {
+    EXPECT_EQ(host::SceneDump::toJsonLine(nullptr), "null");
+}
 
 }  // namespace
