@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/services/AudioEngine.h"
 #include "engine/ui/EditBox.h"
 #include "host/HostSession.h"
 #include "host/QuitSignals.h"
@@ -114,6 +115,8 @@ bool WindowHost::open(std::string& error) {
         return false;
     }
     myRenderer = std::make_unique<engine::SdlRenderer>(mySdlRenderer);
+    // Only a window plays sound; without an audio device the game goes on silently.
+    engine::AudioEngine::getInstance().useMixerBackend();
     return true;
 }
 

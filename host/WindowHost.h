@@ -1,6 +1,7 @@
 #pragma once
 // Window mode: an SDL window titled "Pastelia" that shows the design frame letterboxed
-// (HiDPI aware) at 60 frames per second.
+// (HiDPI aware) at 60 frames per second, with sound through the mixer (headless runs keep
+// the engine's recording audio back end).
 //
 // Input: the left mouse button is one finger (pressed on a bar, it is ignored until it is
 // released); Escape is the back key (while an edit box has the focus it only ends editing,
