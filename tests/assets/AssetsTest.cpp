@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -300,6 +301,59 @@ TEST(AssetPictures, EverySweetHasItsOwnPicture) {
         const std::string data = readFile(hd().hdDir() + "/" + name);
         ASSERT_FALSE(data.empty()) << name;
         EXPECT_TRUE(seen.insert(data).second) << name << " repeats an earlier sweet";
+    }
+}
+
+// The game's vertical display offset of a sweet (design pixels at full size): screens raise a
+// sweet's picture by it to centre the sweet, so a picture must stand on its bottom edge and be
+// about 400 - 2 x offset high.
+int displayOffset(int id) {
+    struct Run {
+        int myLast;
+        int myOffset;
+    };
+    static const Run runs[] = {
+        {4, 80},    {6, 100},   {9, 80},    {10, 100},  {14, 60},   {15, 80},   {18, 60},
+        {19, 20},   {20, 80},   {21, 60},   {26, 80},   {28, 60},   {30, 40},   {40, 80},
+        {41, 60},   {47, 80},   {48, 120},  {49, 100},  {53, 140},  {60, 40},   {61, 80},
+        {62, 60},   {63, 90},   {64, 60},   {68, 120},  {70, 140},  {72, 130},  {73, 100},
+        {86, 140},  {89, -20},  {97, 80},   {111, 120}, {113, 80},  {114, 120}, {115, 100},
+        {116, 80},  {118, 120}, {119, 80},  {120, 70},  {121, 100}, {122, 80},  {124, 120},
+        {129, 100}, {130, 80},  {132, 100}, {133, 90},  {134, 100}, {135, 120}, {136, 100},
+        {137, 120}, {138, 80},  {139, 20},  {140, 100}, {141, 60},  {144, 100}, {145, 60},
+        {146, 40},  {149, 80},  {150, 120}, {153, 60},  {164, 100}, {165, 120}, {171, 140},
+        {177, 80},  {185, 20},  {188, 0},   {190, 10},  {191, 30},  {192, 0},   {201, 40},
+        {203, 20},  {211, 0}};
+    for (const Run& r : runs) {
+        if (id <= r.myLast) {
+            return r.myOffset;
+        }
+    }
+    return 80;
+}
+
+TEST(AssetPictures, SweetsStandOnTheBottomEdgeAsTallAsTheirOffsetAllows) {
+    for (int id = 1; id <= 211; ++id) {
+        char name[64];
+        std::snprintf(name, sizeof name, "5_Sweets/sweets_%03d.png", id);
+        Pixels picture(name);
+        ASSERT_NE(picture.mySurface, nullptr) << name;
+        const int w = picture.mySurface->w;
+        const int h = picture.mySurface->h;
+        int top = h;
+        int bottom = -1;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (picture.alphaAt(x, y) > 64) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        ASSERT_GE(bottom, 0) << name << " is empty";
+        EXPECT_GE(bottom, h - 30) << name << " does not stand on the bottom edge";
+        const int allowed = std::max(150, h - 2 * displayOffset(id));
+        EXPECT_LE(h - top, allowed + 30) << name << " is taller than its display offset allows";
     }
 }
 

@@ -293,7 +293,7 @@ void macaron(const Canvas& c, const SweetLook& l) {
     const double ys[] = {0.0, 0.0, -r * 0.95};
     for (int i = 0; i < 3; ++i) {
         const double cx = l.myCx + xs[i];
-        const double cy = l.myBottom - 16.0 - r * 0.6 + ys[i];
+        const double cy = l.myBottom - 8.0 - r * 0.6 + ys[i];
         c.softEllipse(cx, cy + r * 0.2, r, r * 0.32, colors[i], kOutline);
         c.roundedRect(cx - r * 0.88, cy - r * 0.08, r * 1.76, r * 0.16, r * 0.08);
         c.setColor(Color::parse("white"));
@@ -423,7 +423,7 @@ void jelly(const Canvas& c, const SweetLook& l) {
 
 void iceCream(const Canvas& c, const SweetLook& l) {
     shadow(c, l);
-    const double r = std::min(l.myW * 0.24, l.myH * 0.22);
+    const double r = std::min(l.myW * 0.24, l.myH * 0.2);
     const double bottom = l.myBottom - 10.0;
     cairo_t* cr = c.cr();
     const bool cone = l.myVariant % 2 == 0;
@@ -506,7 +506,7 @@ void parfait(const Canvas& c, const SweetLook& l) {
 void fruitBowl(const Canvas& c, const SweetLook& l) {
     shadow(c, l);
     const double w = l.myW * 0.9;
-    const double bottom = l.myBottom - 10.0;
+    const double bottom = l.myBottom - 2.0;
     const double h = std::min(l.myH * 0.45, w * 0.35);
     const double rim = bottom - h;
     cairo_t* cr = c.cr();
@@ -518,7 +518,9 @@ void fruitBowl(const Canvas& c, const SweetLook& l) {
     }
     cairo_new_path(cr);
     cairo_move_to(cr, l.myCx - w / 2.0, rim);
-    cairo_curve_to(cr, l.myCx - w / 2.0, bottom + 6.0, l.myCx + w / 2.0, bottom + 6.0,
+    // Control points a third of the bowl's depth below its foot put the curve's lowest point
+    // on the foot itself.
+    cairo_curve_to(cr, l.myCx - w / 2.0, bottom + h / 3.0, l.myCx + w / 2.0, bottom + h / 3.0,
                    l.myCx + w / 2.0, rim);
     cairo_close_path(cr);
     c.fillVertical(rim, bottom, Color::parse("white"), Color::parse("sky"));
@@ -744,11 +746,14 @@ void cupDrink(const Canvas& c, const SweetLook& l) {
 }
 
 void shake(const Canvas& c, const SweetLook& l) {
-    glass(c, l);
-    const double w = std::min(l.myW * 0.46, l.myH * 0.5);
-    const double top = l.top() + l.myH * 0.18;
-    cream(c, l.myCx, top - w * 0.05, w * 0.42, Color::parse("white"));
-    topping(c, l.myCx, top - w * 0.38, w * 0.12, Color::parse("red"), 1);
+    // A shorter glass, so that the cream on top stays within the sweet's height.
+    SweetLook g = l;
+    g.myH = l.myH * 0.86;
+    glass(c, g);
+    const double w = std::min(g.myW * 0.46, g.myH * 0.5);
+    const double top = g.top() + g.myH * 0.18;
+    cream(c, g.myCx, top - w * 0.05, w * 0.42, Color::parse("white"));
+    topping(c, g.myCx, top - w * 0.38, w * 0.12, Color::parse("red"), 1);
 }
 
 void truffle(const Canvas& c, const SweetLook& l) {
