@@ -1,6 +1,7 @@
 #include "ScreenMock.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -15,6 +16,8 @@ bool ScreenMock::write(const std::string& mockPath, const std::string& hdDir,
         error = "cannot read " + mockPath;
         return false;
     }
+    std::error_code ec;
+    std::filesystem::create_directories(outDir, ec);
     std::unique_ptr<Canvas> screen;
     std::string outName;
     auto flush = [&]() {
