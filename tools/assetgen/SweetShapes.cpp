@@ -98,7 +98,59 @@ void sprinkles(const Canvas& c, double x0, double y0, double w, double h, int se
     cairo_new_path(cr);
 }
 
+// A slice cut from a round cake: the cut face shows the layers, the top the cream.
+void cakeSlice(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    const double w = l.myW * 0.78;
+    const double x0 = l.myCx - w / 2.0;
+    const double x1 = l.myCx + w * 0.22;
+    const double top = l.top() + l.myH * 0.32;
+    const double bottom = l.myBottom - 24.0;
+    const double depth = std::min(70.0, l.myH * 0.22);
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, x1, top);
+    cairo_line_to(cr, l.myCx + w / 2.0, top - depth);
+    cairo_line_to(cr, l.myCx + w / 2.0, bottom - depth);
+    cairo_line_to(cr, x1, bottom);
+    cairo_close_path(cr);
+    c.fillVertical(top - depth, bottom, l.mySecond.shade(0.2), l.mySecond.shade(-0.1));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x0, top, x1 - x0, bottom - top);
+    c.fillVertical(top, bottom, l.mySecond.shade(0.4), l.mySecond.shade(0.1));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    const int layers = 2 + l.myVariant % 2;
+    for (int i = 1; i <= layers; ++i) {
+        const double y = top + (bottom - top) * i / (layers + 1.0);
+        cairo_move_to(cr, x0 + 2.0, y);
+        cairo_line_to(cr, x1 - 2.0, y);
+        c.strokeKeep(l.myMain.shade(0.1), 10.0);
+        cairo_new_path(cr);
+        for (int k = 0; k < 4; ++k) {
+            topping(c, x0 + (x1 - x0) * (0.15 + 0.23 * k), y, 7.0, l.myAccent, 2);
+        }
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, top);
+    cairo_line_to(cr, x1, top);
+    cairo_line_to(cr, l.myCx + w / 2.0, top - depth);
+    cairo_line_to(cr, x0 + w * 0.2, top - depth);
+    cairo_close_path(cr);
+    c.fillVertical(top - depth, top, l.myMain.shade(0.5), l.myMain.shade(0.25));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    cream(c, x0 + w * 0.3, top - depth * 0.45, w * 0.09, Color::parse("white"));
+    cream(c, x0 + w * 0.62, top - depth * 0.5, w * 0.09, Color::parse("white"));
+    topping(c, x0 + w * 0.46, top - depth * 0.9, w * 0.1, l.myAccent, l.myVariant);
+}
+
 void cake(const Canvas& c, const SweetLook& l) {
+    if (l.myVariant % 3 == 0) {
+        cakeSlice(c, l);
+        return;
+    }
     plateUnder(c, l);
     const double w = l.myW * 0.82;
     const double x = l.myCx - w / 2.0;
