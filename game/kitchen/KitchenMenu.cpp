@@ -1,0 +1,752 @@
+#include "kitchen/KitchenMenu.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/core/ActionInstant.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/core/Director.h"
+#include "engine/core/Menu.h"
+#include "engine/core/Sequence.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "frame/AudioManager.h"
+#include "frame/DataManager.h"
+#include "frame/Language.h"
+#include "frame/LocalizedString.h"
+#include "kitchen/CookMethodMenu.h"
+#include "kitchen/CookResultLayer.h"
+#include "kitchen/IngredientsList.h"
+#include "kitchen/MatManager.h"
+#include "kitchen/SweetCreationList.h"
+#include "platform/CommonFunction.h"
+#include "shop/Combination.h"
+#include "shop/DessertManager.h"
+#include "shop/GameScene.h"
+
+namespace {
+
+constexpr const char* TAP_SOUND = "sounds/S081-1308.mp3";
+constexpr const char* SELECT_SOUND = "sounds/S321-0813.mp3";
+constexpr const char* OPEN_SOUND = "sounds/S121-1108.mp3";
+constexpr const char* COOK_SOUND = "sounds/S391-050.mp3";
+constexpr const char* SUCCESS_SOUND = "sounds/S211-98.mp3";
+constexpr const char* FAILURE_SOUND = "sounds/S082-26.mp3";
+constexpr const char* QUESTION_IMAGE = "2_Recipe/foodselect_question.png";
+constexpr const char* SHARE_MARK = "#nnn#";
+constexpr int KITCHEN_TUTORIAL = 10;
+constexpr int RESULT_TUTORIAL = 14;
+constexpr int RATE_AT_COUNT = 3;
+constexpr int PAGE_TABS_Z = 80;
+constexpr int METHOD_MARKS_Z = 50;
+constexpr int LEARN_LAYER_Z = 10;
+constexpr int CREATE_LAYER_Z = 10;
+constexpr float SLOT_SPACING = 160.0f;
+
+std::string numbered(const char* key, int n) {
+    return std::string(key) + "_" + std::to_string(n);
+}
+
+GameScene* mainScene() {
+    return GameScene::getInstance();
+}
+
+MatManager* matManager() {
+    GameScene* scene = mainScene();
+    return scene ? scene->myMatManager.get() : nullptr;
+}
+
+Mat* matOf(int id) {
+    MatManager* mats = matManager();
+    return mats && id > 0 ? mats->getMatByID(id) : nullptr;
+}
+
+bool tutorialDone(int number) {
+    return DataManager::getInstance()->loadData(numbered("KEY_TUTORIAL_FLAG", number), 0) != 0;
+}
+
+}  // namespace
+
+KitchenMenu* KitchenMenu::create() {
+    return engine::makeAutoreleased<KitchenMenu>();
+}
+
+bool KitchenMenu::init() {
+    if (!MainMenu::init()) {
+        return false;
+    }
+    initGUI();
+    return true;
+}
+
+void KitchenMenu::initGUI() {
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    engine::Sprite* background = engine::Sprite::create("2_Recipe/bg_recipe.png");
+    background->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_BOTTOM);
+    background->setPosition(visible.width * 0.5f, 0.0f);
+    addChild(background);
+
+    buildPageTabs();
+    myLearnLayer = engine::Node::create();
+    addChild(myLearnLayer, LEARN_LAYER_Z);
+    myCreateLayer = engine::Node::create();
+    myCreateLayer->setVisible(false);
+    addChild(myCreateLayer, CREATE_LAYER_Z);
+    buildLearnLayer();
+    buildMethodMarks();
+
+    myCookMethodMenu = CookMethodMenu::create();
+    myCookMethodMenu->setPosition(0.0f, 0.0f);
+    addChild(myCookMethodMenu, METHOD_PICKER_Z);
+
+    myResultLayer = CookResultLayer::create();
+    myResultLayer->setPosition(0.0f, 0.0f);
+    myResultLayer->setCallbacks([this](engine::Ref* sender) { OKBtnCallback(sender); },
+                                [this](engine::Ref* sender) { retryBtnCallback(sender); },
+                                [this](engine::Ref* sender) { tweetBtnCallback(sender); });
+    addChild(myResultLayer, RESULT_Z);
+}
+
+void KitchenMenu::buildPageTabs() {
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    const float centre = visible.width * 0.5f;
+    const std::string s = Language::getImageSuffix();
+    const std::string learnOn = "2_Recipe/btn_recipe_learn_on" + s + ".png";
+    const std::string createOn = "2_Recipe/btn_recipe_create_on" + s + ".png";
+    myLearnTab = engine::MenuItemImage::create(
+        "2_Recipe/btn_recipe_learn_off" + s + ".png", learnOn, learnOn,
+        [this](engine::Ref* sender) { learnPageBtnCallback(sender); });
+    myLearnTab->setPosition(centre - 190.0f, visible.height - 60.0f);
+    myCreateTab = engine::MenuItemImage::create(
+        "2_Recipe/btn_recipe_create_off" + s + ".png", createOn, createOn,
+        [this](engine::Ref* sender) { createPageBtnCallback(sender); });
+    myCreateTab->setPosition(centre + 190.0f, visible.height - 60.0f);
+    myLearnTab->setEnabled(false);
+    myTabMenu = engine::Menu::create(myLearnTab, myCreateTab);
+    addChild(myTabMenu, PAGE_TABS_Z);
+}
+
+void KitchenMenu::buildLearnLayer() {
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    const float centre = visible.width * 0.5f;
+    const bool compact = visible.height < 1136.0f;
+    const float smallScale = compact ? 0.7f : 1.0f;
+    const float gap = compact ? 8.0f : 15.0f;
+    const std::string s = Language::getImageSuffix();
+    const auto ingredients = [this](engine::Ref* sender) { ingredientsBtnCallback(sender); };
+    const auto method = [this](engine::Ref* sender) { cookMethodSelectBtnCallback(sender); };
+
+    const std::string plate = "2_Recipe/obj_foodselect" + s + ".png";
+    myIngredientPlate = engine::MenuItemImage::create(plate, plate, ingredients);
+    myIngredientPlate->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_TOP);
+    myIngredientPlate->setScale(smallScale);
+    myIngredientPlate->setPosition(centre, visible.height - 140.0f);
+    float bottom = visible.height - 140.0f - myIngredientPlate->getContentSize().height * smallScale;
+
+    static constexpr std::array<const char*, SLOT_COUNT> slotImages = {
+        "2_Recipe/btn_foodselect_base_l.png", "2_Recipe/btn_foodselect_base_c.png",
+        "2_Recipe/btn_foodselect_base_r.png"};
+    for (int k = 0; k < SLOT_COUNT; ++k) {
+        auto* slot = engine::MenuItemImage::create(slotImages[k], slotImages[k], ingredients);
+        slot->setPosition(centre + (static_cast<float>(k) - 1.0f) * SLOT_SPACING,
+                          bottom - gap - slot->getContentSize().height * 0.5f);
+        mySlotButtons[k] = slot;
+    }
+    bottom = mySlotButtons[1]->getPositionY() - mySlotButtons[1]->getContentSize().height * 0.5f;
+
+    const std::string methodPlate = "2_Recipe/obj_cookmethod_select" + s + ".png";
+    myMethodPlate = engine::MenuItemImage::create(methodPlate, methodPlate, method);
+    myMethodPlate->setScale(smallScale);
+    const float methodPlateHalf = myMethodPlate->getContentSize().height * smallScale * 0.5f;
+    myMethodPlate->setPosition(centre, bottom - gap - methodPlateHalf);
+    bottom = myMethodPlate->getPositionY() - methodPlateHalf;
+
+    myMethodButton = engine::MenuItemImage::create("2_Recipe/btn_cookmethod_select.png",
+                                                   "2_Recipe/btn_cookmethod_select.png", method);
+    const float methodHalf = myMethodButton->getContentSize().height * 0.5f;
+    myMethodButton->setPosition(centre, bottom - gap * 0.7f - methodHalf);
+    bottom = myMethodButton->getPositionY() - methodHalf;
+
+    const std::string cook = "2_Recipe/btn_cookingstart" + s + ".png";
+    myCookButton = engine::MenuItemImage::create(
+        cook, cook, [this](engine::Ref* sender) { cookBtnCallback(sender); });
+    myCookButton->setScale(smallScale);
+    const float cookHalf = myCookButton->getContentSize().height * smallScale * 0.5f;
+    // Room between the method button and the cook button for the no-method message.
+    const float cookY = bottom - (compact ? 110.0f : 110.0f) - cookHalf;
+    myCookButton->setPosition(centre - 40.0f, cookY);
+
+    const std::string book = "2_Recipe/btn_recipeconfirmation" + s + ".png";
+    myRecipeBookButton = engine::MenuItemImage::create(
+        book, book, [this](engine::Ref* sender) { ingredientsConfirmationCallback(sender); });
+    myRecipeBookButton->setScale(smallScale);
+    myRecipeBookButton->setPosition(centre - 40.0f + 175.0f, cookY);
+
+    auto* menu = engine::Menu::create();
+    for (engine::MenuItem* item : std::initializer_list<engine::MenuItem*>{
+             myIngredientPlate, mySlotButtons[0], mySlotButtons[1], mySlotButtons[2],
+             myMethodPlate, myMethodButton, myCookButton, myRecipeBookButton}) {
+        menu->addChild(item);
+    }
+    myLearnLayer->addChild(menu);
+
+    myNoMethodMessage = engine::Sprite::create("2_Recipe/cook_dialog" + s + ".png");
+    myNoMethodMessage->setPosition(centre - 40.0f,
+                                   cookY + cookHalf + 30.0f +
+                                       myNoMethodMessage->getContentSize().height * 0.5f);
+    myNoMethodMessage->setOpacity(0);
+    myLearnLayer->addChild(myNoMethodMessage, 1);
+
+    for (int k = 0; k < SLOT_COUNT; ++k) {
+        updateIngreidantImage(k + 1, nullptr);
+    }
+}
+
+void KitchenMenu::buildMethodMarks() {
+    const std::string s = Language::getImageSuffix();
+    for (int i = 0; i < METHOD_COUNT; ++i) {
+        engine::Sprite* mark =
+            engine::Sprite::create("2_Recipe/btn_method" + std::to_string(i + 1) + s + ".png");
+        mark->setScale(0.85f);
+        mark->setPosition(myMethodButton->getPositionX() - 20.0f, myMethodButton->getPositionY());
+        mark->setVisible(false);
+        addChild(mark, METHOD_MARKS_Z);
+        myMethodMarks[i] = mark;
+    }
+}
+
+bool KitchenMenu::buttonsLocked() const {
+    const GameScene* scene = mainScene();
+    return myTutorialFlag || (scene && scene->myDialogShowing);
+}
+
+void KitchenMenu::show() {
+    MainMenu::show();
+    enableBtns();
+    myTabMenu->setVisible(true);
+    if (myPage == 1 && !mySweetCreationList) {
+        createSweetCreationList();
+    }
+    if (!tutorialDone(KITCHEN_TUTORIAL)) {
+        disableBtns();
+        myTutorialFlag = true;
+        if (GameScene* scene = mainScene()) {
+            scene->showTutorial(KITCHEN_TUTORIAL);
+            // A tutorial that ends as it starts leaves no page for the scene to close.
+            if (!scene->myTutorialShowing) {
+                endTutorial();
+            }
+        }
+    }
+}
+
+void KitchenMenu::hide() {
+    myCookingFlag = 0;
+    MainMenu::hide();
+    if (myIngredientsList) {
+        // The picker holds the kitchen's units as well as the ones picked since it opened.
+        myIngredientsList->giveBackAll();
+        closeIngredientPicker();
+        mySlotMatID = {0, 0, 0};
+    } else {
+        giveBackSlots();
+    }
+    myPopupFlag = false;
+    closeMethodPicker();
+    reset();
+    hideCombineResult();
+    showCombineTools();
+    myNoMethodMessage->stopAllActions();
+    myNoMethodMessage->setOpacity(0);
+    myCookMethodIndex = -1;
+    emptySlots();
+    removeSweetCreationList();
+    myLearnLayer->setVisible(myPage == 0);
+    myCreateLayer->setVisible(myPage == 1);
+    myTabMenu->setVisible(true);
+}
+
+void KitchenMenu::update(float dt) {
+    if (!myShowFlag) {
+        return;
+    }
+    if (myShareFlag) {
+        myShareTimer += dt;
+        if (myShareTimer > SHARE_DELAY) {
+            myShareFlag = false;
+            myShareTimer = 0.0f;
+            showGameSharing(engine::FileUtils::getInstance().getWritablePath() +
+                            myScreenshotName);
+        }
+    }
+
+    if (myIngredientsList) {
+        if (myIngredientsList->myShowFlag) {
+            myIngredientsList->update(dt);
+            myIngredientPage = myIngredientsList->getCurrentPage();
+        } else {
+            for (int k = 0; k < SLOT_COUNT; ++k) {
+                updateIngreidantImage(k + 1, matOf(myIngredientsList->mySelectedMatID[k]));
+            }
+            closeIngredientPicker();
+            myPopupFlag = false;
+            enableBtns();
+            myLearnLayer->setVisible(true);
+            myTabMenu->setVisible(true);
+        }
+    } else if (myPopupFlag) {
+        if (myCookMethodMenu->myShowFlag) {
+            if (myCookMethodIndex >= 0) {
+                myMethodMarks[myCookMethodIndex]->setVisible(true);
+            }
+        } else {
+            if (myCookMethodMenu->myConfirmedFlag) {
+                reset();
+                myCookMethodIndex = myCookMethodMenu->mySelectedIndex;
+                myMethodMarks[myCookMethodIndex]->setVisible(true);
+                myMethodButton->setOpacity(0);
+            }
+            closeMethodPicker();
+            myPopupFlag = false;
+            enableBtns();
+            myLearnLayer->setVisible(true);
+            myTabMenu->setVisible(true);
+        }
+    }
+
+    if (mySweetCreationList) {
+        mySweetCreationList->update(dt);
+        mySweetPage = mySweetCreationList->getCurrentPage() - 1;
+    }
+}
+
+void KitchenMenu::enableBtns() {
+    for (engine::MenuItemImage* item :
+         {mySlotButtons[0], mySlotButtons[1], mySlotButtons[2], myMethodButton, myCookButton,
+          myRecipeBookButton, myMethodPlate, myIngredientPlate}) {
+        item->setEnabled(true);
+    }
+}
+
+void KitchenMenu::disableBtns() {
+    for (engine::MenuItemImage* item :
+         {mySlotButtons[0], mySlotButtons[1], mySlotButtons[2], myMethodButton, myCookButton,
+          myRecipeBookButton, myMethodPlate, myIngredientPlate}) {
+        item->setEnabled(false);
+    }
+}
+
+void KitchenMenu::showCombineTools() {
+    for (engine::MenuItemImage* item :
+         {mySlotButtons[0], mySlotButtons[1], mySlotButtons[2], myMethodButton, myCookButton,
+          myRecipeBookButton, myMethodPlate, myIngredientPlate}) {
+        item->setVisible(true);
+    }
+}
+
+void KitchenMenu::hideCombineTools() {
+    for (engine::MenuItemImage* item :
+         {mySlotButtons[0], mySlotButtons[1], mySlotButtons[2], myMethodButton, myCookButton,
+          myRecipeBookButton, myMethodPlate, myIngredientPlate}) {
+        item->setVisible(false);
+    }
+    for (engine::Sprite* mark : myMethodMarks) {
+        mark->setVisible(false);
+    }
+}
+
+void KitchenMenu::hideCombineResult() {
+    myResultLayer->hideAll();
+    myLastResultID = 0;
+}
+
+void KitchenMenu::reset() {
+    myCookMethodIndex = -1;
+    myMethodButton->setOpacity(255);
+    for (engine::Sprite* mark : myMethodMarks) {
+        mark->setVisible(false);
+    }
+}
+
+int KitchenMenu::checkCombine() const {
+    const GameScene* scene = mainScene();
+    if (!scene || !scene->myCombination) {
+        return 0;
+    }
+    return scene->myCombination->getCombination(mySlotMatID[0], mySlotMatID[1], mySlotMatID[2],
+                                                myCookMethodIndex + 1);
+}
+
+void KitchenMenu::updateIngreidantImage(int slot, Mat* mat) {
+    if (slot < 1 || slot > SLOT_COUNT) {
+        return;
+    }
+    const int k = slot - 1;
+    mySlotMatID[k] = mat ? mat->myID : 0;
+    if (mySlotPictures[k]) {
+        mySlotPictures[k]->removeFromParent();
+    }
+    engine::Sprite* picture = mat ? engine::Sprite::createWithSpriteFrameName(
+                                        mat->getObjectFrameName())
+                                  : engine::Sprite::create(QUESTION_IMAGE);
+    const engine::Size size = mySlotButtons[k]->getContentSize();
+    picture->setPosition(size.width * 0.5f, size.height * 0.5f);
+    mySlotButtons[k]->addChild(picture, 1);
+    mySlotPictures[k] = picture;
+}
+
+void KitchenMenu::checkCookMenuAvailability() {
+    myCookMethodMenu->checkCookMethodAvailability();
+}
+
+void KitchenMenu::endTutorial() {
+    myTutorialFlag = false;
+    if (!myPopupFlag && myCookingFlag == 0) {
+        enableBtns();
+    }
+}
+
+void KitchenMenu::endResultTutorial() {
+    myResultTutorialFlag = false;
+}
+
+void KitchenMenu::ingredientsBtnCallback(engine::Ref* /*sender*/) {
+    if (!myShowFlag || buttonsLocked() || myPopupFlag) {
+        return;
+    }
+    AudioManager::playEff(SELECT_SOUND);
+    myIngredientsList = IngredientsList::create(mySlotMatID[0], mySlotMatID[1], mySlotMatID[2],
+                                                myIngredientPage);
+    if (!myIngredientsList) {
+        return;
+    }
+    const GameScene* scene = mainScene();
+    myIngredientsList->showBtnType(FoodList::BUTTON_TYPE_TABS);
+    myIngredientsList->setPos(engine::Director::getInstance().getVisibleSize().width * 0.5f,
+                              (scene ? scene->getFooterHeight() : 0.0f) + 100.0f);
+    addChild(myIngredientsList, PICKER_Z);
+    myTabMenu->setVisible(false);
+    myLearnLayer->setVisible(false);
+    myPopupFlag = true;
+    myIngredientsList->show();
+    disableBtns();
+}
+
+void KitchenMenu::closeIngredientPicker() {
+    if (myIngredientsList) {
+        myIngredientsList->removeFromParent();
+        myIngredientsList = nullptr;
+    }
+}
+
+void KitchenMenu::closeMethodPicker() {
+    myCookMethodMenu->reset();
+    myCookMethodMenu->hide();
+}
+
+void KitchenMenu::cookMethodSelectBtnCallback(engine::Ref* /*sender*/) {
+    if (!myShowFlag || buttonsLocked() || myPopupFlag) {
+        return;
+    }
+    AudioManager::playEff(SELECT_SOUND);
+    myPopupFlag = true;
+    myCookMethodMenu->show();
+    for (engine::Sprite* mark : myMethodMarks) {
+        mark->setVisible(false);
+    }
+    myTabMenu->setVisible(false);
+    myLearnLayer->setVisible(false);
+    disableBtns();
+}
+
+void KitchenMenu::showNoMethodMessage() {
+    if (myNoMethodMessage->getNumberOfRunningActions() > 0) {
+        return;
+    }
+    myNoMethodMessage->setOpacity(0);
+    myNoMethodMessage->runAction(engine::Sequence::create(engine::FadeIn::create(0.2f),
+                                                          engine::DelayTime::create(3.0f),
+                                                          engine::FadeOut::create(0.3f)));
+}
+
+void KitchenMenu::cookBtnCallback(engine::Ref* /*sender*/) {
+    if (!myShowFlag || buttonsLocked()) {
+        return;
+    }
+    if (std::all_of(mySlotMatID.begin(), mySlotMatID.end(), [](int id) { return id == 0; })) {
+        return;
+    }
+    if (myCookMethodIndex < 0) {
+        showNoMethodMessage();
+        return;
+    }
+    if (myCookingFlag != 0) {
+        return;
+    }
+    myNoMethodMessage->stopAllActions();
+    myNoMethodMessage->setOpacity(0);
+    GameScene* scene = mainScene();
+    if (!scene || !scene->availableToCook()) {
+        if (scene) {
+            scene->showCookAlertMsg();
+        }
+        return;
+    }
+    AudioManager::playEff(COOK_SOUND);
+    const int result = checkCombine();
+    disableBtns();
+    myCookingFlag = 1;
+    reset();
+    closeMethodPicker();
+    // The units were taken from stock when they entered the slots; cooking keeps them.
+    for (int id : mySlotMatID) {
+        if (Mat* mat = matOf(id)) {
+            mat->saveMat();
+        }
+    }
+    emptySlots();
+    myCookMethodIndex = -1;
+    showCombineResult(result);
+}
+
+void KitchenMenu::showCombineResult(int result) {
+    GameScene* scene = mainScene();
+    DessertManager* desserts = scene ? scene->myDessertManager.get() : nullptr;
+    Dessert* dessert = desserts && result > 0 ? desserts->getDessertByID(result) : nullptr;
+    if (!dessert) {
+        AudioManager::playEff(FAILURE_SOUND);
+        myTabMenu->setVisible(false);
+        myResultLayer->showFailure();
+        hideCombineTools();
+        return;
+    }
+
+    myLastResultID = result;
+    AudioManager::playEff(SUCCESS_SOUND);
+    myTabMenu->setVisible(false);
+    myResultLayer->showSuccess(result, desserts->getName(result), dessert->getOffset());
+    if (!tutorialDone(RESULT_TUTORIAL)) {
+        myResultTutorialFlag = true;
+        scene->showTutorial(RESULT_TUTORIAL);
+        if (!scene->myTutorialShowing) {
+            endResultTutorial();
+        }
+    }
+    hideCombineTools();
+
+    const bool firstMaking = dessert->myMadeFlag == 0;
+    const int sideID = desserts->getSideIDByID(result);
+    Mat* side = matOf(sideID);
+    const int sideStockBefore = side ? side->getStock() : 0;
+    if (firstMaking) {
+        dessert->saveMadeFlag();
+    } else {
+        desserts->addToStore(result);
+    }
+    updateRecipeStatus(result, firstMaking);
+
+    if (!side) {
+        return;
+    }
+    if (firstMaking) {
+        scene->addMat(side, sideID - 1, 1);
+        // Exactly one unit is gained: should the farm not have taken it into stock, the
+        // kitchen does.
+        if (side->getStock() == sideStockBefore) {
+            side->addMat(1);
+            side->saveMat();
+            scene->myMatManager->checkMat70Stocked(sideID);
+        }
+        myResultLayer->showSidePlate(*side);
+    } else if (side->getStock() > sideStockBefore) {
+        myResultLayer->showSidePlate(*side);
+    }
+}
+
+void KitchenMenu::updateRecipeStatus(int sweetID, bool /*firstMaking*/) {
+    GameScene* scene = mainScene();
+    DataManager* data = DataManager::getInstance();
+    const std::string statusKey = numbered("KEY_RECIPE_STATUS", sweetID);
+    const int status = data->loadData(statusKey, 0);
+    if (scene && scene->myRecipeStatusCount <= RATE_AT_COUNT && (status == 0 || status == 1)) {
+        scene->myRecipeStatusCount += 1;
+        data->saveData("KEY_RECIPE_STATUS_COUNT", scene->myRecipeStatusCount);
+    }
+    data->saveData(statusKey, 2);
+}
+
+void KitchenMenu::dismissResult(bool mayRate) {
+    AudioManager::playEff(TAP_SOUND);
+    hideCombineTools();
+    hideCombineResult();
+    showCombineTools();
+    enableBtns();
+    myCookingFlag = 0;
+    myTabMenu->setVisible(true);
+    GameScene* scene = mainScene();
+    if (mayRate && scene && scene->myRecipeStatusCount == RATE_AT_COUNT) {
+        scene->showRate();
+    }
+}
+
+void KitchenMenu::OKBtnCallback(engine::Ref* /*sender*/) {
+    if (!myShowFlag || buttonsLocked() || myResultTutorialFlag) {
+        return;
+    }
+    dismissResult(true);
+}
+
+void KitchenMenu::retryBtnCallback(engine::Ref* /*sender*/) {
+    if (!myShowFlag || buttonsLocked()) {
+        return;
+    }
+    dismissResult(false);
+}
+
+void KitchenMenu::selectPage(int page) {
+    myPage = page;
+    myLearnLayer->setVisible(page == 0);
+    myCreateLayer->setVisible(page == 1);
+    myLearnTab->setEnabled(page != 0);
+    myCreateTab->setEnabled(page != 1);
+}
+
+void KitchenMenu::learnPageBtnCallback(engine::Ref* /*sender*/) {
+    if (!myShowFlag || myTutorialFlag ||
+        (mySweetCreationList && mySweetCreationList->myBusyFlag)) {
+        return;
+    }
+    AudioManager::playEff(TAP_SOUND);
+    if (GameScene* scene = mainScene()) {
+        scene->hideCookAlertMsg();
+    }
+    selectPage(0);
+}
+
+void KitchenMenu::createPageBtnCallback(engine::Ref* /*sender*/) {
+    if (!myShowFlag || myTutorialFlag ||
+        (mySweetCreationList && mySweetCreationList->myBusyFlag)) {
+        return;
+    }
+    AudioManager::playEff(TAP_SOUND);
+    if (GameScene* scene = mainScene()) {
+        scene->hideCookAlertMsg();
+    }
+    selectPage(1);
+    if (!mySweetCreationList) {
+        createSweetCreationList();
+    }
+}
+
+void KitchenMenu::createSweetCreationList() {
+    mySweetCreationList = SweetCreationList::create(mySweetPage);
+    if (!mySweetCreationList) {
+        return;
+    }
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    mySweetCreationList->setPos(visible.width * 0.5f,
+                                visible.height - myCreateTab->getContentSize().height - 90.0f -
+                                    mySweetCreationList->getFrameSize().height);
+    myCreateLayer->addChild(mySweetCreationList);
+}
+
+void KitchenMenu::removeSweetCreationList() {
+    if (mySweetCreationList) {
+        mySweetCreationList->removeFromParent();
+        mySweetCreationList = nullptr;
+    }
+}
+
+void KitchenMenu::ingredientsConfirmationCallback(engine::Ref* /*sender*/) {
+    if (!myShowFlag || buttonsLocked()) {
+        return;
+    }
+    AudioManager::playEff(OPEN_SOUND);
+    disableBtns();
+    if (GameScene* scene = mainScene()) {
+        scene->showMenu(GameScene::MENU_RECIPE);
+    }
+}
+
+void KitchenMenu::giveBackSlots() {
+    for (int id : mySlotMatID) {
+        if (Mat* mat = matOf(id)) {
+            mat->setStock(mat->getStock() + 1);
+        }
+    }
+    mySlotMatID = {0, 0, 0};
+}
+
+void KitchenMenu::emptySlots() {
+    for (int k = 0; k < SLOT_COUNT; ++k) {
+        updateIngreidantImage(k + 1, nullptr);
+    }
+}
+
+void KitchenMenu::tweetBtnCallback(engine::Ref* /*sender*/) {
+    if (!myShowFlag || buttonsLocked() || myResultTutorialFlag) {
+        return;
+    }
+    AudioManager::playEff(TAP_SOUND);
+    const std::time_t now = static_cast<std::time_t>(engine::Clock::calendarSeconds());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char name[96];
+    std::snprintf(name, sizeof name, "screenshot%d_%d_%d_%d_%d_%d.png", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    myScreenshotName = name;
+    saveScreenshot(myScreenshotName, this);
+    myShareSweetID = myLastResultID;
+    myShareFlag = true;
+    myShareTimer = 0.0f;
+    if (GameScene* scene = mainScene()) {
+        scene->myShareForSale = false;
+    }
+}
+
+bool KitchenMenu::saveScreenshot(const std::string& fileName, engine::Node* node) {
+    const auto endsWith = [&fileName](const std::string& ending) {
+        return fileName.size() >= ending.size() &&
+               fileName.compare(fileName.size() - ending.size(), ending.size(), ending) == 0;
+    };
+    if (!endsWith(".png") && !endsWith(".jpg")) {
+        engine::Log::write("saveScreenshot: only JPG or PNG can be saved, not " + fileName);
+        return false;
+    }
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    return engine::RenderTexture::saveNode(
+        node, visible, 0.5f, engine::FileUtils::getInstance().getWritablePath() + fileName);
+}
+
+void KitchenMenu::showGameSharing(const std::string& imagePath) {
+    const GameScene* scene = mainScene();
+    const std::string appName = LocalizedString("APP_NAME");
+    std::string text;
+    switch (Language::getLanguageType()) {
+        case Language::TRADITIONAL_CHINESE:
+            text = std::string(SHARE_MARK) + "完成！西餅店的重建計劃，遊戲「" + appName + "」";
+            break;
+        case Language::SIMPLIFIED_CHINESE:
+            text = std::string(SHARE_MARK) + "完成！西饼店的重建计划，游戏「" + appName + "」";
+            break;
+        default:
+            text = LocalizedString("SHARE_DESC_RESULT");
+            break;
+    }
+    const std::string sweetName = scene && scene->myDessertManager
+                                      ? scene->myDessertManager->getName(myShareSweetID)
+                                      : std::string();
+    const size_t mark = text.find(SHARE_MARK);
+    if (mark != std::string::npos) {
+        text.replace(mark, std::char_traits<char>::length(SHARE_MARK), sweetName);
+    }
+    const std::string link = "http://" + LocalizedString("SHARE_URL_AND");
+    CommonFunction* bridge = CommonFunction::getInstance();
+    bridge->setGameShareInfo(appName, text, link, imagePath);
+    bridge->showGameShareTwitter();
+}
