@@ -122,7 +122,7 @@ bool ArtDescription::loadImages(const std::string& path, std::string& error) {
             continue;
         }
         std::stringstream ss(t);
-        ImageSpec base;
+        ImageEntry base;
         std::string size;
         ss >> base.myKind >> std::ws;
         // A path with blanks (a font's file name) is written in double quotes.
@@ -159,25 +159,25 @@ bool ArtDescription::loadImages(const std::string& path, std::string& error) {
         const bool localized = base.myPath.find("%s") != std::string::npos;
         for (int n = first; n <= last; ++n) {
             for (int language = 0; language < (localized ? 3 : 1); ++language) {
-                ImageSpec spec = base;
-                spec.myNumber = n;
-                spec.myLanguage = localized ? language : 0;
+                ImageEntry entry = base;
+                entry.myNumber = n;
+                entry.myLanguage = localized ? language : 0;
                 std::string filled =
                     fillSuffix(range.empty() ? base.myPath : fillNumber(base.myPath, n), language);
                 const size_t hash = filled.find('#');
                 if (hash != std::string::npos) {
-                    spec.myAtlas = filled.substr(0, hash);
+                    entry.myAtlas = filled.substr(0, hash);
                     filled = filled.substr(hash + 1);
                 }
-                spec.myPath = filled;
+                entry.myPath = filled;
                 if (!range.empty()) {
-                    for (auto& [key, value] : spec.myParams) {
+                    for (auto& [key, value] : entry.myParams) {
                         if (key != "range") {
                             value = fillNumber(value, n);
                         }
                     }
                 }
-                myImages.push_back(spec);
+                myImages.push_back(entry);
             }
         }
     }

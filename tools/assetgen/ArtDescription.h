@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ImageSpec.h"
+#include "ImageEntry.h"
 
 // The committed description of the generated art (assets/art/): hd.txt lists the images,
 // frames, fonts and sounds of hd/, texts.txt their words in the three languages.
@@ -19,7 +19,7 @@ class ArtDescription {
 public:
     bool load(const std::string& artDir, std::string& error);
 
-    const std::vector<ImageSpec>& images() const { return myImages; }
+    const std::vector<ImageEntry>& images() const { return myImages; }
     // Text of a key in a language; a key that is missing yields itself in brackets, and is
     // recorded so the build can fail on it.
     std::string text(const std::string& key, int language) const;
@@ -29,6 +29,6 @@ private:
     bool loadTexts(const std::string& path, std::string& error);
     bool loadImages(const std::string& path, std::string& error);
 
-    std::vector<ImageSpec> myImages;
+    std::vector<ImageEntry> myImages;
     std::map<std::string, std::vector<std::string>> myTexts;
 };

@@ -35,7 +35,7 @@ void fence(const Canvas& c, double x0, double y0, double x1, double y1) {
     cairo_new_path(cr);
 }
 
-void farmBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
+void farmBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
@@ -328,15 +328,15 @@ void thirdField(const Canvas& c) {
 
 }  // namespace
 
-bool FarmPainter::paint(const Canvas& c, const ImageSpec& spec, PaintContext& context) {
-    if (spec.myKind == "farmbg") {
-        farmBackground(c, spec, context);
+bool FarmPainter::paint(const Canvas& c, const ImageEntry& entry, PaintContext& context) {
+    if (entry.myKind == "farmbg") {
+        farmBackground(c, entry, context);
         return true;
     }
-    if (spec.myKind != "farmobj") {
+    if (entry.myKind != "farmobj") {
         return false;
     }
-    const std::string name = spec.param("name");
+    const std::string name = entry.param("name");
     const std::map<std::string, std::function<void()>> objects = {
         {"cattle", [&] { cattle(c); }},
         {"chickens_a", [&] { chickens(c, 2); }},

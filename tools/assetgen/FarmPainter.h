@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
-#include "ImageSpec.h"
+#include "ImageEntry.h"
 #include "PaintContext.h"
 
 // The farm: "farmbg" is the large draggable farm picture, laid out so that the farm screen's
@@ -10,5 +10,5 @@
 // road at the bottom right); "farmobj" draws one harvest object or decoration by name.
 class FarmPainter {
 public:
-    static bool paint(const Canvas& c, const ImageSpec& spec, PaintContext& context);
+    static bool paint(const Canvas& c, const ImageEntry& entry, PaintContext& context);
 };

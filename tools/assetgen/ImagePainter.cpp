@@ -6,8 +6,8 @@
 #include "SweetPainter.h"
 #include "WidgetPainter.h"
 
-bool ImagePainter::paint(const Canvas& c, const ImageSpec& spec, PaintContext& context) {
-    return WidgetPainter::paint(c, spec, context) || ScenePainter::paint(c, spec, context) ||
-           FarmPainter::paint(c, spec, context) || SweetPainter::paint(c, spec, context) ||
-           IngredientPainter::paint(c, spec, context);
+bool ImagePainter::paint(const Canvas& c, const ImageEntry& entry, PaintContext& context) {
+    return WidgetPainter::paint(c, entry, context) || ScenePainter::paint(c, entry, context) ||
+           FarmPainter::paint(c, entry, context) || SweetPainter::paint(c, entry, context) ||
+           IngredientPainter::paint(c, entry, context);
 }

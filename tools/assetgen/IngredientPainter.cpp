@@ -566,16 +566,16 @@ void decorate(const Canvas& c, const std::string& kind, const Color& col, int id
     cairo_fill(cr);
 }
 
-void plateName(const Canvas& c, const ImageSpec& spec, PaintContext& context) {
-    const MatInfo mat = context.catalog().mat(spec.myNumber);
-    std::string name = mat.myNames[static_cast<size_t>(spec.myLanguage)];
+void plateName(const Canvas& c, const ImageEntry& entry, PaintContext& context) {
+    const MatInfo mat = context.catalog().mat(entry.myNumber);
+    std::string name = mat.myNames[static_cast<size_t>(entry.myLanguage)];
     if (name.empty()) {
         name = mat.myNames[0];
     }
     if (name.empty()) {
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, spec.myLanguage == 0 ? "食材%02d" : "食材%02d",
-                      spec.myNumber);
+        std::snprintf(buffer, sizeof buffer, entry.myLanguage == 0 ? "食材%02d" : "食材%02d",
+                      entry.myNumber);
         name = buffer;
     }
     const double w = c.width();
@@ -585,26 +585,26 @@ void plateName(const Canvas& c, const ImageSpec& spec, PaintContext& context) {
         Color::parse(tones[mat.myCategory >= 1 && mat.myCategory <= 5 ? mat.myCategory : 0]);
     c.softRoundedBox(0, 0, w, h, h / 2.0, base, kOutline, 2.0);
     TextStyle style;
-    style.myLanguage = textLanguageOf(spec.myLanguage);
+    style.myLanguage = textLanguageOf(entry.myLanguage);
     style.mySize = h * 0.58;
     style.myFill = Color::parse("ink");
     style.myLineSpacing = 1.0;
-    context.drawText(c, spec.myAtlas + "#" + spec.myPath, name, h * 0.35, 1.0, w - h * 0.7, h - 6.0,
-                     style);
+    context.drawText(c, entry.myAtlas + "#" + entry.myPath, name, h * 0.35, 1.0, w - h * 0.7,
+                     h - 6.0, style);
 }
 
 }  // namespace
 
-bool IngredientPainter::paint(const Canvas& c, const ImageSpec& spec, PaintContext& context) {
-    if (spec.myKind == "matplate") {
-        plateName(c, spec, context);
+bool IngredientPainter::paint(const Canvas& c, const ImageEntry& entry, PaintContext& context) {
+    if (entry.myKind == "matplate") {
+        plateName(c, entry, context);
         return true;
     }
-    if (spec.myKind != "ingredient") {
+    if (entry.myKind != "ingredient") {
         return false;
     }
-    const MatInfo mat = context.catalog().mat(spec.myNumber);
-    const Flavor flavor = Flavor::of(mat.myNames[0], mat.myCategory, spec.myNumber);
+    const MatInfo mat = context.catalog().mat(entry.myNumber);
+    const Flavor flavor = Flavor::of(mat.myNames[0], mat.myCategory, entry.myNumber);
     cairo_t* cr = c.cr();
     cairo_save(cr);
     cairo_scale(cr, c.width() / 300.0, c.height() / 300.0);
@@ -617,7 +617,7 @@ bool IngredientPainter::paint(const Canvas& c, const ImageSpec& spec, PaintConte
     } else {
         round(c, flavor.myColor);
     }
-    decorate(c, flavor.myKind, flavor.myColor, spec.myNumber);
+    decorate(c, flavor.myKind, flavor.myColor, entry.myNumber);
     cairo_restore(cr);
     return true;
 }

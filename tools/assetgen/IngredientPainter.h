@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
-#include "ImageSpec.h"
+#include "ImageEntry.h"
 #include "PaintContext.h"
 
 // The 72 ingredients: "ingredient" draws the picture (any size; drawn in a 300-unit square)
@@ -9,5 +9,5 @@
 // image's language.
 class IngredientPainter {
 public:
-    static bool paint(const Canvas& c, const ImageSpec& spec, PaintContext& context);
+    static bool paint(const Canvas& c, const ImageEntry& entry, PaintContext& context);
 };

@@ -10,13 +10,13 @@
 namespace {
 
 const Color kOutline = Color::parse("outline");
-using Painter = std::function<void(const Canvas&, const ImageSpec&, PaintContext&)>;
+using Painter = std::function<void(const Canvas&, const ImageEntry&, PaintContext&)>;
 
-std::string where(const ImageSpec& s) {
+std::string where(const ImageEntry& s) {
     return (s.myAtlas.empty() ? "" : s.myAtlas + "#") + s.myPath;
 }
 
-TextStyle titleStyle(const ImageSpec& s, double size, const Color& outline) {
+TextStyle titleStyle(const ImageEntry& s, double size, const Color& outline) {
     TextStyle style;
     style.myLanguage = textLanguageOf(s.myLanguage);
     style.mySize = size;
@@ -72,7 +72,7 @@ void floorBoards(const Canvas& c, double top, const Color& wood) {
 
 // The shop window: a wooden display case with three glass shelves whose surfaces are at design
 // heights 668, 468 and 268, where the sweets of each shelf stand.
-void shopBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
+void shopBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
@@ -139,7 +139,7 @@ void shopBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
     }
 }
 
-void roof(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void roof(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
@@ -181,7 +181,7 @@ void roof(const Canvas& c, const ImageSpec& s, PaintContext& context) {
     context.drawText(c, where(s), "Pastelia", w / 2 - sw / 2 + 20, 20, sw - 40, 52, style);
 }
 
-void footer(const Canvas& c, const ImageSpec&, PaintContext&) {
+void footer(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
@@ -201,7 +201,7 @@ void footer(const Canvas& c, const ImageSpec&, PaintContext&) {
     cairo_new_path(cr);
 }
 
-void kitchenBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
+void kitchenBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
@@ -290,7 +290,7 @@ void tree(const Canvas& c, double x, double y, double r, const Color& leaf) {
 
 // The town street: the book store front at the left (design x c - 200), the tool store at the
 // right (c + 180) and the food store at the back of the street (c, higher up).
-void townBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
+void townBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     const double cx = w / 2;
@@ -349,7 +349,7 @@ void townBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
     }
 }
 
-void storeBackground(const Canvas& c, const ImageSpec& s, PaintContext&) {
+void storeBackground(const Canvas& c, const ImageEntry& s, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     wallpaper(c, Color::parse(s.param("color", "peach")));
@@ -382,7 +382,7 @@ void storeBackground(const Canvas& c, const ImageSpec& s, PaintContext&) {
     cairo_new_path(cr);
 }
 
-void officeBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
+void officeBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
@@ -413,7 +413,7 @@ void officeBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
     c.softRoundedBox(w / 2 + 200, h - 370, 40, 150, 8, Color::parse("darkwood"), kOutline, 3.0);
 }
 
-void openingBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
+void openingBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
@@ -439,7 +439,7 @@ void openingBackground(const Canvas& c, const ImageSpec&, PaintContext&) {
     cairo_new_path(cr);
 }
 
-void splash(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void splash(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     wallpaper(c, Color::parse("pink"));
@@ -454,7 +454,7 @@ void splash(const Canvas& c, const ImageSpec& s, PaintContext& context) {
 
 // Shelf covers of the shop window: "glass" is the cracked pane over shelf two, "lid" the
 // boarded lid over shelf three; both carry a lock, since buying tools opens them.
-void cover(const Canvas& c, const ImageSpec& s, PaintContext&) {
+void cover(const Canvas& c, const ImageEntry& s, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
@@ -499,7 +499,7 @@ void cover(const Canvas& c, const ImageSpec& s, PaintContext&) {
     IconPainter::draw(c, "lock", w / 2, h / 2 - 2, 76);
 }
 
-void storeHeader(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void storeHeader(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
@@ -525,7 +525,7 @@ void storeHeader(const Canvas& c, const ImageSpec& s, PaintContext& context) {
                      h - 54, style);
 }
 
-void storeFooter(const Canvas& c, const ImageSpec& s, PaintContext&) {
+void storeFooter(const Canvas& c, const ImageEntry& s, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     const Color base = Color::parse(s.param("color", "rose"));
@@ -538,7 +538,7 @@ void storeFooter(const Canvas& c, const ImageSpec& s, PaintContext&) {
     cairo_new_path(c.cr());
 }
 
-void figure(const Canvas& c, const ImageSpec& s, PaintContext&) {
+void figure(const Canvas& c, const ImageEntry& s, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     const int n = s.myNumber;
@@ -594,7 +594,7 @@ void figure(const Canvas& c, const ImageSpec& s, PaintContext&) {
 
 // The tools of the tool store: "icons" lists one picture per tool ID, "main+badge" pairs put a
 // small second picture at the lower right.
-void tool(const Canvas& c, const ImageSpec& s, PaintContext&) {
+void tool(const Canvas& c, const ImageEntry& s, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     const int n = s.myNumber;
@@ -622,7 +622,7 @@ void tool(const Canvas& c, const ImageSpec& s, PaintContext&) {
     }
 }
 
-void failure(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void failure(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
@@ -650,13 +650,13 @@ void failure(const Canvas& c, const ImageSpec& s, PaintContext& context) {
                      h * 0.18, note);
 }
 
-void appIcon(const Canvas& c, const ImageSpec&, PaintContext&) {
+void appIcon(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double w = c.width();
     c.softRoundedBox(0, 0, w, w, w * 0.22, Color::parse("pink"), kOutline, 3.0);
     IconPainter::draw(c, "cake", w / 2, w / 2 + 4, w * 0.72);
 }
 
-void shareHeader(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void shareHeader(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     wallpaper(c, Color::parse("pink"));
@@ -667,7 +667,7 @@ void shareHeader(const Canvas& c, const ImageSpec& s, PaintContext& context) {
     context.drawText(c, where(s), "Pastelia", h, h * 0.2, w - h * 1.6, h * 0.6, style);
 }
 
-void voiceField(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void voiceField(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     c.softRoundedBox(6, 4, w - 12, h - 8, 26, Color::parse("white"), Color::parse("caramel"), 4.0);
@@ -679,7 +679,7 @@ void voiceField(const Canvas& c, const ImageSpec& s, PaintContext& context) {
                      style);
 }
 
-void farmShade(const Canvas& c, const ImageSpec&, PaintContext&) {
+void farmShade(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     cairo_rectangle(c.cr(), 0, 0, w, h);
@@ -687,14 +687,14 @@ void farmShade(const Canvas& c, const ImageSpec&, PaintContext&) {
     cairo_new_path(c.cr());
 }
 
-void advBase(const Canvas& c, const ImageSpec&, PaintContext&) {
+void advBase(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     c.softEllipse(w / 2, h * 0.55, w * 0.48, h * 0.42, Color::parse("sky").withAlpha(0.9), kOutline,
                   3.0);
 }
 
-void advChar(const Canvas& c, const ImageSpec&, PaintContext&) {
+void advChar(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     c.softEllipse(w / 2, h * 0.55, w * 0.36, h * 0.4, Color::parse("lemon"), kOutline, 3.0);
@@ -711,7 +711,7 @@ void advChar(const Canvas& c, const ImageSpec&, PaintContext&) {
     cairo_new_path(cr);
 }
 
-void advText(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void advText(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     c.softRoundedBox(0, 0, w, h, h / 2, Color::parse("rose"), kOutline, 3.0);
@@ -750,11 +750,11 @@ const std::map<std::string, Painter>& painters() {
 
 }  // namespace
 
-bool ScenePainter::paint(const Canvas& c, const ImageSpec& spec, PaintContext& context) {
-    auto it = painters().find(spec.myKind);
+bool ScenePainter::paint(const Canvas& c, const ImageEntry& entry, PaintContext& context) {
+    auto it = painters().find(entry.myKind);
     if (it == painters().end()) {
         return false;
     }
-    it->second(c, spec, context);
+    it->second(c, entry, context);
     return true;
 }

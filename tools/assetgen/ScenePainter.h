@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
-#include "ImageSpec.h"
+#include "ImageEntry.h"
 #include "PaintContext.h"
 
 // Full-screen backgrounds and scenery: the shop window, kitchen, town street, stores, office,
@@ -10,5 +10,5 @@
 // for the game's bottom-anchored layouts: a design height y maps to image row (height - y).
 class ScenePainter {
 public:
-    static bool paint(const Canvas& c, const ImageSpec& spec, PaintContext& context);
+    static bool paint(const Canvas& c, const ImageEntry& entry, PaintContext& context);
 };

@@ -181,11 +181,11 @@ int SweetPainter::displayOffset(int id) {
     return 80;
 }
 
-bool SweetPainter::paint(const Canvas& c, const ImageSpec& spec, PaintContext& context) {
-    if (spec.myKind != "sweet") {
+bool SweetPainter::paint(const Canvas& c, const ImageEntry& entry, PaintContext& context) {
+    if (entry.myKind != "sweet") {
         return false;
     }
-    const int id = spec.myNumber;
+    const int id = entry.myNumber;
     const SweetInfo sweet = context.catalog().sweet(id);
     SweetLook look;
     Color flavors[3];

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
-#include "ImageSpec.h"
+#include "ImageEntry.h"
 #include "PaintContext.h"
 
 // The 211 sweets, drawn from the catalog: the kind of sweet from its name (or, without a name,
@@ -11,7 +11,7 @@
 // Kind "sweet"; drawn in a 400-unit square scaled to the image size.
 class SweetPainter {
 public:
-    static bool paint(const Canvas& c, const ImageSpec& spec, PaintContext& context);
+    static bool paint(const Canvas& c, const ImageEntry& entry, PaintContext& context);
     // The game's vertical display offset of a sweet, in big-picture pixels.
     static int displayOffset(int id);
 };

@@ -8,25 +8,25 @@
 
 namespace {
 
-using Painter = std::function<void(const Canvas&, const ImageSpec&, PaintContext&)>;
+using Painter = std::function<void(const Canvas&, const ImageEntry&, PaintContext&)>;
 
 const Color kOutline = Color::parse("outline");
 
-Color baseColor(const ImageSpec& s, const char* fallback) {
+Color baseColor(const ImageEntry& s, const char* fallback) {
     return Color::parse(s.param("color", fallback));
 }
 
-bool isOn(const ImageSpec& s) {
+bool isOn(const ImageEntry& s) {
     return s.param("state") == "on";
 }
 
-std::string where(const ImageSpec& s) {
+std::string where(const ImageEntry& s) {
     return (s.myAtlas.empty() ? "" : s.myAtlas + "#") + s.myPath;
 }
 
 // The image's "size" parameter overrides the size of its main text only (ownSize false for
 // titles and other secondary texts).
-TextStyle captionStyle(const ImageSpec& s, double size, const Color& fill, const Color& outline,
+TextStyle captionStyle(const ImageEntry& s, double size, const Color& fill, const Color& outline,
                        bool ownSize = true) {
     TextStyle style;
     style.myLanguage = s.param("latin") == "1" ? TextLanguage::Latin : textLanguageOf(s.myLanguage);
@@ -39,13 +39,13 @@ TextStyle captionStyle(const ImageSpec& s, double size, const Color& fill, const
 }
 
 // Caption text of the image: its text key, or nothing.
-std::string caption(const ImageSpec& s, PaintContext& context, const char* key = "text") {
+std::string caption(const ImageEntry& s, PaintContext& context, const char* key = "text") {
     const std::string k = s.param(key);
     return k.empty() ? "" : context.text(k, s.myLanguage);
 }
 
 // Draws an icon (when given) and a caption side by side inside the box.
-void iconAndCaption(const Canvas& c, const ImageSpec& s, PaintContext& context, double x, double y,
+void iconAndCaption(const Canvas& c, const ImageEntry& s, PaintContext& context, double x, double y,
                     double w, double h, const TextStyle& style) {
     const std::string icon = s.param("icon");
     const std::string text = caption(s, context);
@@ -60,7 +60,7 @@ void iconAndCaption(const Canvas& c, const ImageSpec& s, PaintContext& context, 
     }
 }
 
-void button(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void button(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     Color base = baseColor(s, "pink");
@@ -77,7 +77,7 @@ void button(const Canvas& c, const ImageSpec& s, PaintContext& context) {
     iconAndCaption(c, s, context, pad, h * 0.1, w - 2.0 * pad, h * 0.74, style);
 }
 
-void tab(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void tab(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     const Color vivid = baseColor(s, "pink");
@@ -99,7 +99,7 @@ void tab(const Canvas& c, const ImageSpec& s, PaintContext& context) {
     iconAndCaption(c, s, context, 8.0, h * 0.12, w - 16.0, h * 0.76, style);
 }
 
-void tile(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void tile(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     const Color base = baseColor(s, "cream");
@@ -121,7 +121,7 @@ void tile(const Canvas& c, const ImageSpec& s, PaintContext& context) {
     }
 }
 
-void ribbon(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void ribbon(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     const Color base = baseColor(s, "rose");
@@ -166,7 +166,7 @@ void dots(const Canvas& c, double x, double y, double w, double h, const Color& 
     cairo_restore(cr);
 }
 
-void panel(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void panel(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     const Color border = baseColor(s, "pink");
@@ -211,7 +211,7 @@ void panel(const Canvas& c, const ImageSpec& s, PaintContext& context) {
 
 // A text page (tutorial, opening, help): paper with a heading ribbon, body text and small
 // illustrations along the bottom edge.
-void page(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void page(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     const Color border = baseColor(s, "pink");
@@ -264,7 +264,7 @@ void page(const Canvas& c, const ImageSpec& s, PaintContext& context) {
                      h - top - bottom - iconRow - 6.0, style);
 }
 
-void plate(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void plate(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     const Color base = baseColor(s, "lemon");
@@ -311,7 +311,7 @@ void plate(const Canvas& c, const ImageSpec& s, PaintContext& context) {
 
 // A character-map sheet: the characters of "chars" left to right in cells of glyph=WxH. The
 // "/" cell holds the separator the sheet needs (a thousands comma, a plus sign, or a slash).
-void digits(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void digits(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const std::string chars = s.param("chars", "0123456789");
     const double gw = c.width() / static_cast<double>(chars.size());
     const double gh = c.height();
@@ -336,7 +336,7 @@ void digits(const Canvas& c, const ImageSpec& s, PaintContext& context) {
     }
 }
 
-void line(const Canvas& c, const ImageSpec& s, PaintContext&) {
+void line(const Canvas& c, const ImageEntry& s, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     const Color base = baseColor(s, "rose");
@@ -358,7 +358,7 @@ void line(const Canvas& c, const ImageSpec& s, PaintContext&) {
     }
 }
 
-void icon(const Canvas& c, const ImageSpec& s, PaintContext&) {
+void icon(const Canvas& c, const ImageEntry& s, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     const std::string bg = s.param("bg");
@@ -369,14 +369,14 @@ void icon(const Canvas& c, const ImageSpec& s, PaintContext&) {
                       std::min(w, h) * s.number("scale", 0.9));
 }
 
-void solid(const Canvas& c, const ImageSpec& s, PaintContext&) {
+void solid(const Canvas& c, const ImageEntry& s, PaintContext&) {
     c.setColor(baseColor(s, "black").withAlpha(s.number("alpha", 1.0)));
     cairo_paint(c.cr());
 }
 
 // A stencil: opaque everywhere except a transparent hole (hole=WxH, raised by "up" pixels
 // above the centre), so an inverted clipping node shows its content only through the hole.
-void mask(const Canvas& c, const ImageSpec& s, PaintContext&) {
+void mask(const Canvas& c, const ImageEntry& s, PaintContext&) {
     cairo_t* cr = c.cr();
     c.setColor(Color::parse("white"));
     cairo_paint(cr);
@@ -391,7 +391,7 @@ void mask(const Canvas& c, const ImageSpec& s, PaintContext&) {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
-void stamp(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void stamp(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     const Color base = baseColor(s, "red");
@@ -403,7 +403,7 @@ void stamp(const Canvas& c, const ImageSpec& s, PaintContext& context) {
     iconAndCaption(c, s, context, 12.0, 6.0, w - 24.0, h - 18.0, style);
 }
 
-void row(const Canvas& c, const ImageSpec& s, PaintContext&) {
+void row(const Canvas& c, const ImageEntry& s, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     const Color base = baseColor(s, "vanilla");
@@ -415,7 +415,7 @@ void row(const Canvas& c, const ImageSpec& s, PaintContext&) {
     cairo_new_path(c.cr());
 }
 
-void priceTag(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void priceTag(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     const bool discount = s.param("discount") == "1";
@@ -442,7 +442,7 @@ void priceTag(const Canvas& c, const ImageSpec& s, PaintContext& context) {
     }
 }
 
-void recipeBook(const Canvas& c, const ImageSpec& s, PaintContext&) {
+void recipeBook(const Canvas& c, const ImageEntry& s, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     const Color cover = baseColor(s, "rose");
@@ -460,7 +460,7 @@ void recipeBook(const Canvas& c, const ImageSpec& s, PaintContext&) {
     cairo_fill(c.cr());
 }
 
-void resultCircle(const Canvas& c, const ImageSpec&, PaintContext&) {
+void resultCircle(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
@@ -485,7 +485,7 @@ void resultCircle(const Canvas& c, const ImageSpec&, PaintContext&) {
 }
 
 // An ingredient slot: a soft plate with a dashed inner ring where a picture goes.
-void slot(const Canvas& c, const ImageSpec& s, PaintContext&) {
+void slot(const Canvas& c, const ImageEntry& s, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     const Color base = baseColor(s, "vanilla");
@@ -503,7 +503,7 @@ void slot(const Canvas& c, const ImageSpec& s, PaintContext&) {
 }
 
 // A list cell: a rounded card with a light halo behind the picture.
-void card(const Canvas& c, const ImageSpec& s, PaintContext&) {
+void card(const Canvas& c, const ImageEntry& s, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     const Color base = baseColor(s, "cream");
@@ -514,7 +514,7 @@ void card(const Canvas& c, const ImageSpec& s, PaintContext&) {
 }
 
 // Text alone, with an outline, on a transparent image.
-void captionOnly(const Canvas& c, const ImageSpec& s, PaintContext& context) {
+void captionOnly(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const Color fill = Color::parse(s.param("color", "ink"));
     const std::string outline = s.param("outline");
     TextStyle style = captionStyle(s, c.height() * 0.7, fill,
@@ -529,7 +529,7 @@ void captionOnly(const Canvas& c, const ImageSpec& s, PaintContext& context) {
 }
 
 // An entry field frame: white well with a brown rim.
-void field(const Canvas& c, const ImageSpec&, PaintContext&) {
+void field(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     c.roundedRect(2.0, 2.0, w - 4.0, h - 4.0, std::min(18.0, h / 3.0));
@@ -567,11 +567,11 @@ const std::map<std::string, Painter>& painters() {
 
 }  // namespace
 
-bool WidgetPainter::paint(const Canvas& c, const ImageSpec& spec, PaintContext& context) {
-    auto it = painters().find(spec.myKind);
+bool WidgetPainter::paint(const Canvas& c, const ImageEntry& entry, PaintContext& context) {
+    auto it = painters().find(entry.myKind);
     if (it == painters().end()) {
         return false;
     }
-    it->second(c, spec, context);
+    it->second(c, entry, context);
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
-#include "ImageSpec.h"
+#include "ImageEntry.h"
 #include "PaintContext.h"
 
 // Interface pieces: buttons, tabs, tiles, title ribbons, panels, text pages, number plates,
@@ -10,5 +10,5 @@
 class WidgetPainter {
 public:
     // False when the kind is not a widget kind.
-    static bool paint(const Canvas& c, const ImageSpec& spec, PaintContext& context);
+    static bool paint(const Canvas& c, const ImageEntry& entry, PaintContext& context);
 };

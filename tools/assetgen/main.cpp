@@ -108,35 +108,35 @@ int main(int argc, char** argv) {
 
     PaintContext context(art, catalog);
     AtlasBuilder atlases;
-    const std::vector<ImageSpec>& specs = art.images();
+    const std::vector<ImageEntry>& entries = art.images();
     std::atomic<size_t> next{0};
     auto worker = [&]() {
-        for (size_t i = next++; i < specs.size(); i = next++) {
-            const ImageSpec& spec = specs[i];
-            const fs::path target = fs::path(options.myOut) / spec.myPath;
-            if (spec.myKind == "font") {
+        for (size_t i = next++; i < entries.size(); i = next++) {
+            const ImageEntry& entry = entries[i];
+            const fs::path target = fs::path(options.myOut) / entry.myPath;
+            if (entry.myKind == "font") {
                 std::string fontError;
-                if (!installFont(target, spec.param("source"), fontError)) {
+                if (!installFont(target, entry.param("source"), fontError)) {
                     context.problem(fontError);
                 }
                 continue;
             }
-            if (spec.myKind == "sound") {
+            if (entry.myKind == "sound") {
                 std::error_code ec;
                 fs::create_directories(target.parent_path(), ec);
-                if (!synth.write(target.string(), spec.param("voice"))) {
-                    context.problem("cannot synthesise " + spec.myPath);
+                if (!synth.write(target.string(), entry.param("voice"))) {
+                    context.problem("cannot synthesise " + entry.myPath);
                 }
                 continue;
             }
-            Canvas canvas(spec.myWidth, spec.myHeight);
-            if (!ImagePainter::paint(canvas, spec, context)) {
-                context.problem("line " + std::to_string(spec.myLine) + ": unknown kind " +
-                                spec.myKind);
+            Canvas canvas(entry.myWidth, entry.myHeight);
+            if (!ImagePainter::paint(canvas, entry, context)) {
+                context.problem("line " + std::to_string(entry.myLine) + ": unknown kind " +
+                                entry.myKind);
                 continue;
             }
-            if (!spec.myAtlas.empty()) {
-                atlases.addFrame(spec.myAtlas, spec.myPath, std::move(canvas));
+            if (!entry.myAtlas.empty()) {
+                atlases.addFrame(entry.myAtlas, entry.myPath, std::move(canvas));
                 continue;
             }
             std::error_code ec;
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
     for (const std::string& p : problems) {
         std::fprintf(stderr, "assetgen: %s\n", p.c_str());
     }
-    std::fprintf(stderr, "assetgen: %zu entries into %s\n", specs.size(), options.myOut.c_str());
+    std::fprintf(stderr, "assetgen: %zu entries into %s\n", entries.size(), options.myOut.c_str());
     SDL_Quit();
     return problems.empty() ? 0 : 1;
 }

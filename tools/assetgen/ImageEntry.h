@@ -5,7 +5,7 @@
 
 // One image to draw, expanded from a line of the art description: a file under hd/ or a frame
 // of an atlas. Plain data.
-struct ImageSpec {
+struct ImageEntry {
     std::string myKind;
     std::string myPath;   // file path under hd/, or the frame name when myAtlas is set
     std::string myAtlas;  // atlas index path under hd/ ("" for a plain file)
