@@ -1,0 +1,245 @@
+#include "kitchen/RecipeMenu.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/core/Menu.h"
+#include "engine/core/ScrollView.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/Sprite.h"
+#include "frame/AudioManager.h"
+#include "frame/DataManager.h"
+#include "frame/Language.h"
+#include "kitchen/RecipeRow.h"
+#include "kitchen/ScrollMenu.h"
+#include "shop/DessertManager.h"
+#include "shop/GameScene.h"
+
+namespace {
+
+constexpr const char* SOUND_TAP = "sounds/S081-1308.mp3";
+constexpr const char* SOUND_OPEN = "sounds/S121-1108.mp3";
+constexpr float TALL_SCREEN_HEIGHT = 1136.0f;
+constexpr float FRAME_BOTTOM = 228.0f;
+constexpr float VIEW_MARGIN = 130.0f;     // frame height minus view height
+constexpr float VIEW_TOP_MARGIN = 70.0f;  // from the view's top to the frame's top
+constexpr int COMPLETE_MESSAGE_Z = 100;
+constexpr int SCREEN_KITCHEN_BUTTONS = 6;  // main scene: back to the kitchen beneath
+constexpr int SCREEN_FIRST = 0;            // main scene: the shop window
+
+std::string localized(const std::string& base) {
+    return "2_Recipe/" + base + Language::getImageSuffix() + ".png";
+}
+
+engine::MenuItemImage* listButton(const std::string& base,
+                                  const engine::MenuItem::Callback& callback) {
+    const std::string off = localized(base + "_off");
+    const std::string on = localized(base + "_on");
+    engine::MenuItemImage* button = engine::MenuItemImage::create(off, on, on, callback);
+    button->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_BOTTOM);
+    return button;
+}
+
+}  // namespace
+
+RecipeMenu* RecipeMenu::create() {
+    auto* object = new RecipeMenu();
+    if (!object->init()) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
+bool RecipeMenu::init() {
+    if (!MainMenu::init()) {
+        return false;
+    }
+    initGUI();
+    showList(LIST_ALL);
+    return true;
+}
+
+void RecipeMenu::initGUI() {
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    const float centreX = visible.width / 2.0f;
+
+    engine::Sprite* background = engine::Sprite::create("2_Recipe/bg_recipe.png");
+    background->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_BOTTOM);
+    background->setPosition(centreX, 0.0f);
+    addChild(background);
+
+    myFrame = engine::Sprite::create(visible.height < TALL_SCREEN_HEIGHT
+                                         ? "7_foodstuff_list/frame_list_4s.png"
+                                         : "7_foodstuff_list/frame_list.png");
+    myFrame->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_BOTTOM);
+    myFrame->setPosition(centreX, FRAME_BOTTOM);
+    addChild(myFrame);
+    const engine::Size frame = myFrame->getContentSize();
+
+    engine::Sprite* title = engine::Sprite::create(localized("obj_recipe"));
+    title->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_TOP);
+    title->setPosition(frame.width / 2.0f, frame.height - 10.0f);
+    myFrame->addChild(title);
+    engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("obj_line_under.png");
+    line->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_TOP);
+    line->setPosition(frame.width / 2.0f, title->getBoundingBox().getMinY());
+    myFrame->addChild(line);
+
+    myAllButton = listButton("btn_allrecipe", [this](engine::Ref* s) { soldBtnCallback(s); });
+    myAllButton->setPosition(frame.width / 2.0f - myAllButton->getContentSize().width / 2.0f - 5.0f,
+                             frame.height);
+    myUnusedButton = listButton("btn_unused", [this](engine::Ref* s) { unsoldBtnCallback(s); });
+    myUnusedButton->setPosition(
+        frame.width / 2.0f + myUnusedButton->getContentSize().width / 2.0f + 5.0f, frame.height);
+    const std::string close = localized("btn_close");
+    myCloseButton = engine::MenuItemImage::create(close, close,
+                                                  [this](engine::Ref* s) { closeBtnCallback(s); });
+    myCloseButton->setPosition(frame.width / 2.0f, 30.0f);
+    myFrame->addChild(engine::Menu::create(myAllButton, myUnusedButton, myCloseButton));
+
+    myCompleteMessage = engine::Sprite::create(localized("tx_recipe_complete"));
+    myCompleteMessage->setPosition(frame.width / 2.0f, frame.height / 2.0f);
+    myCompleteMessage->setVisible(false);
+    myFrame->addChild(myCompleteMessage, COMPLETE_MESSAGE_Z);
+
+    myViewHeight = frame.height - VIEW_MARGIN;
+}
+
+void RecipeMenu::show() {
+    MainMenu::show();
+    if (myScrollView) {
+        myScrollView->setTouchEnabled(true);
+    }
+}
+
+void RecipeMenu::hide() {
+    MainMenu::hide();
+    if (myScrollView) {
+        myScrollView->setTouchEnabled(false);
+    }
+}
+
+void RecipeMenu::update(float /*dt*/) {
+    saveOffset();
+}
+
+void RecipeMenu::scrollViewDidScroll(engine::ScrollView* /*view*/) {
+    saveOffset();
+}
+
+void RecipeMenu::scrollViewDidZoom(engine::ScrollView* /*view*/) {}
+
+void RecipeMenu::saveOffset() {
+    if (myShowFlag && myScrollView) {
+        mySavedOffsets[static_cast<size_t>(myListType)] = myScrollView->getContentOffset().y;
+    }
+}
+
+void RecipeMenu::showList(int type) {
+    if (type != LIST_UNUSED && type != LIST_ALL) {
+        return;
+    }
+    myListType = type;
+    myAllButton->setEnabled(type != LIST_ALL);
+    myUnusedButton->setEnabled(type != LIST_UNUSED);
+    createScrollView(type);
+}
+
+void RecipeMenu::createScrollView(int type) {
+    if (myScrollView) {
+        myScrollView->setDelegate(nullptr);
+        myScrollView->removeFromParent();
+        myScrollView = nullptr;
+    }
+
+    std::vector<engine::MenuItem*> rows;
+    for (int id = 1; id <= DessertManager::MAX_DESSERTS; ++id) {
+        const int status = getRecipeStatus(id);
+        const bool taken = type == LIST_UNUSED ? status == STATUS_LEARNED
+                                               : status == STATUS_LEARNED || status == STATUS_MADE;
+        if (!taken) {
+            continue;
+        }
+        engine::MenuItemImage* row = RecipeRow::create(id, type);
+        const float before = static_cast<float>(rows.size());
+        row->setPosition(engine::Director::getInstance().getVisibleSize().width / 2.0f,
+                         myViewHeight - RecipeRow::HEIGHT / 2.0f - RecipeRow::HEIGHT * before);
+        rows.push_back(row);
+    }
+
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    const float contentHeight =
+        std::max(RecipeRow::HEIGHT * static_cast<float>(rows.size()), myViewHeight);
+    ScrollMenu* menu = ScrollMenu::createWithArray(rows);
+    menu->setPosition(0.0f, contentHeight - myViewHeight);
+
+    myScrollView = engine::ScrollView::create(engine::Size(visible.width, myViewHeight));
+    myScrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
+    myScrollView->setContentSize(engine::Size(visible.width, contentHeight));
+    myScrollView->getContainer()->addChild(menu);
+    const engine::Size frame = myFrame->getContentSize();
+    myScrollView->setPosition((frame.width - visible.width) / 2.0f,
+                              frame.height - myViewHeight - VIEW_TOP_MARGIN);
+    myScrollView->setTouchEnabled(myShowFlag);
+    myFrame->addChild(myScrollView);
+
+    // A list that has shrunk since its offset was saved would otherwise open past its end.
+    const float top = myViewHeight - contentHeight;
+    const float saved = mySavedOffsets[static_cast<size_t>(type)];
+    const float offset = saved == NEVER_SCROLLED ? top : std::clamp(saved, top, 0.0f);
+    myScrollView->setDelegate(this);
+    myScrollView->setContentOffset(engine::Vec2(0.0f, offset), false);
+
+    myCompleteMessage->setVisible(type == LIST_UNUSED && rows.empty() && isAllSweetLearned());
+}
+
+int RecipeMenu::getRecipeStatus(int sweetID) {
+    return DataManager::getInstance()->loadData("KEY_RECIPE_STATUS_" + std::to_string(sweetID), 0);
+}
+
+bool RecipeMenu::isAllSweetLearned() {
+    for (int id = 1; id <= DessertManager::MAX_DESSERTS; ++id) {
+        if (getRecipeStatus(id) != STATUS_MADE) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string RecipeMenu::getTitleImage(int bookID) {
+    static constexpr std::array<int, 35> COVER_SWEETS = {
+        74,  62,  1,   17,  31,  12,  81,  32, 43,  53, 71,  157, 82,  54,  146, 87,  91, 98,
+        110, 104, 126, 121, 132, 107, 137, 2,  151, 27, 194, 189, 193, 182, 172, 186, 205};
+    if (bookID < 1 || bookID > static_cast<int>(COVER_SWEETS.size())) {
+        return std::string();
+    }
+    return DataManager::formatString("sweets_%03d.png",
+                                     COVER_SWEETS[static_cast<size_t>(bookID - 1)]);
+}
+
+void RecipeMenu::soldBtnCallback(engine::Ref* /*sender*/) {
+    AudioManager::playEff(SOUND_OPEN);
+    showList(LIST_ALL);
+}
+
+void RecipeMenu::unsoldBtnCallback(engine::Ref* /*sender*/) {
+    AudioManager::playEff(SOUND_OPEN);
+    showList(LIST_UNUSED);
+}
+
+void RecipeMenu::closeBtnCallback(engine::Ref* /*sender*/) {
+    AudioManager::playEff(SOUND_TAP);
+    hide();
+    GameScene* scene = GameScene::getInstance();
+    if (myOpenedFromKitchen) {
+        myOpenedFromKitchen = false;
+        if (scene) {
+            scene->showMenu(SCREEN_KITCHEN_BUTTONS);
+        }
+    } else if (scene) {
+        scene->showMenu(SCREEN_FIRST);
+    }
+}

@@ -1,0 +1,295 @@
+#include "kitchen/SweetCreationList.h"
+
+#include <string>
+
+#include "engine/core/ActionInstant.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/core/Director.h"
+#include "engine/core/ScrollView.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Spawn.h"
+#include "engine/render/LabelAtlas.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "frame/AudioManager.h"
+#include "frame/DataManager.h"
+#include "frame/Language.h"
+#include "kitchen/MatManager.h"
+#include "kitchen/ScrollMenu.h"
+#include "shop/Dessert.h"
+#include "shop/DessertManager.h"
+#include "shop/GameScene.h"
+
+namespace {
+
+constexpr const char* SOUND_TAP = "sounds/S081-1308.mp3";
+constexpr float TALL_VIEW_HEIGHT = 720.0f;
+constexpr float SHORT_VIEW_MARGIN = 350.0f;  // plus the footer, on screens below 1136
+constexpr float LIST_BOTTOM_PADDING = 60.0f;
+constexpr float VIEW_TOP_MARGIN = 10.0f;  // from the view's top to the frame's top
+// A row can be made while its centre lies at least this far below the band's top edge.
+constexpr float MAKE_TOP_CLEARANCE = 40.0f;
+constexpr float FEEDBACK_RISE = 80.0f;
+
+}  // namespace
+
+SweetCreationList* SweetCreationList::create(int methodIndex) {
+    auto* list = new SweetCreationList();
+    if (!list->init(methodIndex)) {
+        delete list;
+        return nullptr;
+    }
+    list->autorelease();
+    return list;
+}
+
+bool SweetCreationList::init(int methodIndex) {
+    if (!FoodList::init()) {
+        return false;
+    }
+    showBtnType(BUTTON_TYPE_METHODS);
+
+    const float centreX = engine::Director::getInstance().getVisibleSize().width / 2.0f;
+    myCapacityPlate =
+        engine::Sprite::create("2_Recipe/display_number" + Language::getImageSuffix() + ".png");
+    myCapacityPlate->setPosition(centreX - 80.0f, 250.0f);
+    addChild(myCapacityPlate, CAPACITY_PLATE_Z);
+    myCapacityLabel =
+        engine::LabelAtlas::create("20", "2_Recipe/num_display_number.png", 20, 26, '0');
+    myCapacityLabel->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_RIGHT);
+    const engine::Size plate = myCapacityPlate->getContentSize();
+    myCapacityLabel->setPosition(plate.width - 24.0f, plate.height / 2.0f);
+    myCapacityPlate->addChild(myCapacityLabel);
+
+    switch (methodIndex) {
+        case 0:
+            coolBtnCallback(nullptr);
+            break;
+        case 1:
+            sonomamaBtnCallback(nullptr);
+            break;
+        case 2:
+            bakeBtnCallback(nullptr);
+            break;
+        case 3:
+            fryBtnCallback(nullptr);
+            break;
+        case 4:
+            drinkBtnCallback(nullptr);
+            break;
+        default:
+            break;
+    }
+
+    if (DataManager::getInstance()->loadData("KEY_TUTORIAL_FLAG_" + std::to_string(TUTORIAL), 0) ==
+        0) {
+        myBusyFlag = true;
+        if (GameScene* scene = GameScene::getInstance()) {
+            scene->showTutorial(TUTORIAL);
+        }
+    }
+    return true;
+}
+
+void SweetCreationList::coolBtnCallback(engine::Ref* /*sender*/) {
+    methodPressed(0);
+}
+
+void SweetCreationList::sonomamaBtnCallback(engine::Ref* /*sender*/) {
+    methodPressed(1);
+}
+
+void SweetCreationList::bakeBtnCallback(engine::Ref* /*sender*/) {
+    methodPressed(2);
+}
+
+void SweetCreationList::fryBtnCallback(engine::Ref* /*sender*/) {
+    methodPressed(3);
+}
+
+void SweetCreationList::drinkBtnCallback(engine::Ref* /*sender*/) {
+    methodPressed(4);
+}
+
+void SweetCreationList::methodPressed(int methodIndex) {
+    if (myBusyFlag) {
+        return;
+    }
+    AudioManager::playEff(SOUND_TAP);
+    if (GameScene* scene = GameScene::getInstance()) {
+        scene->hideCookAlertMsg();
+    }
+    myCurrentPage = methodIndex;
+    changeListButton(methodIndex);
+    createScrollView(methodIndex);
+    show();
+}
+
+void SweetCreationList::createScrollView(int methodIndex) {
+    engine::TextureCache::getInstance().removeUnusedTextures();
+    if (myScrollView) {
+        myScrollView->setDelegate(nullptr);
+        myScrollView->removeFromParent();
+        myScrollView = nullptr;
+        myScrollMenu = nullptr;
+    }
+    myRowList.clear();
+    myMakeBtnList.clear();
+
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    myViewHeight = TALL_VIEW_HEIGHT;
+    if (isShortScreen()) {
+        GameScene* scene = GameScene::getInstance();
+        myViewHeight =
+            visible.height - SHORT_VIEW_MARGIN - (scene ? scene->getFooterHeight() : 0.0f);
+    }
+
+    GameScene* scene = GameScene::getInstance();
+    const DessertManager* desserts = scene ? scene->myDessertManager.get() : nullptr;
+    std::vector<engine::MenuItem*> rows;
+    for (int id = 1; desserts && id <= DessertManager::MAX_DESSERTS; ++id) {
+        const Dessert* dessert = desserts->getDessertByID(id);
+        if (desserts->getCookMethodID(id) != methodIndex + 1 || !dessert ||
+            dessert->myMadeFlag == 0) {
+            continue;
+        }
+        SweetCreationRow row =
+            SweetCreationRow::create(id, [this](engine::Ref* sender) { makeBtnCallback(sender); });
+        const float before = static_cast<float>(myRowList.size());
+        row.myRow->setPosition(
+            visible.width / 2.0f,
+            myViewHeight - SweetCreationRow::HEIGHT / 2.0f - SweetCreationRow::HEIGHT * before);
+        rows.push_back(row.myRow);
+        myMakeBtnList.push_back(row.myMakeButton);
+        myRowList.push_back(row);
+    }
+
+    myContentHeight =
+        SweetCreationRow::HEIGHT * static_cast<float>(myRowList.size()) + LIST_BOTTOM_PADDING;
+    myScrollMenu = ScrollMenu::createWithArray(rows);
+    myScrollMenu->setPosition(0.0f, myContentHeight - myViewHeight);
+    myScrollView = engine::ScrollView::create(engine::Size(visible.width, myViewHeight));
+    myScrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
+    myScrollView->setContentSize(engine::Size(visible.width, myContentHeight));
+    myScrollView->getContainer()->addChild(myScrollMenu);
+    const engine::Size frame = getFrameSize();
+    myScrollView->setPosition((frame.width - visible.width) / 2.0f,
+                              frame.height - myViewHeight - VIEW_TOP_MARGIN);
+    myScrollView->setDelegate(this);
+    myScrollView->setContentOffset(engine::Vec2(0.0f, myViewHeight - myContentHeight), false);
+    getFrame()->addChild(myScrollView);
+}
+
+float SweetCreationList::rowCentreInView(size_t index) const {
+    const float offsetY = myScrollView ? myScrollView->getContentOffset().y : 0.0f;
+    return offsetY + myContentHeight - SweetCreationRow::HEIGHT / 2.0f -
+           SweetCreationRow::HEIGHT * static_cast<float>(index);
+}
+
+void SweetCreationList::update(float /*dt*/) {
+    GameScene* scene = GameScene::getInstance();
+    if (scene && scene->myDessertManager) {
+        const int onSale =
+            static_cast<int>(scene->myDessertManager->myDessertInStoreManager.size());
+        const int left = GameScene::getWindowCapacity(scene->myShowWindowLevel) - onSale;
+        const std::string text = std::to_string(left);
+        if (myCapacityLabel->getString() != text) {
+            myCapacityLabel->setString(text);
+        }
+    }
+    for (size_t i = 0; i < myRowList.size(); ++i) {
+        const bool farEnoughDown = rowCentreInView(i) <= myViewHeight - MAKE_TOP_CLEARANCE;
+        SweetCreationRow& row = myRowList[i];
+        const bool enabled = farEnoughDown && row.myAvailable;
+        if (row.myMakeButton->isEnabled() != enabled) {
+            row.myMakeButton->setEnabled(enabled);
+        }
+    }
+}
+
+void SweetCreationList::updateMatInStock() {
+    for (SweetCreationRow& row : myRowList) {
+        row.refresh();
+    }
+}
+
+void SweetCreationList::makeBtnCallback(engine::Ref* sender) {
+    GameScene* scene = GameScene::getInstance();
+    if (!scene || !scene->myDessertManager || !scene->myMatManager) {
+        return;
+    }
+    if (!scene->availableToCook()) {
+        pulseCapacityPlate();
+        scene->showCookAlertMsg();
+        return;
+    }
+    size_t index = 0;
+    while (index < myMakeBtnList.size() && myMakeBtnList[index] != sender) {
+        ++index;
+    }
+    if (index == myMakeBtnList.size()) {
+        return;
+    }
+    const float centre = rowCentreInView(index);
+    if (centre < 0.0f || centre >= myViewHeight) {
+        return;
+    }
+    const SweetCreationRow& row = myRowList[index];
+    DessertManager& desserts = *scene->myDessertManager;
+    MatManager& mats = *scene->myMatManager;
+    // The button is offered only for a makeable recipe, but stock may have moved since the
+    // last refresh; a make never takes a stock below 0.
+    if (!desserts.getAvailableToMake(row.mySweetID)) {
+        updateMatInStock();
+        return;
+    }
+
+    AudioManager::playEff(SOUND_TAP);
+    for (int matID : row.myMatIDs) {
+        mats.setMatInStocks(matID, mats.getMatInStocks(matID) - 1);
+    }
+
+    // addToStore grants the side product itself; its unit shows as a rise in that stock.
+    const int sideID = desserts.getSideIDByID(row.mySweetID);
+    const int sideStockBefore = sideID > 0 ? mats.getMatInStocks(sideID) : 0;
+    desserts.addToStore(row.mySweetID);
+    const bool gotSide = sideID > 0 && mats.getMatInStocks(sideID) > sideStockBefore;
+    if (gotSide) {
+        mats.setMatInStocks(sideID, mats.getMatInStocks(sideID));
+    }
+    playMadeFeedback(row, gotSide ? sideID : 0);
+
+    scene->hideCookAlertMsg();
+    updateMatInStock();
+}
+
+void SweetCreationList::playMadeFeedback(const SweetCreationRow& row, int sideMatID) {
+    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(
+        DataManager::formatString("sweets_%03d.png", row.mySweetID));
+    picture->setPosition(
+        convertToNodeSpace(row.myMakeButton->convertToWorldSpaceAR(engine::Vec2::ZERO)));
+    addChild(picture, FEEDBACK_Z);
+    if (sideMatID > 0) {
+        const engine::Size size = picture->getContentSize();
+        engine::Sprite* mat = engine::Sprite::createWithSpriteFrameName(
+            DataManager::formatString("mat_%02d.png", sideMatID));
+        mat->setScale(0.5f);
+        mat->setPosition(size.width + 40.0f, size.height / 2.0f);
+        picture->addChild(mat);
+        engine::Sprite* get = engine::Sprite::create("2_Recipe/get.png");
+        get->setPosition(size.width + 40.0f, size.height + 10.0f);
+        picture->addChild(get);
+    }
+    picture->runAction(engine::Spawn::create(
+        engine::Sequence::create(engine::MoveBy::create(0.8f, engine::Vec2(0.0f, FEEDBACK_RISE)),
+                                 engine::RemoveSelf::create()),
+        engine::Sequence::create(engine::DelayTime::create(0.5f), engine::FadeOut::create(0.2f))));
+}
+
+void SweetCreationList::pulseCapacityPlate() {
+    myCapacityPlate->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(0.3f, 1.7f), engine::ScaleTo::create(0.3f, 1.0f),
+        engine::ScaleTo::create(0.2f, 1.5f), engine::ScaleTo::create(0.2f, 1.0f),
+        engine::ScaleTo::create(0.1f, 1.3f), engine::ScaleTo::create(0.1f, 1.0f)));
+}
