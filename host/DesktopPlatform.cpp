@@ -175,7 +175,9 @@ void DesktopPlatform::answerDialog(bool ok) {
         return;
     }
     if (dialog.kind == DialogKind::Ads && !dialog.url.empty()) {
-        openUrl(dialog.url, false);
+        // The string tables cannot hold "//", so their links come without a scheme.
+        const bool hasScheme = dialog.url.find("://") != std::string::npos;
+        openUrl(hasScheme ? dialog.url : "http://" + dialog.url, false);
     } else if (dialog.kind == DialogKind::Exit && myQuitHandler) {
         myQuitHandler();
     }

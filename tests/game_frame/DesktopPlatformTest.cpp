@@ -92,6 +92,15 @@ TEST_F(DesktopPlatformTest, AnAdsDialogAnsweredYesOpensItsAddress) {
     EXPECT_EQ(platform.openedAddresses(), std::vector<std::string>{"http://x.test"});
 }
 
+TEST_F(DesktopPlatformTest, AnAdsDialogLinkWithoutSchemeOpensAsHttp) {
+    host::DesktopPlatform platform(headless());
+    platform.showDialogAds("Lumoria Tech.", "MSG_FB", "CANCEL_TEXT", "TXT_OK",
+                           "pastelia.example.com/fb");
+    platform.answerDialog(true);
+    EXPECT_EQ(platform.openedAddresses(),
+              std::vector<std::string>{"http://pastelia.example.com/fb"});
+}
+
 TEST_F(DesktopPlatformTest, SharingCopiesTheImageIntoTheSharesFolder) {
     host::DesktopPlatform platform(headless());
     writeFile("screenshot2026_12_23_1_2_3.png", "PNGDATA");
