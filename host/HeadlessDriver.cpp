@@ -41,6 +41,9 @@ HeadlessDriver::~HeadlessDriver() {
 
 void HeadlessDriver::runFrames(long count) {
     for (long i = 0; i < count; ++i) {
+        if (myStopRequested && myStopRequested()) {
+            return;
+        }
         engine::Clock::advance(FRAME_SECONDS);
         mySession.frame(static_cast<float>(FRAME_SECONDS));
     }

@@ -9,6 +9,7 @@
 // One finger (id 0): `press` puts it down, `move` and `release` need it down; `tap` and
 // `drag` need it up.
 
+#include <functional>
 #include <memory>
 
 #include "engine/base/Types.h"
@@ -32,8 +33,12 @@ public:
 
     CommandReply execute(const Command& command) override;
 
-    // Runs `count` frames of 1/60 s.
+    // Runs `count` frames of 1/60 s, fewer when a stop is requested meanwhile.
     void runFrames(long count);
+    // Asked before every frame; a long `wait` ends early when it says so (SIGTERM).
+    void setStopRequested(std::function<bool()> stopRequested) {
+        myStopRequested = std::move(stopRequested);
+    }
 
 private:
     CommandReply drag(const Command& command);
@@ -43,6 +48,7 @@ private:
     int myScreenWidth;
     int myScreenHeight;
     bool myFingerDown = false;
+    std::function<bool()> myStopRequested;
     std::unique_ptr<engine::SdlRenderer> myShotRenderer;
     AdPlaceholders myAdPlaceholders;
 };

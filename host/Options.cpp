@@ -249,7 +249,7 @@ std::string usageText() {
            "Options:\n"
            "  --lang CODE            language: ja, zh_TW, zh_CN, en, ... (default: environment)\n"
            "  --data-dir DIR         folder of the saved game (default ~/.local/share/pastelia)\n"
-           "  --hd-dir DIR           folder holding the built hd asset folder\n"
+           "  --hd-dir DIR           the built hd asset folder\n"
            "                         (default: $PASTELIA_HD_DIR, then the build's)\n"
            "  --seed N               seed of the random numbers\n"
            "  --clock EPOCH          start the clock at EPOCH seconds (a virtual clock)\n"

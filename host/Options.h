@@ -24,7 +24,7 @@ struct Options {
 
     std::string language;  // "" = from the environment
     std::string dataDir;   // "" = the XDG default
-    std::string hdDir;     // folder holding the built "hd"; "" = environment or build default
+    std::string hdDir;     // the built "hd" folder; "" = environment or build default
     std::optional<uint32_t> seed;
     std::optional<int64_t> clockEpoch;  // start of the virtual clock, seconds since the epoch
     int width = 640;                    // screen pixels (window size or simulated screen)

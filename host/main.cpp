@@ -46,6 +46,7 @@ int runHeadless(const host::Options& options, host::HostSession& session) {
         return 1;
     }
     host::HeadlessDriver driver(session, options.width, options.height);
+    driver.setStopRequested(host::QuitSignals::requested);
     // The application may print while it launches; only protocol lines go to stdout.
     host::ProtocolOutput out;
     out.capture();

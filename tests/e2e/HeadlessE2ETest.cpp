@@ -300,6 +300,24 @@ TEST_F(ControlMode, EndOfInputAndSigtermQuitInOrder) {
     EXPECT_EQ(myChild->wait(), 0) << myChild->standardError();
 }
 
+TEST(ScriptSignals, SigtermEndsALongWaitInOrder) {
+    TemporaryFolder folder;
+    std::string script;
+    // About half a minute of frames in all, far longer than the test waits.
+    for (int i = 0; i < 1000; ++i) {
+        script += "wait 3600\n";
+    }
+    folder.write("run.txt", script + "shot " + folder.file("never.png") + "\n");
+    ChildProcess child(e2e::pasteliaPath(),
+                       headlessArgs(folder, {"--demo", "--script", folder.file("run.txt")}));
+    ASSERT_TRUE(child.started());
+    SDL_Delay(1500);
+    child.signal(SIGTERM);
+    EXPECT_EQ(child.wait(20.0), 0) << child.standardError();
+    EXPECT_FALSE(std::filesystem::exists(folder.file("never.png")));
+    EXPECT_TRUE(std::filesystem::exists(folder.file("data/settings.sqlite")));
+}
+
 struct CommandLineCase {
     const char* label;
     std::vector<std::string> args;
