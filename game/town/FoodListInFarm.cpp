@@ -1,0 +1,289 @@
+#include "town/FoodListInFarm.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Director.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Menu.h"
+#include "engine/core/ScrollView.h"
+#include "engine/render/LabelAtlas.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/Sprite.h"
+#include "frame/AudioManager.h"
+#include "frame/Game.h"
+#include "frame/Util.h"
+#include "kitchen/Mat.h"
+#include "kitchen/MatManager.h"
+#include "kitchen/ScrollMenu.h"
+#include "shop/GameScene.h"
+
+namespace {
+
+constexpr const char* TAP_SOUND = "sounds/S081-1308.mp3";
+constexpr const char* CELL_FRAME = "obj_foodstuff_base.png";
+constexpr float VIEW_HEIGHT = 580.0f;
+constexpr float SHORT_SCREEN_CUT = 156.0f;
+constexpr float TALL_SCREEN_HEIGHT = 1136.0f;
+constexpr float SCROLL_VIEW_Y = 313.0f;
+constexpr int SCROLL_VIEW_Z = 1;
+constexpr int PICTURE_Z = 200;
+constexpr int STOCK_MARK_Z = 205;
+constexpr int NEW_MARK_Z = 210;
+constexpr int ADDED_MARK_Z = 220;
+constexpr float MARK_Y = 70.0f;
+
+// "%02d" of the value, behind an optional prefix ("/" is the mark font's plus sign).
+std::string twoDigits(int value, const char* prefix = "") {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%02d", prefix, value);
+    return text;
+}
+
+}  // namespace
+
+FoodListInFarm* FoodListInFarm::create(const std::vector<engine::Ptr<Mat>>& inventory, int page) {
+    auto* panel = new FoodListInFarm();
+    if (!panel->init() || !panel->init(inventory, page)) {
+        delete panel;
+        return nullptr;
+    }
+    panel->autorelease();
+    return panel;
+}
+
+FoodListInFarm::~FoodListInFarm() {
+    if (myScrollView) {
+        myScrollView->setDelegate(nullptr);
+    }
+}
+
+bool FoodListInFarm::init(const std::vector<engine::Ptr<Mat>>& inventory, int page) {
+    myVisitMats = inventory;
+    myViewHeight = VIEW_HEIGHT;
+    if (Util::POINT_SCREEN.y < TALL_SCREEN_HEIGHT) {
+        myViewHeight -= SHORT_SCREEN_CUT;
+    }
+    const GameScene* scene = GameScene::getInstance();
+    const MatManager* mats = scene ? scene->myMatManager.get() : nullptr;
+    for (int id = 1; mats && id <= MatManager::MAX_MATS; ++id) {
+        if (mats->getMatInStocks(id) > 0) {
+            myStockMats.emplace_back(mats->getMatByID(id));
+        }
+    }
+    initGUI();
+    showStockSprite();
+    showUpLine(0);
+    showDownLine();
+    showHints();
+    show();
+    initScrollArrow();
+    if (page >= 1 && page <= TAB_COUNT) {
+        pressTab(page - 1);
+    }
+    return true;
+}
+
+void FoodListInFarm::initGUI() {
+    const Game* game = Game::getInstance();
+    const std::string image =
+        game ? game->getLocalizedImage("btn_close") : std::string("2_Recipe/btn_close.png");
+    myCloseButton = engine::MenuItemImage::create(
+        image, image, [this](engine::Ref* sender) { closeBtnCallback(sender); });
+    myCloseButton->setPosition(getFrameSize().width / 2,
+                               myCloseButton->getContentSize().height / 2 + 5);
+    myFrameMenu->addChild(myCloseButton);
+}
+
+void FoodListInFarm::flourBtnCallback(engine::Ref* /*sender*/) {
+    pressTab(0);
+}
+
+void FoodListInFarm::animalBtnCallback(engine::Ref* /*sender*/) {
+    pressTab(1);
+}
+
+void FoodListInFarm::fieldBtnCallback(engine::Ref* /*sender*/) {
+    pressTab(2);
+}
+
+void FoodListInFarm::fruitBtnCallback(engine::Ref* /*sender*/) {
+    pressTab(3);
+}
+
+void FoodListInFarm::otherBtnCallback(engine::Ref* /*sender*/) {
+    pressTab(4);
+}
+
+void FoodListInFarm::pressTab(int index) {
+    AudioManager::playEff(TAP_SOUND);
+    myCurrentPage = index;
+    changeListButton(index);
+    clearList();
+    if (myDetailsFlag) {
+        myBackFlag = true;  // the next update closes the details over the new grid
+    }
+    createList(index + 1);
+    show();
+}
+
+void FoodListInFarm::createList(int category) {
+    showStockSprite();
+    myListLayer = engine::Layer::create();
+    for (const engine::Ptr<Mat>& mat : myStockMats) {
+        if (mat->getStock() > 0 && mat->myFarmCategory == category) {
+            myItems.push_back(createItem(mat.get(), static_cast<int>(myItems.size())));
+        }
+    }
+    const int n = static_cast<int>(myItems.size());
+    // With a row to spare the window's height; otherwise the rows' (which may be a little
+    // less than the window: the view then rests showing the top).
+    const float spare = static_cast<float>(n / COLUMNS + 1) * ROW_HEIGHT;
+    myContentHeight = spare < myViewHeight ? myViewHeight
+                                           : static_cast<float>((n - 1) / COLUMNS + 1) * ROW_HEIGHT;
+
+    myListMenu = ScrollMenu::createWithArray(myItems);
+    myListMenu->setPosition(0.0f, myContentHeight - myViewHeight);
+    myListLayer->addChild(myListMenu);
+
+    const float width = Util::POINT_SCREEN.x;
+    myScrollView = engine::ScrollView::create(engine::Size(width, myViewHeight), myListLayer);
+    myScrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
+    myScrollView->setContentSize(engine::Size(width, myContentHeight));
+    myScrollView->setContentOffset(engine::Vec2(0.0f, myViewHeight - myContentHeight));
+    myScrollView->setPosition(0.0f, SCROLL_VIEW_Y);
+    myScrollView->setDelegate(this);
+    addChild(myScrollView, SCROLL_VIEW_Z);
+    updateArrows();
+}
+
+engine::MenuItem* FoodListInFarm::createItem(Mat* mat, int k) {
+    auto* item = engine::MenuItemImage::createWithSpriteFrameNames(
+        CELL_FRAME, CELL_FRAME, "", [this](engine::Ref* sender) { detailsCallback(sender); });
+    item->setTag(mat->myID);
+    const engine::Size size = item->getContentSize();
+    item->setPosition(
+        static_cast<float>(k % COLUMNS) * CELL_SPACING_X + Util::POINT_CENTER.x - CELL_SPACING_X,
+        myViewHeight - size.height / 2 - static_cast<float>(k / COLUMNS) * ROW_HEIGHT);
+
+    const engine::Vec2 centre(size.width / 2, size.height / 2);
+    engine::Sprite* picture = mat->createSprite();
+    picture->setPosition(centre);
+    item->addChild(picture, PICTURE_Z);
+    engine::Sprite* plate = mat->createTxtSprite();
+    plate->setPosition(centre + engine::Vec2(0.0f, 55.0f));
+    item->addChild(plate, PICTURE_Z);
+    engine::Sprite* times = engine::Sprite::createWithSpriteFrameName("tx_possession.png");
+    times->setPosition(centre + engine::Vec2(-25.0f, -55.0f));
+    item->addChild(times, STOCK_MARK_Z);
+    engine::LabelAtlas* stock = engine::LabelAtlas::create(
+        twoDigits(mat->getStock()), "7_foodstuff_list/number_possession.png", 22, 31, '0');
+    stock->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_LEFT);
+    stock->setPosition(centre + engine::Vec2(-15.0f, -55.0f));
+    item->addChild(stock, STOCK_MARK_Z);
+
+    const engine::Vec2 markPlace(size.width / 2, MARK_Y);
+    if (mat->myNewFlag) {
+        engine::Sprite* mark = engine::Sprite::create("3_Farm/new.png");
+        mark->setPosition(markPlace);
+        item->addChild(mark, NEW_MARK_Z, NEW_MARK_TAG);
+    } else if (mat->myAddedNum > 0) {
+        engine::LabelAtlas* mark = engine::LabelAtlas::create(
+            twoDigits(mat->myAddedNum, "/"), "3_Farm/num_add_marerial.png", 22, 30, '/');
+        mark->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+        mark->setPosition(markPlace);
+        item->addChild(mark, ADDED_MARK_Z, ADDED_MARK_TAG);
+    }
+    return item;
+}
+
+void FoodListInFarm::clearList() {
+    if (myScrollView) {
+        myScrollView->setDelegate(nullptr);
+        myScrollView->removeFromParent();
+    }
+    myScrollView = nullptr;
+    myListLayer = nullptr;
+    myListMenu = nullptr;
+    myItems.clear();
+}
+
+void FoodListInFarm::detailsCallback(engine::Ref* sender) {
+    if (myDetailsLockFlag) {
+        return;
+    }
+    const auto* item = dynamic_cast<engine::Node*>(sender);
+    if (!item) {
+        return;
+    }
+    AudioManager::playEff(TAP_SOUND);
+    myDetailsLockFlag = true;
+    for (const engine::Ptr<Mat>& mat : myStockMats) {
+        if (mat->myID != item->getTag()) {
+            continue;
+        }
+        if (myScrollView) {
+            myScrollView->setVisible(false);
+            myScrollView->setTouchEnabled(false);
+        }
+        showIngrediantDetails(mat->myID);
+        hideHints();
+        return;
+    }
+}
+
+void FoodListInFarm::update(float /*dt*/) {
+    if (!myShowFlag) {
+        return;
+    }
+    if (myBackFlag && myDetailsFlag) {
+        hideIngrediantDetails();
+        if (myScrollView) {
+            showStockSprite();
+            myScrollView->setVisible(true);
+            myScrollView->setTouchEnabled(true);
+            showHints();
+        }
+    } else if (!myBackFlag && !myDetailsFlag) {
+        myDetailsLockFlag = false;
+    }
+    updateArrows();
+}
+
+void FoodListInFarm::updateArrows() {
+    if (!getUpArrow() || !getDownArrow()) {
+        return;
+    }
+    if (myDetailsFlag || !myScrollView) {
+        getUpArrow()->setVisible(false);
+        getDownArrow()->setVisible(false);
+        return;
+    }
+    const float y = myScrollView->getContentOffset().y;
+    const int n = static_cast<int>(myItems.size());
+    const int rows = n > 0 ? (n - 1) / COLUMNS + 1 : 0;
+    getDownArrow()->setVisible(y < 0.0f);
+    getUpArrow()->setVisible(y > myViewHeight - static_cast<float>(rows) * ROW_HEIGHT);
+}
+
+void FoodListInFarm::closeBtnCallback(engine::Ref* /*sender*/) {
+    AudioManager::playEff(TAP_SOUND);
+    myDetailsLockFlag = false;
+    myBackFlag = false;
+    hide();
+}
+
+void FoodListInFarm::show() {
+    FoodList::show();
+}
+
+void FoodListInFarm::hide() {
+    FoodList::hide();
+    myClosedFlag = true;
+    clearList();
+    myStockMats.clear();
+}
+
+void FoodListInFarm::scrollViewDidScroll(engine::ScrollView* /*view*/) {}
+
+void FoodListInFarm::scrollViewDidZoom(engine::ScrollView* /*view*/) {}
