@@ -95,6 +95,43 @@ INSTANTIATE_TEST_SUITE_P(Assets, ImageName,
                          ::testing::ValuesIn(AssetIndex::expandedImageNames(listPath())),
                          [](const auto& p) { return paramName(p.param); });
 
+// The screens place images by their sizes, so the three language variants of an image must
+// share one size or a layout would shift with the language.
+std::vector<std::string> localizedNames() {
+    std::vector<std::string> out;
+    for (const std::string& name : AssetIndex::expandedImageNames(listPath())) {
+        const size_t at = name.rfind("_cht.png");
+        if (at != std::string::npos && at + 8 == name.size()) {
+            out.push_back(name.substr(0, at));
+        }
+    }
+    return out;
+}
+
+class LanguageVariants : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LanguageVariants, ShareOneSize) {
+    const std::string& base = GetParam();
+    ImageSize sizes[3];
+    const char* suffixes[] = {".png", "_cht.png", "_chs.png"};
+    for (int k = 0; k < 3; ++k) {
+        const std::string name = base + suffixes[k];
+        AtlasFrame frame;
+        if (hd().frame(name, frame)) {
+            sizes[k] = ImageSize{frame.myW, frame.myH};
+        } else {
+            ASSERT_TRUE(hd().fileSize(name, sizes[k])) << name;
+        }
+    }
+    EXPECT_EQ(sizes[1].myWidth, sizes[0].myWidth) << base;
+    EXPECT_EQ(sizes[1].myHeight, sizes[0].myHeight) << base;
+    EXPECT_EQ(sizes[2].myWidth, sizes[0].myWidth) << base;
+    EXPECT_EQ(sizes[2].myHeight, sizes[0].myHeight) << base;
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, LanguageVariants, ::testing::ValuesIn(localizedNames()),
+                         [](const auto& p) { return paramName(p.param); });
+
 struct CharacterMap {
     const char* myPath;
     int myGlyphW;
