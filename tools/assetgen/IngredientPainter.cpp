@@ -569,14 +569,15 @@ void decorate(const Canvas& c, const std::string& kind, const Color& col, int id
 void plateName(const Canvas& c, const ImageEntry& entry, PaintContext& context) {
     const MatInfo mat = context.catalog().mat(entry.myNumber);
     std::string name = mat.myNames[static_cast<size_t>(entry.myLanguage)];
-    if (name.empty()) {
+    if (name.empty() && !mat.myNames[0].empty()) {
+        // A plate in another language's words would be wrong; the catalog must be completed.
+        context.problem(entry.myAtlas + "#" + entry.myPath + ": the catalog has no name of " +
+                        "this ingredient in the plate's language");
         name = mat.myNames[0];
     }
     if (name.empty()) {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, entry.myLanguage == 0 ? "食材%02d" : "食材%02d",
-                      entry.myNumber);
-        name = buffer;
+        // Without a catalog the plate shows the ingredient's number.
+        name = "No." + std::to_string(entry.myNumber);
     }
     const double w = c.width();
     const double h = c.height();
