@@ -1,37 +1,84 @@
 #pragma once
 // The main scene: the one owner of the game state for the whole run (money, the catalogs and
-// managers, the shop window level, the histories and the flags the rules share). This holds
-// the rule-side members only; the screens, the footer and the per-frame driving join it when
-// the screens exist. Reached through getInstance() while one exists.
+// managers, the shop window level, the histories and the flags the rules share) and of every
+// screen. It draws the footer, switches screens (`showMenu`), drives every screen once per
+// frame from its own update, shows the shop-full alert and paces the interstitials.
+// Reached through getInstance() while one exists.
+//
+// Two-stage construction: `init()` loads the saved state and the catalogs only (the rules
+// and their tests stop there); `create()` / `scene()` also build the screens and start the
+// per-frame update.
+//
+// The opening, the tutorials and the rating dialog are not built yet: the game starts as
+// after the opening (without marking it seen), `showTutorial` ends each tutorial at once
+// (for this run only) and `showRate` does nothing.
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/Layer.h"
+
+namespace engine {
+class Label;
+class Menu;
+class Scene;
+class Sprite;
+}  // namespace engine
+
+class AdvertisementManager;
 class Combination;
 class DessertManager;
+class FarmMenu;
+class Game;
+class KitchenMenu;
+class MainMenu;
+class Mat;
 class MatManager;
+class RecipeMenu;
+class ShopMenu;
 class StoreManager;
 class VoiceManager;
 
-class GameScene {
+class GameScene : public engine::Layer {
 public:
     static constexpr int START_MONEY = 2000;
+    static constexpr int START_DEBT = 3000000;
     static constexpr int SOLD_HISTORY_MAX = 9;
     static constexpr int VOICE_HISTORY_MAX = 8;
+    static constexpr float SALE_SECONDS = 300.0f;
+    static constexpr int INTERSTITIAL_EVERY = 12;  // footer presses per interstitial
+    static constexpr float RETURN_INTERSTITIAL_DELAY = 0.5f;
+
+    // Screen numbers of showMenu.
+    static constexpr int MENU_SHOP = 0;
+    static constexpr int MENU_KITCHEN = 1;
+    static constexpr int MENU_FARM = 2;
+    static constexpr int MENU_STREET = 3;
+    static constexpr int MENU_KITCHEN_AFTER_RECIPE = 4;
+    static constexpr int MENU_RECIPE = 5;
+    static constexpr int MENU_KITCHEN_BUTTONS = 6;
+    static constexpr int MENU_OFFICE = 7;
 
     // The scene that is running, or nullptr before one is made and after it is destroyed.
     static GameScene* getInstance();
+    // A new autoreleased scene holding a new, fully built GameScene.
+    static engine::Scene* scene();
+    // A new autoreleased GameScene with its screens built; nullptr if it cannot start.
+    static GameScene* create();
 
     GameScene();
-    ~GameScene();
+    ~GameScene() override;
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 
     // Loads the saved members and the window level, builds the catalogs in their fixed order
     // (recipes, ingredients, sweets and shop window, store, voices), then loads the histories.
-    // Needs the asset search paths and the store in place.
-    bool init();
+    // Needs the asset search paths and the store in place. Builds no screen.
+    bool init() override;
+    // The screens, the footer and the per-frame update: the rest of the scene's creation.
+    void initScene();
 
     int getMoney() const { return myMoney; }
     // Sets and saves the money.
@@ -40,28 +87,125 @@ public:
     bool availableToCook() const;
     static int getWindowCapacity(int level);
 
+    void showMenu(int number);
+    int getCurrentMenu() const { return myCurrentMenu; }
+
+    bool isInSaleTime() const { return myInSaleTime; }
+    void setSaleFlag(bool inSale) { myInSaleTime = inSale; }
+    // A 300-second discount sale in the store of that kind.
+    void startSaleTime(int kind);
+
+    void showCookAlertMsg();
+    void hideCookAlertMsg();
+    void alertOkBtnCallback(engine::Ref* sender);
+
+    // Counts one footer press (saved) and requests an interstitial on every twelfth.
+    void showInterstitialAds();
+    // Saves the farm's plot timers when the farm screen exists.
+    void saveGame();
+    // On return to the foreground: marks the sweets sold while away, then shows the shop
+    // window unless the footer pacing has just shown an interstitial.
+    void checksellbackfrombackground();
+    // The frame's foreground event: the return interstitial waits half a second after it.
+    void setReturnFlag() { myReturnedFromBackground = true; }
+
     // Re-checks which books or tools are on sale (after a purchase or ingredient 70).
     void updateBookListInStore();
     void updateToolListInStore();
-    // Refreshes the kitchen's method picker after a method was unlocked; the kitchen screen
-    // hooks in here, the flags themselves are already set.
+    // Refreshes the kitchen's method picker after a method was unlocked.
     void checkCookMenuAvailability();
     // Raises a farm area: saves the area's level and opens the level's plot, growing.
     void setFarmLevel(int area, int level);
+    // Creates the farm hidden if needed and adds the units to its inventory (index = ID - 1).
+    void addMat(Mat* mat, int index, int count);
+    int getFarmFieldLevel() const;
+    // The store kind a discount sale would open in (-1: none).
+    int getReadyForDiscountMode() const;
+    float getFooterHeight() const;
+    void visitStore();
+    int getVisitStoreTime() const;
 
+    // The tutorials and the rating dialog (not built yet, see above).
+    void showTutorial(int step);
+    void showRate();
+    void loadGameAfterOpening();
+
+    // The per-frame update (scheduled once the scene is built).
+    void update(float dt) override;
+    void onEnter() override;
+
+    ShopMenu* getShopMenu() const { return myShopMenu; }
+    KitchenMenu* getKitchenMenu() const { return myKitchenMenu; }
+    RecipeMenu* getRecipeMenu() const { return myRecipeMenu; }
+    FarmMenu* getFarmMenu() const { return myFarmMenu; }
+
+    int mySaleKind = -1;
     std::unique_ptr<StoreManager> myStoreManager;
     std::unique_ptr<MatManager> myMatManager;
     std::unique_ptr<DessertManager> myDessertManager;
     std::unique_ptr<Combination> myCombination;
     std::unique_ptr<VoiceManager> myVoiceManager;
+    bool myDialogShowing = false;
+    bool myReturnedFromBackground = false;
+    bool myShareForSale = false;
     int myShowWindowLevel = 1;
     std::vector<int> mySoldHistory;   // sweet IDs, newest first
     std::vector<int> myVoiceHistory;  // mission voice IDs, newest first
     std::vector<int> myMissionTypes;  // the mission type drawn with each voice-history entry
+    int myBuyFirstBook = 0;
     std::array<int, 3> myCookMethodFlags = {0, 0, 0};  // methods 1, 4 and 5 bought
+    int myFarmTutorialDone = 0;
     int myMat70Flag = 0;
+    int myRecipeStatusCount = 0;
+    int myOpeningState = 0;
+    bool myGameLoaded = false;
+    bool myTutorialShowing = false;
+    int myTutorialStep = 0;
+    bool myRateShowing = false;
+    AdvertisementManager* myAdManager = nullptr;  // the Game's, lives for the process
+    Game* myGame = nullptr;
+    // Screens: children of the scene, created when first needed, then kept.
+    ShopMenu* myShopMenu = nullptr;
+    KitchenMenu* myKitchenMenu = nullptr;
+    FarmMenu* myFarmMenu = nullptr;
+    MainMenu* myStreetMenu = nullptr;  // the town street: not in the game yet
+    RecipeMenu* myRecipeMenu = nullptr;
+    MainMenu* myOfficeMenu = nullptr;  // the office: not in the game yet
+    int myCurrentMenu = MENU_SHOP;
+    bool myInSaleTime = false;
+    float mySaleTimeLeft = 0.0f;  // frame seconds
     int myMoney = START_MONEY;
+    bool myInterstitialShown = false;
 
 private:
+    void loadSavedMembers();
     void loadHistories();
+    void buildFooter();
+    void buildAlert();
+    // The screen of that number, created (and added hidden) if needed; nullptr when the
+    // game has no such screen yet.
+    MainMenu* screenFor(int number);
+    // Adds a new screen at (0, 0) at its z-order; the screen stays hidden.
+    template <class Screen>
+    Screen* addScreen(int number);
+    std::vector<MainMenu*> allScreens() const;
+    // The farm screen, created hidden if needed; nullptr in a scene without screens.
+    FarmMenu* farmScreen();
+    void footerCallback(int number);
+    void onBackKey();
+    void updateReturnInterstitial(float dt);
+    void updateSharedForSale();
+    void updateSaleCountdown(float dt);
+    std::string localizedImage(const std::string& path) const;
+
+    engine::Sprite* myFooter = nullptr;
+    engine::Menu* myFooterMenu = nullptr;
+    engine::Sprite* myAlertDialog = nullptr;
+    engine::Label* myAlertLabel = nullptr;
+    engine::Menu* myAlertMenu = nullptr;
+    float myReturnTimer = 0.0f;  // frame seconds since the return to the foreground
+    // Return interstitials shown; the scene lives for the whole process, so this is the
+    // process-wide count that allows at most one per run.
+    int myReturnInterstitialCount = 0;
+    bool myScreensBuilt = false;
 };

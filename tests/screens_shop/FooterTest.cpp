@@ -1,0 +1,114 @@
+// The main scene's footer and frame: screen switching by the footer, the interstitial on
+// every twelfth footer press counted across runs, presses of the shown screen's button doing
+// nothing, and the back key.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ShopScreenTest.h"
+#include "engine/render/MenuItemImage.h"
+
+namespace {
+
+using screens::ScreenHarness;
+
+class FooterTest : public ShopScreenTest {
+protected:
+    static engine::Node* footerButton(const char* image) {
+        return ScreenHarness::findVisibleByImage(image);
+    }
+    size_t interstitials() {
+        return harness().host().countOf("showNendFullBorad") +
+               harness().host().countOf("showImobileFullScreen") +
+               harness().host().countOf("showChartBoostInterstitial");
+    }
+    static int pressCount() { return ScreenHarness::data().loadData("INTERSTITIAL_COUNT", 0); }
+};
+
+TEST_F(FooterTest, TheFooterShowsItsFiveButtonsOverEveryScreen) {
+    launchGame();
+    for (const char* image :
+         {"1_Main/btn_sweets.png", "1_Main/btn_recipe.png", "1_Main/btn_foodstuff.png",
+          "1_Main/btn_town.png", "1_Main/btn_myoffice.png"}) {
+        engine::Node* button = footerButton(image);
+        ASSERT_NE(button, nullptr) << image;
+        EXPECT_FLOAT_EQ(
+            button->getWorldBoundingBox().origin.y + button->getWorldBoundingBox().size.height / 2,
+            160.0f);
+    }
+    EXPECT_FLOAT_EQ(scene().getFooterHeight(), 150.0f);
+}
+
+TEST_F(FooterTest, PressingTheShownScreensButtonDoesNothing) {
+    ScreenHarness& game = launchGame();
+    const size_t clicks = ScreenHarness::countPlayed("playEffect", "S081-1308.mp3");
+    ASSERT_TRUE(game.tap(footerButton("1_Main/btn_sweets.png")));
+    EXPECT_EQ(ScreenHarness::countPlayed("playEffect", "S081-1308.mp3"), clicks);
+    EXPECT_EQ(pressCount(), 0);
+}
+
+TEST_F(FooterTest, TheTwelfthPressOfTheWholeGameRequestsAnInterstitial) {
+    // Ten presses were made in earlier runs.
+    prepare();
+    ScreenHarness::data().saveData("INTERSTITIAL_COUNT", 10);
+    ScreenHarness& game = launchGame();
+    const size_t before = interstitials();
+    // Sweets and recipe alternate, so each press changes the screen and counts.
+    ASSERT_TRUE(game.tap(footerButton("1_Main/btn_recipe.png")));
+    ASSERT_EQ(pressCount(), 11);
+    EXPECT_EQ(interstitials(), before) << "the eleventh press";
+    ASSERT_TRUE(game.tap(footerButton("1_Main/btn_sweets.png")));
+    ASSERT_EQ(pressCount(), 12);
+    EXPECT_EQ(interstitials(), before + 1) << "the twelfth press";
+    ASSERT_TRUE(game.tap(footerButton("1_Main/btn_recipe.png")));
+    ASSERT_EQ(pressCount(), 13);
+    EXPECT_EQ(interstitials(), before + 1) << "the thirteenth press";
+}
+
+TEST_F(FooterTest, AfterAFooterInterstitialOutsideJapanTheReturnShowsNone) {
+    prepare("en_US");
+    ScreenHarness::data().saveData("INTERSTITIAL_COUNT", 11);
+    ScreenHarness& game = launchGame();
+    ASSERT_TRUE(game.tap(footerButton("1_Main/btn_recipe.png")));
+    const size_t afterPress = interstitials();
+    EXPECT_TRUE(scene().myInterstitialShown);
+    game.background();
+    game.foreground();
+    // The window stays as it was: the interstitial covers the return.
+    EXPECT_EQ(scene().getCurrentMenu(), GameScene::MENU_KITCHEN);
+    game.runSeconds(1.0);
+    EXPECT_EQ(interstitials(), afterPress);
+    EXPECT_FALSE(scene().myInterstitialShown);
+}
+
+TEST_F(FooterTest, TheBackKeyClosesAWebViewOrAsksToQuit) {
+    ScreenHarness& game = launchGame();
+    game.host().myWebViewVisible = true;
+    game.keyBack();
+    EXPECT_EQ(game.host().countOf("hideWebView"), 1u);
+    EXPECT_EQ(game.host().countOf("showAidSDKDialog"), 0u);
+    game.host().myWebViewVisible = false;
+    game.keyBack();
+    EXPECT_EQ(game.host().countOf("showAidSDKDialog"), 1u);
+}
+
+TEST_F(FooterTest, TheGameStartsOnTheShopWindowWithTheMainMusic) {
+    launchGame();
+    EXPECT_EQ(scene().getCurrentMenu(), GameScene::MENU_SHOP);
+    EXPECT_TRUE(scene().myGameLoaded);
+    ASSERT_NE(ScreenHarness::audio(), nullptr);
+    const std::string music = ScreenHarness::audio()->getMusicPath();
+    EXPECT_NE(music.find("sounds/450-05.mp3"), std::string::npos) << music;
+}
+
+TEST_F(FooterTest, ASavedDebtAboveTheStartIsResetAndTheMoneyWithIt) {
+    prepare();
+    ScreenHarness::data().saveData("KEY_DEBT_VALUE", 3500000);
+    ScreenHarness::data().saveData("KEY_MONEY", 123456);
+    launchGame();
+    EXPECT_EQ(ScreenHarness::data().loadData("KEY_DEBT_VALUE", 0), 3000000);
+    EXPECT_EQ(scene().getMoney(), 0);
+}
+
+}  // namespace
