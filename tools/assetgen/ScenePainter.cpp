@@ -6,69 +6,12 @@
 #include <vector>
 
 #include "IconPainter.h"
+#include "ScenePieces.h"
 
 namespace {
 
 const Color kOutline = Color::parse("outline");
 using Painter = std::function<void(const Canvas&, const ImageEntry&, PaintContext&)>;
-
-std::string where(const ImageEntry& s) {
-    return (s.myAtlas.empty() ? "" : s.myAtlas + "#") + s.myPath;
-}
-
-TextStyle titleStyle(const ImageEntry& s, double size, const Color& outline) {
-    TextStyle style;
-    style.myLanguage = textLanguageOf(s.myLanguage);
-    style.mySize = size;
-    style.myFill = Color::parse("white");
-    style.myOutline = outline;
-    style.myOutlineWidth = std::max(2.0, size * 0.1);
-    style.myLineSpacing = 1.0;
-    return style;
-}
-
-void stripes(const Canvas& c, double x, double y, double w, double h, double step, const Color& a,
-             const Color& b) {
-    cairo_t* cr = c.cr();
-    for (double xx = x; xx < x + w; xx += step * 2.0) {
-        cairo_rectangle(cr, xx, y, step, h);
-    }
-    c.setColor(a);
-    cairo_fill(cr);
-    for (double xx = x + step; xx < x + w; xx += step * 2.0) {
-        cairo_rectangle(cr, xx, y, step, h);
-    }
-    c.setColor(b);
-    cairo_fill(cr);
-}
-
-void wallpaper(const Canvas& c, const Color& base) {
-    const double w = c.width();
-    const double h = c.height();
-    cairo_rectangle(c.cr(), 0, 0, w, h);
-    c.fillVertical(0, h, base.shade(0.45), base.shade(0.15));
-    cairo_new_path(c.cr());
-    stripes(c, 0, 0, w, h, 24, Color::parse("white").withAlpha(0.18),
-            Color::parse("white").withAlpha(0.0));
-}
-
-void floorBoards(const Canvas& c, double top, const Color& wood) {
-    const double w = c.width();
-    const double h = c.height();
-    cairo_t* cr = c.cr();
-    cairo_rectangle(cr, 0, top, w, h - top);
-    c.fillVertical(top, h, wood.shade(0.1), wood.shade(-0.2));
-    cairo_new_path(cr);
-    for (double y = top + 30; y < h; y += 40) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, w, y);
-    }
-    c.strokeKeep(wood.shade(-0.35).withAlpha(0.5), 2.0);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, top, w, 10);
-    c.setColor(wood.shade(-0.4));
-    cairo_fill(cr);
-}
 
 // The shop window: a wooden display case with three glass shelves whose surfaces are at design
 // heights 668, 468 and 268, where the sweets of each shelf stand.
@@ -76,8 +19,8 @@ void shopBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
-    wallpaper(c, Color::parse("pink"));
-    floorBoards(c, h - 200, Color::parse("wood"));
+    ScenePieces::wallpaper(c, Color::parse("pink"));
+    ScenePieces::floorBoards(c, h - 200, Color::parse("wood"));
     const double cx = w / 2.0;
     const double caseL = cx - 300;
     const double caseW = 600;
@@ -88,8 +31,9 @@ void shopBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
     c.roundedRect(caseL, caseTop, caseW, caseBottom - caseTop, 16);
     c.fillVertical(caseTop, caseBottom, Color::parse("cream"), Color::parse("vanilla"));
     cairo_new_path(cr);
-    stripes(c, caseL, caseTop, caseW, caseBottom - caseTop, 30,
-            Color::parse("pink").withAlpha(0.12), Color::parse("white").withAlpha(0.0));
+    ScenePieces::stripes(c, caseL, caseTop, caseW, caseBottom - caseTop, 30,
+                         Color::parse("pink").withAlpha(0.12),
+                         Color::parse("white").withAlpha(0.0));
     const double shelves[] = {668, 468, 268};
     for (double s : shelves) {
         const double y = h - s;
@@ -146,7 +90,7 @@ void roof(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double body = h - 40;
     cairo_rectangle(cr, 0, 0, w, body);
     cairo_clip(cr);
-    stripes(c, 0, 0, w, body, 48, Color::parse("rose"), Color::parse("cream"));
+    ScenePieces::stripes(c, 0, 0, w, body, 48, Color::parse("rose"), Color::parse("cream"));
     cairo_reset_clip(cr);
     cairo_rectangle(cr, 0, 0, w, body);
     c.fillVertical(0, body, Color::parse("white").withAlpha(0.25),
@@ -175,10 +119,11 @@ void roof(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     cairo_new_path(cr);
     const double sw = 300;
     c.softRoundedBox(w / 2 - sw / 2, 16, sw, 64, 30, Color::parse("cocoa"), kOutline, 4.0);
-    TextStyle style = titleStyle(s, 38, Color::parse("choco"));
+    TextStyle style = ScenePieces::titleStyle(s, 38, Color::parse("choco"));
     style.myLanguage = TextLanguage::Latin;
     style.myFill = Color::parse("lemon");
-    context.drawText(c, where(s), "Pastelia", w / 2 - sw / 2 + 20, 20, sw - 40, 52, style);
+    context.drawText(c, ScenePieces::where(s), "Pastelia", w / 2 - sw / 2 + 20, 20, sw - 40, 52,
+                     style);
 }
 
 void footer(const Canvas& c, const ImageEntry&, PaintContext&) {
@@ -240,10 +185,10 @@ void kitchenBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
             c.softRoundedBox(x - 24, y - 70, 48, 16, 5, Color::parse("cocoa"), kOutline, 2.5);
         }
     }
-    floorBoards(c, h - 230, Color::parse("wood"));
+    ScenePieces::floorBoards(c, h - 230, Color::parse("wood"));
     c.softRoundedBox(-20, h - 330, w + 40, 120, 18, Color::parse("cream"), kOutline, 4.0);
-    stripes(c, 0, h - 300, w, 60, 30, Color::parse("rose").withAlpha(0.25),
-            Color::parse("white").withAlpha(0.0));
+    ScenePieces::stripes(c, 0, h - 300, w, 60, 30, Color::parse("rose").withAlpha(0.25),
+                         Color::parse("white").withAlpha(0.0));
 }
 
 void shopFront(const Canvas& c, double cx, double bottom, double w, double h, const Color& awning,
@@ -262,7 +207,7 @@ void shopFront(const Canvas& c, double cx, double bottom, double w, double h, co
     const double ay = bottom - h * 0.62;
     cairo_rectangle(cr, cx - aw / 2, ay, aw, 34);
     cairo_clip(cr);
-    stripes(c, cx - aw / 2, ay, aw, 34, 20, awning, Color::parse("white"));
+    ScenePieces::stripes(c, cx - aw / 2, ay, aw, 34, 20, awning, Color::parse("white"));
     cairo_reset_clip(cr);
     cairo_rectangle(cr, cx - aw / 2, ay, aw, 34);
     c.strokeKeep(kOutline, 3.0);
@@ -352,7 +297,7 @@ void townBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
 void storeBackground(const Canvas& c, const ImageEntry& s, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
-    wallpaper(c, Color::parse(s.param("color", "peach")));
+    ScenePieces::wallpaper(c, Color::parse(s.param("color", "peach")));
     cairo_t* cr = c.cr();
     // Shelves of goods behind the counter frame: books, jars and pots in turn.
     const char* colors[] = {"rose", "sea", "leaf", "honey", "grape", "orange"};
@@ -378,7 +323,7 @@ void storeBackground(const Canvas& c, const ImageEntry& s, PaintContext&) {
         }
         c.softRoundedBox(10, y, w - 20, 16, 5, Color::parse("wood"), kOutline, 3.0);
     }
-    floorBoards(c, h - 150, Color::parse("darkwood"));
+    ScenePieces::floorBoards(c, h - 150, Color::parse("darkwood"));
     cairo_new_path(cr);
 }
 
@@ -386,7 +331,7 @@ void officeBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
-    wallpaper(c, Color::parse("lavender"));
+    ScenePieces::wallpaper(c, Color::parse("lavender"));
     c.softRoundedBox(w / 2 - 180, 230, 360, 240, 16, Color::parse("white"), kOutline, 4.0);
     c.roundedRect(w / 2 - 165, 245, 330, 210, 10);
     c.fillVertical(245, 455, Color::parse("sky").shade(0.2), Color::parse("peach").shade(0.3));
@@ -407,7 +352,7 @@ void officeBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
     }
     c.softRoundedBox(w - 150, 640, 90, 120, 14, Color::parse("orange"), kOutline, 3.0);
     c.softEllipse(w - 105, 600, 70, 70, Color::parse("leaf"), kOutline, 3.0);
-    floorBoards(c, h - 330, Color::parse("caramel"));
+    ScenePieces::floorBoards(c, h - 330, Color::parse("caramel"));
     c.softRoundedBox(w / 2 - 260, h - 420, 520, 60, 16, Color::parse("darkwood"), kOutline, 4.0);
     c.softRoundedBox(w / 2 - 240, h - 370, 40, 150, 8, Color::parse("darkwood"), kOutline, 3.0);
     c.softRoundedBox(w / 2 + 200, h - 370, 40, 150, 8, Color::parse("darkwood"), kOutline, 3.0);
@@ -442,14 +387,15 @@ void openingBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
 void splash(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
-    wallpaper(c, Color::parse("pink"));
+    ScenePieces::wallpaper(c, Color::parse("pink"));
     IconPainter::draw(c, "cake", w / 2, h / 2 - 120, 260);
-    TextStyle style = titleStyle(s, 96, Color::parse("berry"));
+    TextStyle style = ScenePieces::titleStyle(s, 96, Color::parse("berry"));
     style.myLanguage = TextLanguage::Latin;
-    context.drawText(c, where(s), "Pastelia", 20, h / 2 + 20, w - 40, 130, style);
-    TextStyle small = titleStyle(s, 30, Color::parse("rose"));
+    context.drawText(c, ScenePieces::where(s), "Pastelia", 20, h / 2 + 20, w - 40, 130, style);
+    TextStyle small = ScenePieces::titleStyle(s, 30, Color::parse("rose"));
     small.myLanguage = TextLanguage::Latin;
-    context.drawText(c, where(s), "sweets shop story", 20, h / 2 + 150, w - 40, 50, small);
+    context.drawText(c, ScenePieces::where(s), "sweets shop story", 20, h / 2 + 150, w - 40, 50,
+                     small);
 }
 
 // Shelf covers of the shop window: "glass" is the cracked pane over shelf two, "lid" the
@@ -499,227 +445,6 @@ void cover(const Canvas& c, const ImageEntry& s, PaintContext&) {
     IconPainter::draw(c, "lock", w / 2, h / 2 - 2, 76);
 }
 
-void storeHeader(const Canvas& c, const ImageEntry& s, PaintContext& context) {
-    const double w = c.width();
-    const double h = c.height();
-    cairo_t* cr = c.cr();
-    const Color base = Color::parse(s.param("color", "rose"));
-    cairo_rectangle(cr, 0, 0, w, h - 30);
-    cairo_clip(cr);
-    stripes(c, 0, 0, w, h - 30, 40, base, Color::parse("cream"));
-    cairo_reset_clip(cr);
-    for (double x = 0; x < w; x += 40) {
-        cairo_move_to(cr, x, h - 32);
-        cairo_arc_negative(cr, x + 20, h - 32, 20, M_PI, 0);
-        cairo_close_path(cr);
-    }
-    c.setColor(base);
-    cairo_fill(cr);
-    c.softRoundedBox(w / 2 - 170, 10, 340, h - 46, (h - 46) / 2, Color::parse("cocoa"), kOutline,
-                     4.0);
-    TextStyle style = titleStyle(s, (h - 46) * 0.55, Color::parse("choco"));
-    style.myFill = Color::parse("lemon");
-    const std::string icon = s.param("icon");
-    IconPainter::draw(c, icon, w / 2 - 130, 10 + (h - 46) / 2, (h - 46) * 0.8);
-    context.drawText(c, where(s), context.text(s.param("text"), s.myLanguage), w / 2 - 95, 14, 250,
-                     h - 54, style);
-}
-
-void storeFooter(const Canvas& c, const ImageEntry& s, PaintContext&) {
-    const double w = c.width();
-    const double h = c.height();
-    const Color base = Color::parse(s.param("color", "rose"));
-    c.softRoundedBox(0, 0, w, h, h / 2, base, kOutline, 4.0);
-    c.roundedRect(14, 12, w - 28, h - 28, (h - 28) / 2);
-    const double dash[] = {8.0, 6.0};
-    cairo_set_dash(c.cr(), dash, 2, 0.0);
-    c.strokeKeep(Color::parse("white").withAlpha(0.8), 2.5);
-    cairo_set_dash(c.cr(), nullptr, 0, 0.0);
-    cairo_new_path(c.cr());
-}
-
-void figure(const Canvas& c, const ImageEntry& s, PaintContext&) {
-    const double w = c.width();
-    const double h = c.height();
-    const int n = s.myNumber;
-    const char* shirts[] = {"sea", "rose", "leaf", "lavender"};
-    const char* hairs[] = {"choco", "honey", "cocoa", "ink"};
-    const Color shirt = Color::parse(shirts[n % 4]);
-    cairo_t* cr = c.cr();
-    c.ellipse(w / 2, h - 8, w * 0.3, 7);
-    c.setColor(Color{0.3, 0.2, 0.1, 0.2});
-    cairo_fill(cr);
-    c.softRoundedBox(w / 2 - w * 0.18, h * 0.72, w * 0.14, h * 0.26, 8, Color::parse("ink"),
-                     kOutline, 3.0);
-    c.softRoundedBox(w / 2 + w * 0.04, h * 0.72, w * 0.14, h * 0.26, 8, Color::parse("ink"),
-                     kOutline, 3.0);
-    cairo_new_path(cr);
-    cairo_move_to(cr, w * 0.2, h * 0.78);
-    cairo_curve_to(cr, w * 0.2, h * 0.4, w * 0.8, h * 0.4, w * 0.8, h * 0.78);
-    cairo_close_path(cr);
-    c.fillVertical(h * 0.4, h * 0.78, shirt.shade(0.3), shirt);
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    c.softEllipse(w / 2, h * 0.28, w * 0.28, w * 0.28, Color::parse("peach").shade(0.3), kOutline,
-                  3.0);
-    cairo_new_path(cr);
-    cairo_arc(cr, w / 2, h * 0.26, w * 0.29, M_PI * 1.05, M_PI * 1.95);
-    cairo_close_path(cr);
-    c.setColor(Color::parse(hairs[n % 4]));
-    cairo_fill_preserve(cr);
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    for (int side = -1; side <= 1; side += 2) {
-        c.ellipse(w / 2 + side * w * 0.1, h * 0.3, 3.5, 4.5);
-    }
-    c.setColor(Color::parse("ink"));
-    cairo_fill(cr);
-    for (int side = -1; side <= 1; side += 2) {
-        c.ellipse(w / 2 + side * w * 0.17, h * 0.35, 6, 3.5);
-    }
-    c.setColor(Color::parse("pink").withAlpha(0.8));
-    cairo_fill(cr);
-    cairo_arc(cr, w / 2, h * 0.34, 7, 0.3, M_PI - 0.3);
-    c.strokeKeep(Color::parse("ink"), 2.5);
-    cairo_new_path(cr);
-    if (n == 2) {
-        c.softRoundedBox(w * 0.25, h * 0.07, w * 0.5, h * 0.08, 6, Color::parse("rose"), kOutline,
-                         2.5);
-    }
-    if (n == 3) {
-        c.softRoundedBox(w * 0.6, h * 0.5, w * 0.3, h * 0.22, 6, Color::parse("wood"), kOutline,
-                         2.5);
-    }
-}
-
-// The tools of the tool store: "icons" lists one picture per tool ID, "main+badge" pairs put a
-// small second picture at the lower right.
-void tool(const Canvas& c, const ImageEntry& s, PaintContext&) {
-    const double w = c.width();
-    const double h = c.height();
-    const int n = s.myNumber;
-    c.softEllipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, Color::parse(n % 2 ? "cream" : "vanilla"),
-                  Color::parse("caramel"), 3.0);
-    std::vector<std::string> names;
-    const std::string list = s.param("icons");
-    size_t start = 0;
-    while (start <= list.size()) {
-        const size_t comma = list.find(',', start);
-        names.push_back(
-            list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) {
-            break;
-        }
-        start = comma + 1;
-    }
-    const std::string entry = n >= 1 && static_cast<size_t>(n) <= names.size()
-                                  ? names[static_cast<size_t>(n - 1)]
-                                  : "star";
-    const size_t plus = entry.find('+');
-    IconPainter::draw(c, entry.substr(0, plus), w / 2, h / 2, w * 0.64);
-    if (plus != std::string::npos) {
-        IconPainter::draw(c, entry.substr(plus + 1), w * 0.74, h * 0.74, w * 0.36);
-    }
-}
-
-void failure(const Canvas& c, const ImageEntry& s, PaintContext& context) {
-    const double w = c.width();
-    const double h = c.height();
-    cairo_t* cr = c.cr();
-    c.softEllipse(w / 2, h * 0.62, w * 0.36, h * 0.16, Color::parse("white"), Color::parse("grey"),
-                  3.0);
-    for (int i = 0; i < 5; ++i) {
-        c.softEllipse(w / 2 - 60 + i * 30, h * 0.55 - (i % 2) * 14, 34, 26, Color::parse("choco"),
-                      kOutline, 3.0);
-    }
-    for (int i = -1; i <= 1; ++i) {
-        cairo_move_to(cr, w / 2 + i * 40, h * 0.45);
-        cairo_curve_to(cr, w / 2 + i * 40 - 20, h * 0.38, w / 2 + i * 40 + 20, h * 0.3,
-                       w / 2 + i * 40, h * 0.24);
-    }
-    c.strokeKeep(Color::parse("grey"), 8.0);
-    cairo_new_path(cr);
-    TextStyle style = titleStyle(s, h * 0.18, Color::parse("sea").shade(-0.4));
-    style.myFill = Color::parse("sky").shade(0.4);
-    context.drawText(c, where(s), context.text(s.param("text"), s.myLanguage), 10, 4, w - 20,
-                     h * 0.22, style);
-    TextStyle note = titleStyle(s, h * 0.08, Color{0, 0, 0, 0});
-    note.myFill = Color::parse("ink");
-    note.myOutlineWidth = 0.0;
-    context.drawText(c, where(s), context.text(s.param("note"), s.myLanguage), 10, h * 0.8, w - 20,
-                     h * 0.18, note);
-}
-
-void appIcon(const Canvas& c, const ImageEntry&, PaintContext&) {
-    const double w = c.width();
-    c.softRoundedBox(0, 0, w, w, w * 0.22, Color::parse("pink"), kOutline, 3.0);
-    IconPainter::draw(c, "cake", w / 2, w / 2 + 4, w * 0.72);
-}
-
-void shareHeader(const Canvas& c, const ImageEntry& s, PaintContext& context) {
-    const double w = c.width();
-    const double h = c.height();
-    wallpaper(c, Color::parse("pink"));
-    IconPainter::draw(c, "cake", h * 0.5, h / 2, h * 0.7);
-    IconPainter::draw(c, "heart", w - h * 0.4, h * 0.4, h * 0.4);
-    TextStyle style = titleStyle(s, h * 0.36, Color::parse("berry"));
-    style.myLanguage = TextLanguage::Latin;
-    context.drawText(c, where(s), "Pastelia", h, h * 0.2, w - h * 1.6, h * 0.6, style);
-}
-
-void voiceField(const Canvas& c, const ImageEntry& s, PaintContext& context) {
-    const double w = c.width();
-    const double h = c.height();
-    c.softRoundedBox(6, 4, w - 12, h - 8, 26, Color::parse("white"), Color::parse("caramel"), 4.0);
-    const double tw = 200;
-    c.softRoundedBox(20, 8, tw, 40, 18, Color::parse("leaf"), kOutline, 3.0);
-    IconPainter::draw(c, "bubble", 44, 27, 30);
-    TextStyle style = titleStyle(s, 22, Color::parse("leaf").shade(-0.5));
-    context.drawText(c, where(s), context.text(s.param("text"), s.myLanguage), 64, 10, tw - 52, 34,
-                     style);
-}
-
-void farmShade(const Canvas& c, const ImageEntry&, PaintContext&) {
-    const double w = c.width();
-    const double h = c.height();
-    cairo_rectangle(c.cr(), 0, 0, w, h);
-    c.fillVertical(0, h, Color{0.25, 0.15, 0.1, 0.0}, Color{0.25, 0.15, 0.1, 0.55});
-    cairo_new_path(c.cr());
-}
-
-void advBase(const Canvas& c, const ImageEntry&, PaintContext&) {
-    const double w = c.width();
-    const double h = c.height();
-    c.softEllipse(w / 2, h * 0.55, w * 0.48, h * 0.42, Color::parse("sky").withAlpha(0.9), kOutline,
-                  3.0);
-}
-
-void advChar(const Canvas& c, const ImageEntry&, PaintContext&) {
-    const double w = c.width();
-    const double h = c.height();
-    c.softEllipse(w / 2, h * 0.55, w * 0.36, h * 0.4, Color::parse("lemon"), kOutline, 3.0);
-    cairo_t* cr = c.cr();
-    for (int side = -1; side <= 1; side += 2) {
-        c.softEllipse(w / 2 + side * w * 0.24, h * 0.2, w * 0.1, h * 0.14, Color::parse("lemon"),
-                      kOutline, 3.0);
-        c.ellipse(w / 2 + side * w * 0.12, h * 0.5, 5, 7);
-    }
-    c.setColor(Color::parse("ink"));
-    cairo_fill(cr);
-    cairo_arc(cr, w / 2, h * 0.6, 10, 0.3, M_PI - 0.3);
-    c.strokeKeep(Color::parse("ink"), 3.0);
-    cairo_new_path(cr);
-}
-
-void advText(const Canvas& c, const ImageEntry& s, PaintContext& context) {
-    const double w = c.width();
-    const double h = c.height();
-    c.softRoundedBox(0, 0, w, h, h / 2, Color::parse("rose"), kOutline, 3.0);
-    TextStyle style = titleStyle(s, h * 0.5, Color::parse("berry").shade(-0.3));
-    style.myLanguage = TextLanguage::Latin;
-    context.drawText(c, where(s), "NEW GAME", 8, 4, w - 16, h - 12, style);
-}
-
 const std::map<std::string, Painter>& painters() {
     static const std::map<std::string, Painter> table = {
         {"shopbg", shopBackground},
@@ -732,18 +457,6 @@ const std::map<std::string, Painter>& painters() {
         {"openingbg", openingBackground},
         {"splash", splash},
         {"cover", cover},
-        {"storeheader", storeHeader},
-        {"storefooter", storeFooter},
-        {"figure", figure},
-        {"tool", tool},
-        {"failure", failure},
-        {"appicon", appIcon},
-        {"shareheader", shareHeader},
-        {"voicefield", voiceField},
-        {"farmshade", farmShade},
-        {"advbase", advBase},
-        {"advchar", advChar},
-        {"advtext", advText},
     };
     return table;
 }

@@ -5,9 +5,8 @@
 #include "PaintContext.h"
 
 // Full-screen backgrounds and scenery: the shop window, kitchen, town street, stores, office,
-// opening and splash pictures, the awning, footer, shelf covers, store headers and footers,
-// townspeople, tools, the town-voice field and the promotion pictures. Backgrounds are drawn
-// for the game's bottom-anchored layouts: a design height y maps to image row (height - y).
+// opening and splash pictures, the awning, footer and shelf covers. Backgrounds are drawn for
+// the game's bottom-anchored layouts: a design height y maps to image row (height - y).
 class ScenePainter {
 public:
     static bool paint(const Canvas& c, const ImageEntry& entry, PaintContext& context);
