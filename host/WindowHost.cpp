@@ -204,6 +204,16 @@ void WindowHost::drawFrame(float dt) {
     SDL_RenderPresent(mySdlRenderer);
 }
 
+void WindowHost::repaint() {
+    engine::Director& director = engine::Director::getInstance();
+    updateLetterbox();
+    myRenderer->beginFrame(engine::Color4B(0, 0, 0, 255));
+    director.drawScene();
+    myAdPlaceholders.draw(*myRenderer, director.getVisibleSize());
+    myRenderer->endFrame();
+    SDL_RenderPresent(mySdlRenderer);
+}
+
 void WindowHost::saveScreenshot() {
     const std::time_t now = static_cast<std::time_t>(engine::Clock::calendarSeconds());
     std::tm local{};
@@ -274,6 +284,11 @@ void WindowHost::handleWindowEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_CLOSE:
             myQuit = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (mySession.isInBackground()) {
+                repaint();  // unfocused but visible: show the paused frame, not garbage
+            }
             break;
         default:
             break;

@@ -52,6 +52,8 @@ private:
     void handleWindowEvent(const SDL_Event& event);
     void updateLetterbox();
     void drawFrame(float dt);
+    // Draws the scene as it stands, without a tick (the paused game in the background).
+    void repaint();
     void saveScreenshot();
     void toggleFullscreen();
     // Keeps SDL's text input on exactly while an edit box has the focus.
