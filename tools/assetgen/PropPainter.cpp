@@ -193,12 +193,23 @@ void voiceField(const Canvas& c, const ImageEntry& s, PaintContext& context) {
                      tw - 52, 34, style);
 }
 
+// The band under the farm picture (which stops 220 above the bottom): opaque dark earth with
+// a soft top edge, so the strip behind the footer looks like ground rather than nothing.
 void farmShade(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
-    cairo_rectangle(c.cr(), 0, 0, w, h);
-    c.fillVertical(0, h, Color{0.25, 0.15, 0.1, 0.0}, Color{0.25, 0.15, 0.1, 0.55});
-    cairo_new_path(c.cr());
+    cairo_t* cr = c.cr();
+    cairo_rectangle(cr, 0, 0, w, 30);
+    c.fillVertical(0, 30, Color::parse("choco").withAlpha(0.0), Color::parse("choco"));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 30, w, h - 30);
+    c.fillVertical(30, h, Color::parse("choco"), Color::parse("choco").shade(-0.3));
+    cairo_new_path(cr);
+    for (int i = 0; i < 40; ++i) {
+        c.ellipse((i * 97) % static_cast<int>(w), 50 + (i * 37) % static_cast<int>(h - 60), 4, 3);
+    }
+    c.setColor(Color::parse("cocoa").withAlpha(0.7));
+    cairo_fill(cr);
 }
 
 void advBase(const Canvas& c, const ImageEntry&, PaintContext&) {
