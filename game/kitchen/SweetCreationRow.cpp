@@ -24,6 +24,7 @@ constexpr int TEXT_FONT_SIZE = 23;
 constexpr int STOCK_FONT_SIZE = 22;
 constexpr float MAT_SCALE = 0.17f;
 constexpr int SHORTAGE_Z = 5;
+constexpr int STOCK_Z = 1;
 
 float pictureBaseY(int sweetID) {
     return sweetID >= 87 && sweetID <= 89 ? 130.0f : 120.0f;
@@ -98,10 +99,11 @@ SweetCreationRow SweetCreationRow::create(int sweetID, const engine::MenuItem::C
         picture->setPosition(plateSize.width / 2.0f, plateSize.height / 2.0f);
         plate->addChild(picture);
 
+        // On the row above every plate: the count reaches over the next plate's edge.
         engine::Label* stock = engine::Label::createWithSystemFont("", "", STOCK_FONT_SIZE);
         stock->setColor(engine::Color3B::BLACK);
-        stock->setPosition(plateSize.width / 2.0f + 40.0f, plateSize.height / 2.0f);
-        plate->addChild(stock, 0, STOCK_TAG);
+        stock->setPosition(plate->getPosition() + engine::Vec2(40.0f, 0.0f));
+        row.myRow->addChild(stock, STOCK_Z, STOCK_TAG);
 
         row.myMatIDs.push_back(matID);
         row.myStocks.push_back(stock);

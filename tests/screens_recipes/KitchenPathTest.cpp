@@ -1,0 +1,97 @@
+// The two recipe screens reached as the player reaches them: the footer's recipe button opens
+// the kitchen, its create page holds the sweets-creation list and its recipe-book button
+// opens the recipe book over it.
+
+#include <string>
+
+#include "engine/core/ScrollView.h"
+#include "engine/render/LabelAtlas.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/Sprite.h"
+#include "kitchen/KitchenMenu.h"
+#include "kitchen/RecipeMenu.h"
+#include "screens_recipes/RecipeScreens.h"
+#include "support/ScreenHarness.h"
+
+namespace {
+
+using namespace recipes;
+using screens::ScreenHarness;
+
+constexpr int BAKE = 2;
+constexpr int BROWNIE = 3;  // bake 6, 17, 41
+
+class KitchenPathTest : public screens::ScreenTest {
+protected:
+    KitchenMenu& openKitchen() {
+        prepare("ja");
+        DataManager& data = *DataManager::getInstance();
+        data.saveData("KEY_TUTORIAL_FLAG_10", 1);
+        data.saveData("KEY_TUTORIAL_FLAG_16", 1);
+        saveMade(BROWNIE);
+        saveRecipeStatus(2, 1);
+        saveStock(6, 2);
+        saveStock(17, 1);
+        saveStock(41, 3);
+        launchGame();
+        EXPECT_TRUE(harness().tap(ScreenHarness::findVisibleByImage("1_Main/btn_recipe.png")));
+        harness().runFrames(1);
+        auto* kitchen = dynamic_cast<KitchenMenu*>(scene().myKitchenMenu);
+        EXPECT_NE(kitchen, nullptr);
+        EXPECT_TRUE(kitchen != nullptr && kitchen->isShown());
+        return *kitchen;
+    }
+};
+
+TEST_F(KitchenPathTest, ALearnedSweetIsMadeFromTheCreatePage) {
+    KitchenMenu& kitchen = openKitchen();
+    ASSERT_TRUE(harness().tap(kitchen.getCreateTab()));
+    harness().runFrames(1);
+    SweetCreationList* list = kitchen.getSweetCreationList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(harness().tap(list->getMethodButton(BAKE)));
+    harness().runFrames(1);
+    ASSERT_EQ(list->getRows().size(), 1u);
+    const SweetCreationRow& row = list->getRows().front();
+    EXPECT_EQ(row.mySweetID, BROWNIE);
+
+    ASSERT_TRUE(harness().tap(row.myMakeButton));
+    EXPECT_EQ(stock(6), 1);
+    EXPECT_EQ(stock(17), 0);
+    EXPECT_EQ(stock(41), 2);
+    ASSERT_EQ(sweetsOnSale(), 1);
+    EXPECT_EQ(scene().myDessertManager->myDessertInStoreManager.front()->myID, BROWNIE);
+    EXPECT_FALSE(row.myMakeButton->isEffectivelyVisible()) << "the last chocolate went";
+    EXPECT_TRUE(row.myShortageMark->isEffectivelyVisible());
+
+    // The kitchen drives the list: the plate counts the window's room down.
+    harness().runFrames(1);
+    EXPECT_EQ(list->getCapacityLabel()->getString(), "19");
+    // The kitchen reopens the list on the method it was left on.
+    EXPECT_EQ(kitchen.mySweetPage, BAKE);
+}
+
+TEST_F(KitchenPathTest, TheRecipeBookOpensOverTheKitchenOnItsUnusedListAndReturns) {
+    KitchenMenu& kitchen = openKitchen();
+    ASSERT_TRUE(harness().tap(kitchen.getRecipeBookButton()));
+    harness().runFrames(1);
+    auto* book = dynamic_cast<RecipeMenu*>(scene().myRecipeMenu);
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->isShown());
+    EXPECT_TRUE(kitchen.isShown()) << "the kitchen stays beneath";
+    EXPECT_EQ(book->myListType, RecipeMenu::LIST_UNUSED);
+    EXPECT_TRUE(book->myOpenedFromKitchen);
+    EXPECT_FALSE(kitchen.getCookButton()->isEnabled());
+    EXPECT_TRUE(book->getScrollView()->isTouchEnabled());
+
+    ASSERT_TRUE(harness().tap(book->getCloseButton()));
+    harness().runFrames(1);
+    EXPECT_FALSE(book->isShown());
+    EXPECT_FALSE(book->myOpenedFromKitchen);
+    EXPECT_FALSE(book->getScrollView()->isTouchEnabled());
+    EXPECT_EQ(scene().getCurrentMenu(), GameScene::MENU_KITCHEN_AFTER_RECIPE);
+    EXPECT_TRUE(kitchen.isShown());
+    EXPECT_TRUE(kitchen.getCookButton()->isEnabled());
+}
+
+}  // namespace
