@@ -62,8 +62,8 @@ void CookMethodMenu::initGUI() {
     const float spacing = tall ? 115.0f : 95.0f;
     const float columnCentre = frameMiddle + 40.0f;
     for (int i = 0; i < METHOD_COUNT; ++i) {
-        const std::string image = "2_Recipe/btn_method" + std::to_string(i + 1) +
-                                  (tall ? "" : "_4s") + suffix + ".png";
+        const std::string image =
+            "2_Recipe/btn_method" + std::to_string(i + 1) + (tall ? "" : "_4s") + suffix + ".png";
         auto* button = engine::MenuItemImage::create(
             image, image, [this, i](engine::Ref* sender) { methodBtnCallback(sender, i); });
         button->setPosition(centre, columnCentre + (2.0f - static_cast<float>(i)) * spacing);
@@ -76,9 +76,9 @@ void CookMethodMenu::initGUI() {
         close, close, [this](engine::Ref* sender) { closeBtnCallback(sender); });
     myCloseButton->setPosition(centre - 110.0f, BUTTON_ROW_Y);
     menu->addChild(myCloseButton);
-    myOkButton = engine::MenuItemImage::create(
-        "2_Recipe/btn_ok.png", "2_Recipe/btn_ok.png",
-        [this](engine::Ref* sender) { okBtnCallback(sender); });
+    myOkButton =
+        engine::MenuItemImage::create("2_Recipe/btn_ok.png", "2_Recipe/btn_ok.png",
+                                      [this](engine::Ref* sender) { okBtnCallback(sender); });
     myOkButton->setPosition(centre + 110.0f, BUTTON_ROW_Y);
     menu->addChild(myOkButton);
 
@@ -112,10 +112,9 @@ void CookMethodMenu::methodBtnCallback(engine::Ref* /*sender*/, int index) {
     myConfirmedFlag = true;
     engine::MenuItemImage* button = myMethodButtons[index];
     button->stopAllActions();
-    button->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(PRESS_SECONDS, PRESS_SCALE),
-        engine::ScaleTo::create(PRESS_SECONDS, 1.0f),
-        engine::CallFunc::create([this] { hide(); })));
+    button->runAction(engine::Sequence::create(engine::ScaleTo::create(PRESS_SECONDS, PRESS_SCALE),
+                                               engine::ScaleTo::create(PRESS_SECONDS, 1.0f),
+                                               engine::CallFunc::create([this] { hide(); })));
 }
 
 void CookMethodMenu::closeBtnCallback(engine::Ref* /*sender*/) {

@@ -54,12 +54,12 @@ bool CookResultLayer::init() {
     myFailure->setPosition(centre, visible.height - 360.0f);
     addChild(myFailure);
 
-    myOkButton = engine::MenuItemImage::create(
-        "2_Recipe/btn_ok_big.png", "2_Recipe/btn_ok_big.png", [this](engine::Ref* sender) {
-            if (myOkCallback) {
-                myOkCallback(sender);
-            }
-        });
+    myOkButton = engine::MenuItemImage::create("2_Recipe/btn_ok_big.png", "2_Recipe/btn_ok_big.png",
+                                               [this](engine::Ref* sender) {
+                                                   if (myOkCallback) {
+                                                       myOkCallback(sender);
+                                                   }
+                                               });
     const std::string share = "1_Main/btn_top_share_s" + suffix + ".png";
     myShareButton = engine::MenuItemImage::create(share, share, [this](engine::Ref* sender) {
         if (myShareCallback) {

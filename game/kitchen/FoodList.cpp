@@ -83,10 +83,9 @@ void FoodList::buildElements() {
     myFrame->addChild(myBottomLine);
 
     myHintSprite = frameSprite("tx_tap_detail" + Language::getImageSuffix() + ".png", false);
-    myHintSprite->setPosition(centre, topLineDefaultY() -
-                                          (myTopLine->getContentSize().height +
-                                           myHintSprite->getContentSize().height) *
-                                              0.5f);
+    myHintSprite->setPosition(centre, topLineDefaultY() - (myTopLine->getContentSize().height +
+                                                           myHintSprite->getContentSize().height) *
+                                                              0.5f);
     myFrame->addChild(myHintSprite);
 
     myFrameMenu = engine::Menu::create();
@@ -96,9 +95,9 @@ void FoodList::buildElements() {
     buildMethodButtons();
     buildSlots();
 
-    myBackButton = engine::MenuItemImage::create(
-        "2_Recipe/btn_back.png", "2_Recipe/btn_back.png",
-        [this](engine::Ref* sender) { backBtnCallback(sender); });
+    myBackButton =
+        engine::MenuItemImage::create("2_Recipe/btn_back.png", "2_Recipe/btn_back.png",
+                                      [this](engine::Ref* sender) { backBtnCallback(sender); });
     myBackButton->setPosition(myBackButton->getContentSize().width * 0.5f + 30.0f, stockY);
     myBackButton->setVisible(false);
     myFrameMenu->addChild(myBackButton);
@@ -121,17 +120,17 @@ engine::MenuItemImage* FoodList::makeRowButton(const std::string& offImage,
 
 void FoodList::buildTabs() {
     const std::string s = Language::getImageSuffix();
-    myTabButtons[0] = makeRowButton("btn_flour_off.png", "btn_flour_on.png", true,
-                                    &FoodList::flourBtnCallback);
-    myTabButtons[1] = makeRowButton("btn_animalproduct_off" + s + ".png",
-                                    "btn_animalproduct_on" + s + ".png", true,
-                                    &FoodList::animalBtnCallback);
-    myTabButtons[2] = makeRowButton("btn_field_off" + s + ".png", "btn_field_on" + s + ".png",
-                                    true, &FoodList::fieldBtnCallback);
-    myTabButtons[3] = makeRowButton("btn_fruit_off" + s + ".png", "btn_fruit_on" + s + ".png",
-                                    true, &FoodList::fruitBtnCallback);
-    myTabButtons[4] = makeRowButton("btn_other_off" + s + ".png", "btn_other_on" + s + ".png",
-                                    true, &FoodList::otherBtnCallback);
+    myTabButtons[0] =
+        makeRowButton("btn_flour_off.png", "btn_flour_on.png", true, &FoodList::flourBtnCallback);
+    myTabButtons[1] =
+        makeRowButton("btn_animalproduct_off" + s + ".png", "btn_animalproduct_on" + s + ".png",
+                      true, &FoodList::animalBtnCallback);
+    myTabButtons[2] = makeRowButton("btn_field_off" + s + ".png", "btn_field_on" + s + ".png", true,
+                                    &FoodList::fieldBtnCallback);
+    myTabButtons[3] = makeRowButton("btn_fruit_off" + s + ".png", "btn_fruit_on" + s + ".png", true,
+                                    &FoodList::fruitBtnCallback);
+    myTabButtons[4] = makeRowButton("btn_other_off" + s + ".png", "btn_other_on" + s + ".png", true,
+                                    &FoodList::otherBtnCallback);
     layoutRow(myTabButtons);
     myTabButtons[0]->setEnabled(false);
 }
@@ -142,17 +141,16 @@ void FoodList::buildMethodButtons() {
         return std::string("2_Recipe/") + base + state + s + ".png";
     };
     // Stored by method index; placed in the row order as-is, cool, bake, drink, fry.
-    myMethodButtons[0] = makeRowButton(image("btn_cold", "_off"), image("btn_cold", "_on"),
-                                       false, &FoodList::coolBtnCallback);
-    myMethodButtons[1] = makeRowButton(image("btn_as_it_is", "_off"),
-                                       image("btn_as_it_is", "_on"), false,
-                                       &FoodList::sonomamaBtnCallback);
-    myMethodButtons[2] = makeRowButton(image("btn_bake", "_off"), image("btn_bake", "_on"),
-                                       false, &FoodList::bakeBtnCallback);
+    myMethodButtons[0] = makeRowButton(image("btn_cold", "_off"), image("btn_cold", "_on"), false,
+                                       &FoodList::coolBtnCallback);
+    myMethodButtons[1] = makeRowButton(image("btn_as_it_is", "_off"), image("btn_as_it_is", "_on"),
+                                       false, &FoodList::sonomamaBtnCallback);
+    myMethodButtons[2] = makeRowButton(image("btn_bake", "_off"), image("btn_bake", "_on"), false,
+                                       &FoodList::bakeBtnCallback);
     myMethodButtons[3] = makeRowButton(image("btn_fry", "_off"), image("btn_fry", "_on"), false,
                                        &FoodList::fryBtnCallback);
-    myMethodButtons[4] = makeRowButton(image("btn_drink", "_off"), image("btn_drink", "_on"),
-                                       false, &FoodList::drinkBtnCallback);
+    myMethodButtons[4] = makeRowButton(image("btn_drink", "_off"), image("btn_drink", "_on"), false,
+                                       &FoodList::drinkBtnCallback);
     layoutRow({myMethodButtons[1], myMethodButtons[0], myMethodButtons[2], myMethodButtons[4],
                myMethodButtons[3]});
     myMethodButtons[1]->setEnabled(false);
@@ -317,7 +315,8 @@ int FoodList::slotIndexOf(const engine::Ref* sender) const {
 void FoodList::showIngrediantDetails(int matID) {
     hideIngrediantDetails();
     GameScene* scene = GameScene::getInstance();
-    const Mat* mat = scene && scene->myMatManager ? scene->myMatManager->getMatByID(matID) : nullptr;
+    const Mat* mat =
+        scene && scene->myMatManager ? scene->myMatManager->getMatByID(matID) : nullptr;
     if (!mat) {
         return;
     }

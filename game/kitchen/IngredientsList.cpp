@@ -79,9 +79,9 @@ bool IngredientsList::init(int firstID, int secondID, int thirdID, int category)
     }
 
     const engine::Size frame = getFrameSize();
-    auto* ok = engine::MenuItemImage::create(
-        "2_Recipe/btn_ok.png", "2_Recipe/btn_ok.png",
-        [this](engine::Ref* sender) { okBtnCallback(sender); });
+    auto* ok =
+        engine::MenuItemImage::create("2_Recipe/btn_ok.png", "2_Recipe/btn_ok.png",
+                                      [this](engine::Ref* sender) { okBtnCallback(sender); });
     ok->setPosition(frame.width * 0.5f, 80.0f - 48.0f);
     myFrameMenu->addChild(ok);
     myOkButton = ok;
@@ -194,15 +194,14 @@ void IngredientsList::createScrollView(int category) {
 
 engine::MenuItem* IngredientsList::createCell(Mat* mat, int n) {
     auto* cell = engine::MenuItemImage::createWithSpriteFrameNames(
-        CELL_FRAME, CELL_FRAME, "", [this, mat](engine::Ref* sender) {
-            useThisBtnCallback(sender, mat);
-        });
+        CELL_FRAME, CELL_FRAME, "",
+        [this, mat](engine::Ref* sender) { useThisBtnCallback(sender, mat); });
     cell->setTag(mat->myID);
     const engine::Size size = cell->getContentSize();
     const float centreX = engine::Director::getInstance().getVisibleSize().width * 0.5f;
-    cell->setPosition(centreX - CELL_SPACING_X + static_cast<float>(n % COLUMNS) * CELL_SPACING_X,
-                      myViewHeight - size.height * 0.5f -
-                          static_cast<float>(n / COLUMNS) * ROW_HEIGHT);
+    cell->setPosition(
+        centreX - CELL_SPACING_X + static_cast<float>(n % COLUMNS) * CELL_SPACING_X,
+        myViewHeight - size.height * 0.5f - static_cast<float>(n / COLUMNS) * ROW_HEIGHT);
 
     const engine::Vec2 centre(size.width * 0.5f, size.height * 0.5f);
     engine::Sprite* picture = mat->createSprite();
@@ -260,8 +259,8 @@ void IngredientsList::useThisBtnCallback(engine::Ref* cell, Mat* mat) {
     if (!item || !mat || !myScrollView) {
         return;
     }
-    const float y = item->getPositionY() + myScrollView->getContentOffset().y + myContentHeight -
-                    myViewHeight;
+    const float y =
+        item->getPositionY() + myScrollView->getContentOffset().y + myContentHeight - myViewHeight;
     if (y < 0.0f || y > myViewHeight || mat->getStock() < 1) {
         return;
     }

@@ -146,7 +146,8 @@ void KitchenMenu::buildLearnLayer() {
     myIngredientPlate->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_TOP);
     myIngredientPlate->setScale(smallScale);
     myIngredientPlate->setPosition(centre, visible.height - 140.0f);
-    float bottom = visible.height - 140.0f - myIngredientPlate->getContentSize().height * smallScale;
+    float bottom =
+        visible.height - 140.0f - myIngredientPlate->getContentSize().height * smallScale;
 
     static constexpr std::array<const char*, SLOT_COUNT> slotImages = {
         "2_Recipe/btn_foodselect_base_l.png", "2_Recipe/btn_foodselect_base_c.png",
@@ -189,16 +190,16 @@ void KitchenMenu::buildLearnLayer() {
 
     auto* menu = engine::Menu::create();
     for (engine::MenuItem* item : std::initializer_list<engine::MenuItem*>{
-             myIngredientPlate, mySlotButtons[0], mySlotButtons[1], mySlotButtons[2],
-             myMethodPlate, myMethodButton, myCookButton, myRecipeBookButton}) {
+             myIngredientPlate, mySlotButtons[0], mySlotButtons[1], mySlotButtons[2], myMethodPlate,
+             myMethodButton, myCookButton, myRecipeBookButton}) {
         menu->addChild(item);
     }
     myLearnLayer->addChild(menu);
 
     myNoMethodMessage = engine::Sprite::create("2_Recipe/cook_dialog" + s + ".png");
-    myNoMethodMessage->setPosition(centre - 40.0f,
-                                   cookY + cookHalf + 30.0f +
-                                       myNoMethodMessage->getContentSize().height * 0.5f);
+    myNoMethodMessage->setPosition(
+        centre - 40.0f,
+        cookY + cookHalf + 30.0f + myNoMethodMessage->getContentSize().height * 0.5f);
     myNoMethodMessage->setOpacity(0);
     myLearnLayer->addChild(myNoMethodMessage, 1);
 
@@ -280,8 +281,7 @@ void KitchenMenu::update(float dt) {
         if (myShareTimer > SHARE_DELAY) {
             myShareFlag = false;
             myShareTimer = 0.0f;
-            showGameSharing(engine::FileUtils::getInstance().getWritablePath() +
-                            myScreenshotName);
+            showGameSharing(engine::FileUtils::getInstance().getWritablePath() + myScreenshotName);
         }
     }
 
@@ -391,9 +391,9 @@ void KitchenMenu::updateIngreidantImage(int slot, Mat* mat) {
     if (mySlotPictures[k]) {
         mySlotPictures[k]->removeFromParent();
     }
-    engine::Sprite* picture = mat ? engine::Sprite::createWithSpriteFrameName(
-                                        mat->getObjectFrameName())
-                                  : engine::Sprite::create(QUESTION_IMAGE);
+    engine::Sprite* picture =
+        mat ? engine::Sprite::createWithSpriteFrameName(mat->getObjectFrameName())
+            : engine::Sprite::create(QUESTION_IMAGE);
     const engine::Size size = mySlotButtons[k]->getContentSize();
     picture->setPosition(size.width * 0.5f, size.height * 0.5f);
     mySlotButtons[k]->addChild(picture, 1);
@@ -420,8 +420,8 @@ void KitchenMenu::ingredientsBtnCallback(engine::Ref* /*sender*/) {
         return;
     }
     AudioManager::playEff(SELECT_SOUND);
-    myIngredientsList = IngredientsList::create(mySlotMatID[0], mySlotMatID[1], mySlotMatID[2],
-                                                myIngredientPage);
+    myIngredientsList =
+        IngredientsList::create(mySlotMatID[0], mySlotMatID[1], mySlotMatID[2], myIngredientPage);
     if (!myIngredientsList) {
         return;
     }
@@ -617,8 +617,7 @@ void KitchenMenu::selectPage(int page) {
 }
 
 void KitchenMenu::learnPageBtnCallback(engine::Ref* /*sender*/) {
-    if (!myShowFlag || myTutorialFlag ||
-        (mySweetCreationList && mySweetCreationList->myBusyFlag)) {
+    if (!myShowFlag || myTutorialFlag || (mySweetCreationList && mySweetCreationList->myBusyFlag)) {
         return;
     }
     AudioManager::playEff(TAP_SOUND);
@@ -629,8 +628,7 @@ void KitchenMenu::learnPageBtnCallback(engine::Ref* /*sender*/) {
 }
 
 void KitchenMenu::createPageBtnCallback(engine::Ref* /*sender*/) {
-    if (!myShowFlag || myTutorialFlag ||
-        (mySweetCreationList && mySweetCreationList->myBusyFlag)) {
+    if (!myShowFlag || myTutorialFlag || (mySweetCreationList && mySweetCreationList->myBusyFlag)) {
         return;
     }
     AudioManager::playEff(TAP_SOUND);
