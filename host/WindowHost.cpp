@@ -74,6 +74,19 @@ WindowHost::~WindowHost() {
 }
 
 bool WindowHost::open(std::string& error) {
+    // Without a display SDL would fall back to drivers that show nothing (after printing its
+    // own complaints); only an explicit choice (tests set SDL_VIDEODRIVER=dummy, a console
+    // may set kmsdrm) runs without X11 or Wayland.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool driverChosen = asked != nullptr && *asked != '\0';
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool hasDisplay =
+        (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+    if (!driverChosen && !hasDisplay) {
+        error = "no display found; use --headless --script FILE or --headless --control";
+        return false;
+    }
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display available (") + SDL_GetError() +
@@ -81,11 +94,8 @@ bool WindowHost::open(std::string& error) {
         return false;
     }
     mySdlStarted = true;
-    // Without a display SDL falls back to drivers that show nothing; only an explicit choice
-    // (tests set SDL_VIDEODRIVER=dummy) may run a window nobody sees.
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if ((asked == nullptr || *asked == '\0') && (driver == "offscreen" || driver == "dummy")) {
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
         error = "no display found; use --headless --script FILE or --headless --control";
         return false;
     }

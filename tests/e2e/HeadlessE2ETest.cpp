@@ -400,8 +400,9 @@ TEST(WindowMode, WithoutADisplayItSaysSoInOneLine) {
     ASSERT_TRUE(child.started());
     EXPECT_EQ(child.wait(), 1);
     const std::vector<std::string> lines = linesOf(child.standardError());
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("--headless"), std::string::npos) << child.standardError();
+    ASSERT_EQ(lines.size(), 1u) << child.standardError();
+    EXPECT_NE(lines[0].find("no display"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("--headless"), std::string::npos) << lines[0];
 }
 
 TEST(WindowMode, SigtermQuitsAfterTheBackgroundEvent) {
