@@ -7,8 +7,8 @@
 //     bool didFinishLaunching();
 //     void didEnterBackground();
 //     void willEnterForeground();
-// The host wraps it in `GameApplicationAdapter` (host/GameApplicationAdapter.*), which runs it
-// by default once that header exists; the demo stays behind `--demo`.
+// The host wraps it in `GameApplicationAdapter` (host/GameApplicationAdapter.h) and runs it by
+// default; the host's demo scene runs instead with `--demo`.
 //
 // What the host has done before `didFinishLaunching()`:
 //   - engine::FileUtils: resource root = the folder that holds the built "hd" folder (the game
@@ -20,6 +20,7 @@
 //   - the desktop platform behind the game's bridge installed: the host constructs
 //     `DesktopPlatform(const host::Options&)` (host/DesktopPlatform.h, a PlatformHost) and
 //     passes it to CommonFunction::getInstance()->setHost(); it outlives the application.
+//     Its quit handler (the player confirmed quitting) ends the run the orderly way.
 //     host/Options.h has the language, login URL, ads and browser settings.
 // `didFinishLaunching()` sets the design resolution policy and runs the first scene; it
 // returns false when the game cannot start (the program then exits non-zero). From then on
