@@ -15,8 +15,9 @@
 //     sets the search path "hd" itself); writable path = --data-dir or the XDG default;
 //   - engine::Clock virtual (headless, or --clock EPOCH) and engine::Random seeded (--seed);
 //   - the settings store opened in the writable path;
-//   - the director told the frame size in pixels (window drawable size, or --size headless)
-//     and, where frames are drawn, given a renderer;
+//   - the director told the frame size: the --size screen in pixels (640 × 1136 by default)
+//     in every mode; a window of another size letterboxes that frame. No renderer is attached
+//     yet (the window attaches its own right after launch; headless runs draw only for `shot`);
 //   - the desktop platform behind the game's bridge installed: the host constructs
 //     `DesktopPlatform(const host::Options&)` (host/DesktopPlatform.h, a PlatformHost) and
 //     passes it to CommonFunction::getInstance()->setHost(); it outlives the application.
