@@ -130,20 +130,31 @@ void footer(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
-    c.roundedRect(-20, 8, w + 40, h - 12, 30);
+    c.roundedRect(-20, 14, w + 40, h - 18, 30);
     c.fillVertical(0, h, Color::parse("wood").shade(0.2), Color::parse("darkwood"));
     c.strokeKeep(kOutline, 4.0);
     cairo_new_path(cr);
-    for (double y = 30; y < h - 10; y += 28) {
+    for (double y = 40; y < h - 10; y += 28) {
         cairo_move_to(cr, 0, y);
         cairo_line_to(cr, w, y);
     }
     c.strokeKeep(Color::parse("darkwood").shade(-0.2).withAlpha(0.35), 2.0);
     cairo_new_path(cr);
-    cairo_move_to(cr, 10, 14);
-    cairo_line_to(cr, w - 10, 14);
-    c.strokeKeep(Color::parse("white").withAlpha(0.35), 3.0);
+    // A lace trim along the top edge, like the doilies under the shop's shelves.
+    for (double x = 0; x < w; x += 24) {
+        cairo_move_to(cr, x, 16);
+        cairo_arc_negative(cr, x + 12, 16, 12, M_PI, 0);
+        cairo_close_path(cr);
+    }
+    c.setColor(Color::parse("cream"));
+    cairo_fill_preserve(cr);
+    c.strokeKeep(Color::parse("caramel"), 1.5);
     cairo_new_path(cr);
+    for (double x = 12; x < w; x += 24) {
+        c.ellipse(x, 10, 3, 3);
+    }
+    c.setColor(Color::parse("pink"));
+    cairo_fill(cr);
 }
 
 void kitchenBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
