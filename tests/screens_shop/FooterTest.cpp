@@ -8,6 +8,7 @@
 
 #include "ShopScreenTest.h"
 #include "engine/render/MenuItemImage.h"
+#include "kitchen/MainMenu.h"
 
 namespace {
 
@@ -80,6 +81,69 @@ TEST_F(FooterTest, AfterAFooterInterstitialOutsideJapanTheReturnShowsNone) {
     game.runSeconds(1.0);
     EXPECT_EQ(interstitials(), afterPress);
     EXPECT_FALSE(scene().myInterstitialShown);
+}
+
+struct ScreenCase {
+    int number;
+    int zOrder;
+};
+
+class ShowMenuTest : public FooterTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ShowMenuTest, EachScreenIsCreatedOnceAtItsZOrderAndShownAlone) {
+    launchGame();
+    const int number = GetParam().number;
+    scene().showMenu(number);
+    EXPECT_EQ(scene().getCurrentMenu(), number);
+    MainMenu* shown = nullptr;
+    for (engine::Node* child : scene().getChildren()) {
+        if (auto* screen = dynamic_cast<MainMenu*>(child); screen && screen->isShown()) {
+            EXPECT_EQ(shown, nullptr) << "two screens shown";
+            shown = screen;
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getLocalZOrder(), GetParam().zOrder);
+    EXPECT_TRUE(shown->isVisible());
+    const size_t children = scene().getChildrenCount();
+    scene().showMenu(GameScene::MENU_SHOP);
+    scene().showMenu(number);
+    EXPECT_EQ(scene().getChildrenCount(), children) << "a screen was made twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShowMenuTest,
+                         ::testing::Values(ScreenCase{GameScene::MENU_SHOP, 1550},
+                                           ScreenCase{GameScene::MENU_KITCHEN, 1500},
+                                           ScreenCase{GameScene::MENU_FARM, 1600}));
+
+TEST_F(FooterTest, AScreenNotInTheGameYetLeavesTheCurrentOneShown) {
+    ScreenHarness& game = launchGame();
+    ASSERT_TRUE(game.tap(footerButton("1_Main/btn_town.png")));
+    game.runFrames(1);
+    EXPECT_EQ(scene().getCurrentMenu(), GameScene::MENU_SHOP);
+    EXPECT_TRUE(shop().isShown());
+}
+
+TEST_F(FooterTest, TheMainMusicIsNotRestartedBetweenScreensOutsideTheStreet) {
+    ScreenHarness& game = launchGame();
+    const size_t plays = ScreenHarness::countPlayed("playMusic", "sounds/450-05.mp3");
+    ASSERT_TRUE(game.tap(footerButton("1_Main/btn_foodstuff.png")));
+    ASSERT_EQ(scene().getCurrentMenu(), GameScene::MENU_FARM);
+    ASSERT_TRUE(game.tap(footerButton("1_Main/btn_recipe.png")));
+    ASSERT_EQ(scene().getCurrentMenu(), GameScene::MENU_KITCHEN);
+    EXPECT_EQ(ScreenHarness::countPlayed("playMusic", "sounds/450-05.mp3"), plays);
+}
+
+TEST_F(FooterTest, TheFarmShowsTheWebViewAdOnlyWithANetwork) {
+    ScreenHarness& game = launchGame();
+    game.host().myNetworkAvailable = false;
+    scene().showMenu(GameScene::MENU_FARM);
+    EXPECT_EQ(game.host().countOf("showWebViewAds"), 0u);
+    scene().showMenu(GameScene::MENU_SHOP);
+    EXPECT_GE(game.host().countOf("hideWebViewAds"), 1u);
+    game.host().myNetworkAvailable = true;
+    scene().showMenu(GameScene::MENU_FARM);
+    EXPECT_EQ(game.host().countOf("showWebViewAds"), 1u);
 }
 
 TEST_F(FooterTest, TheBackKeyClosesAWebViewOrAsksToQuit) {
