@@ -7,11 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <map>
 #include <string>
-#include <vector>
 
+#include "RatioReporter.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/services/HttpClient.h"
@@ -73,41 +71,12 @@ void frameWhileRequestHangs(benchmark::State& state) {
 BENCHMARK(idleFrame)->Name("FrameWithNoRequest")->Unit(benchmark::kNanosecond);
 BENCHMARK(frameWhileRequestHangs)->Name("FrameWhile4RequestsHang")->Unit(benchmark::kNanosecond);
 
-// Prints the usual table, then each benchmark's ratio to the baseline (the first one).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                myTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
-                myOrder.push_back(run.benchmark_name());
-            }
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (myOrder.empty())
-            return;
-        const double baseline = myTimes[myOrder.front()];
-        for (const std::string& name : myOrder) {
-            std::printf("%-40s %10.1f ns  %5.2fx baseline\n", name.c_str(), myTimes[name],
-                        baseline > 0.0 ? myTimes[name] / baseline : 0.0);
-        }
-        std::printf("goal: frames keep ticking at the baseline cost while requests hang\n");
-    }
-
-private:
-    std::map<std::string, double> myTimes;
-    std::vector<std::string> myOrder;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::Log::setEchoToStderr(false);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter("ns", "frames keep ticking at the baseline cost while requests hang");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     // The process-wide client stops its worker on exit, abandoning the hung requests.

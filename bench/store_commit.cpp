@@ -5,12 +5,11 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "engine/base/Log.h"
 #include "engine/services/UserDefault.h"
 
@@ -87,41 +86,13 @@ void bareCommit(benchmark::State& state) {
 BENCHMARK(bareCommit)->Name("BareSqliteWalCommitOf70Rows")->Unit(benchmark::kMicrosecond);
 BENCHMARK(storeFrame)->Name("StoreFrameWriting70Keys")->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table, then the ratio of each benchmark to the baseline (the first one).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                myTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
-                myOrder.push_back(run.benchmark_name());
-            }
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (myOrder.empty())
-            return;
-        const double baseline = myTimes[myOrder.front()];
-        for (const std::string& name : myOrder) {
-            std::printf("%-40s %10.2f us  %5.2fx baseline\n", name.c_str(), myTimes[name],
-                        baseline > 0.0 ? myTimes[name] / baseline : 0.0);
-        }
-        std::printf("goal: StoreFrameWriting70Keys at most 2.00x BareSqliteWalCommitOf70Rows\n");
-    }
-
-private:
-    std::map<std::string, double> myTimes;
-    std::vector<std::string> myOrder;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::Log::setEchoToStderr(false);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter("us",
+                           "StoreFrameWriting70Keys at most 2.00x BareSqliteWalCommitOf70Rows");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
