@@ -22,6 +22,12 @@ std::string EngineSetup::hdDirectory(const Options& options) {
     if (fromEnvironment != nullptr && *fromEnvironment != '\0') {
         return fromEnvironment;
     }
+    // The build's own folder while developing; an installed program finds its copy.
+    std::error_code ec;
+    if (!fs::is_directory(PASTELIA_DEFAULT_HD_DIR, ec) &&
+        fs::is_directory(PASTELIA_INSTALLED_HD_DIR, ec)) {
+        return PASTELIA_INSTALLED_HD_DIR;
+    }
     return PASTELIA_DEFAULT_HD_DIR;
 }
 

@@ -11,7 +11,8 @@ namespace host {
 
 class EngineSetup {
 public:
-    // The built "hd" folder: --hd-dir, else $PASTELIA_HD_DIR, else the build's own.
+    // The built "hd" folder: --hd-dir, else $PASTELIA_HD_DIR, else the build's own, else the
+    // installed copy.
     static std::string hdDirectory(const Options& options);
     // Points the engine at assets and the data folder, picks the clock (virtual when headless
     // or with --clock), seeds the random numbers and opens the settings store. Returns false
