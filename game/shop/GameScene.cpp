@@ -685,6 +685,9 @@ void GameScene::showTutorial(int step) {
     if (step == 1 && myShopMenu) {
         myShopMenu->endTutorial();
     }
+    if (step == 8 && myFarmMenu) {
+        myFarmMenu->myTutorialFlag = false;
+    }
 }
 
 void GameScene::showRate() {
