@@ -69,6 +69,11 @@ TEST_F(KitchenPathTest, ALearnedSweetIsMadeFromTheCreatePage) {
     EXPECT_EQ(list->getCapacityLabel()->getString(), "19");
     // The kitchen reopens the list on the method it was left on.
     EXPECT_EQ(kitchen.mySweetPage, BAKE);
+
+    // The sweet stands in the shop window.
+    ASSERT_TRUE(harness().tap(ScreenHarness::findVisibleByImage("1_Main/btn_sweets.png")));
+    harness().runFrames(1);
+    EXPECT_NE(ScreenHarness::findVisibleByImage("5_Sweets/sweets_003.png"), nullptr);
 }
 
 TEST_F(KitchenPathTest, TheRecipeBookOpensOverTheKitchenOnItsUnusedListAndReturns) {
