@@ -118,11 +118,13 @@ void roof(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     c.strokeKeep(kOutline, 3.0);
     cairo_new_path(cr);
     const double sw = 300;
-    c.softRoundedBox(w / 2 - sw / 2, 16, sw, 64, 30, Color::parse("cocoa"), kOutline, 4.0);
+    // The sign sits in the striped band; on short screens the game raises the roof by 90, and
+    // only the scalloped edge stays in view.
+    c.softRoundedBox(w / 2 - sw / 2, 10, sw, 60, 28, Color::parse("cocoa"), kOutline, 4.0);
     TextStyle style = ScenePieces::titleStyle(s, 38, Color::parse("choco"));
     style.myLanguage = TextLanguage::Latin;
     style.myFill = Color::parse("lemon");
-    context.drawText(c, ScenePieces::where(s), "Pastelia", w / 2 - sw / 2 + 20, 20, sw - 40, 52,
+    context.drawText(c, ScenePieces::where(s), "Pastelia", w / 2 - sw / 2 + 20, 13, sw - 40, 48,
                      style);
 }
 
