@@ -1,30 +1,26 @@
 #include "kitchen/KitchenMenu.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <ctime>
 
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/core/Menu.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/MenuItemImage.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/DataManager.h"
 #include "frame/Language.h"
-#include "frame/LocalizedString.h"
 #include "kitchen/CookMethodMenu.h"
 #include "kitchen/CookResultLayer.h"
 #include "kitchen/IngredientsList.h"
+#include "kitchen/KitchenLearnPage.h"
+#include "kitchen/KitchenShare.h"
 #include "kitchen/MatManager.h"
 #include "kitchen/SweetCreationList.h"
-#include "platform/CommonFunction.h"
 #include "shop/Combination.h"
 #include "shop/DessertManager.h"
 #include "shop/GameScene.h"
@@ -37,8 +33,6 @@ constexpr const char* OPEN_SOUND = "sounds/S121-1108.mp3";
 constexpr const char* COOK_SOUND = "sounds/S391-050.mp3";
 constexpr const char* SUCCESS_SOUND = "sounds/S211-98.mp3";
 constexpr const char* FAILURE_SOUND = "sounds/S082-26.mp3";
-constexpr const char* QUESTION_IMAGE = "2_Recipe/foodselect_question.png";
-constexpr const char* SHARE_MARK = "#nnn#";
 constexpr int KITCHEN_TUTORIAL = 10;
 constexpr int RESULT_TUTORIAL = 14;
 constexpr int RATE_AT_COUNT = 3;
@@ -46,7 +40,6 @@ constexpr int PAGE_TABS_Z = 80;
 constexpr int METHOD_MARKS_Z = 50;
 constexpr int LEARN_LAYER_Z = 10;
 constexpr int CREATE_LAYER_Z = 10;
-constexpr float SLOT_SPACING = 160.0f;
 
 std::string numbered(const char* key, int n) {
     return std::string(key) + "_" + std::to_string(n);
@@ -92,12 +85,10 @@ void KitchenMenu::initGUI() {
     addChild(background);
 
     buildPageTabs();
-    myLearnLayer = engine::Node::create();
-    addChild(myLearnLayer, LEARN_LAYER_Z);
+    buildLearnLayer();
     myCreateLayer = engine::Node::create();
     myCreateLayer->setVisible(false);
     addChild(myCreateLayer, CREATE_LAYER_Z);
-    buildLearnLayer();
     buildMethodMarks();
 
     myCookMethodMenu = CookMethodMenu::create();
@@ -132,80 +123,15 @@ void KitchenMenu::buildPageTabs() {
 }
 
 void KitchenMenu::buildLearnLayer() {
-    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    const float centre = visible.width * 0.5f;
-    const bool compact = visible.height < 1136.0f;
-    const float smallScale = compact ? 0.7f : 1.0f;
-    const float gap = compact ? 8.0f : 15.0f;
-    const std::string s = Language::getImageSuffix();
-    const auto ingredients = [this](engine::Ref* sender) { ingredientsBtnCallback(sender); };
-    const auto method = [this](engine::Ref* sender) { cookMethodSelectBtnCallback(sender); };
-
-    const std::string plate = "2_Recipe/obj_foodselect" + s + ".png";
-    myIngredientPlate = engine::MenuItemImage::create(plate, plate, ingredients);
-    myIngredientPlate->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_TOP);
-    myIngredientPlate->setScale(smallScale);
-    myIngredientPlate->setPosition(centre, visible.height - 140.0f);
-    float bottom =
-        visible.height - 140.0f - myIngredientPlate->getContentSize().height * smallScale;
-
-    static constexpr std::array<const char*, SLOT_COUNT> slotImages = {
-        "2_Recipe/btn_foodselect_base_l.png", "2_Recipe/btn_foodselect_base_c.png",
-        "2_Recipe/btn_foodselect_base_r.png"};
-    for (int k = 0; k < SLOT_COUNT; ++k) {
-        auto* slot = engine::MenuItemImage::create(slotImages[k], slotImages[k], ingredients);
-        slot->setPosition(centre + (static_cast<float>(k) - 1.0f) * SLOT_SPACING,
-                          bottom - gap - slot->getContentSize().height * 0.5f);
-        mySlotButtons[k] = slot;
-    }
-    bottom = mySlotButtons[1]->getPositionY() - mySlotButtons[1]->getContentSize().height * 0.5f;
-
-    const std::string methodPlate = "2_Recipe/obj_cookmethod_select" + s + ".png";
-    myMethodPlate = engine::MenuItemImage::create(methodPlate, methodPlate, method);
-    myMethodPlate->setScale(smallScale);
-    const float methodPlateHalf = myMethodPlate->getContentSize().height * smallScale * 0.5f;
-    myMethodPlate->setPosition(centre, bottom - gap - methodPlateHalf);
-    bottom = myMethodPlate->getPositionY() - methodPlateHalf;
-
-    myMethodButton = engine::MenuItemImage::create("2_Recipe/btn_cookmethod_select.png",
-                                                   "2_Recipe/btn_cookmethod_select.png", method);
-    const float methodHalf = myMethodButton->getContentSize().height * 0.5f;
-    myMethodButton->setPosition(centre, bottom - gap * 0.7f - methodHalf);
-    bottom = myMethodButton->getPositionY() - methodHalf;
-
-    const std::string cook = "2_Recipe/btn_cookingstart" + s + ".png";
-    myCookButton = engine::MenuItemImage::create(
-        cook, cook, [this](engine::Ref* sender) { cookBtnCallback(sender); });
-    myCookButton->setScale(smallScale);
-    const float cookHalf = myCookButton->getContentSize().height * smallScale * 0.5f;
-    // Room between the method button and the cook button for the no-method message.
-    const float cookY = bottom - (compact ? 110.0f : 110.0f) - cookHalf;
-    myCookButton->setPosition(centre - 40.0f, cookY);
-
-    const std::string book = "2_Recipe/btn_recipeconfirmation" + s + ".png";
-    myRecipeBookButton = engine::MenuItemImage::create(
-        book, book, [this](engine::Ref* sender) { ingredientsConfirmationCallback(sender); });
-    myRecipeBookButton->setScale(smallScale);
-    myRecipeBookButton->setPosition(centre - 40.0f + 175.0f, cookY);
-
-    auto* menu = engine::Menu::create();
-    for (engine::MenuItem* item : std::initializer_list<engine::MenuItem*>{
-             myIngredientPlate, mySlotButtons[0], mySlotButtons[1], mySlotButtons[2], myMethodPlate,
-             myMethodButton, myCookButton, myRecipeBookButton}) {
-        menu->addChild(item);
-    }
-    myLearnLayer->addChild(menu);
-
-    myNoMethodMessage = engine::Sprite::create("2_Recipe/cook_dialog" + s + ".png");
-    myNoMethodMessage->setPosition(
-        centre - 40.0f,
-        cookY + cookHalf + 30.0f + myNoMethodMessage->getContentSize().height * 0.5f);
-    myNoMethodMessage->setOpacity(0);
-    myLearnLayer->addChild(myNoMethodMessage, 1);
-
-    for (int k = 0; k < SLOT_COUNT; ++k) {
-        updateIngreidantImage(k + 1, nullptr);
-    }
+    KitchenLearnPage::Callbacks callbacks;
+    callbacks.myIngredients = [this](engine::Ref* sender) { ingredientsBtnCallback(sender); };
+    callbacks.myMethod = [this](engine::Ref* sender) { cookMethodSelectBtnCallback(sender); };
+    callbacks.myCook = [this](engine::Ref* sender) { cookBtnCallback(sender); };
+    callbacks.myRecipeBook = [this](engine::Ref* sender) {
+        ingredientsConfirmationCallback(sender);
+    };
+    myLearnLayer = KitchenLearnPage::create(callbacks);
+    addChild(myLearnLayer, LEARN_LAYER_Z);
 }
 
 void KitchenMenu::buildMethodMarks() {
@@ -214,7 +140,8 @@ void KitchenMenu::buildMethodMarks() {
         engine::Sprite* mark =
             engine::Sprite::create("2_Recipe/btn_method" + std::to_string(i + 1) + s + ".png");
         mark->setScale(0.85f);
-        mark->setPosition(myMethodButton->getPositionX() - 20.0f, myMethodButton->getPositionY());
+        mark->setPosition(getMethodButton()->getPositionX() - 20.0f,
+                          getMethodButton()->getPositionY());
         mark->setVisible(false);
         addChild(mark, METHOD_MARKS_Z);
         myMethodMarks[i] = mark;
@@ -262,8 +189,8 @@ void KitchenMenu::hide() {
     reset();
     hideCombineResult();
     showCombineTools();
-    myNoMethodMessage->stopAllActions();
-    myNoMethodMessage->setOpacity(0);
+    getNoMethodMessage()->stopAllActions();
+    getNoMethodMessage()->setOpacity(0);
     myCookMethodIndex = -1;
     emptySlots();
     removeSweetCreationList();
@@ -309,7 +236,7 @@ void KitchenMenu::update(float dt) {
                 reset();
                 myCookMethodIndex = myCookMethodMenu->mySelectedIndex;
                 myMethodMarks[myCookMethodIndex]->setVisible(true);
-                myMethodButton->setOpacity(0);
+                getMethodButton()->setOpacity(0);
             }
             closeMethodPicker();
             myPopupFlag = false;
@@ -326,35 +253,19 @@ void KitchenMenu::update(float dt) {
 }
 
 void KitchenMenu::enableBtns() {
-    for (engine::MenuItemImage* item :
-         {mySlotButtons[0], mySlotButtons[1], mySlotButtons[2], myMethodButton, myCookButton,
-          myRecipeBookButton, myMethodPlate, myIngredientPlate}) {
-        item->setEnabled(true);
-    }
+    myLearnLayer->setToolsEnabled(true);
 }
 
 void KitchenMenu::disableBtns() {
-    for (engine::MenuItemImage* item :
-         {mySlotButtons[0], mySlotButtons[1], mySlotButtons[2], myMethodButton, myCookButton,
-          myRecipeBookButton, myMethodPlate, myIngredientPlate}) {
-        item->setEnabled(false);
-    }
+    myLearnLayer->setToolsEnabled(false);
 }
 
 void KitchenMenu::showCombineTools() {
-    for (engine::MenuItemImage* item :
-         {mySlotButtons[0], mySlotButtons[1], mySlotButtons[2], myMethodButton, myCookButton,
-          myRecipeBookButton, myMethodPlate, myIngredientPlate}) {
-        item->setVisible(true);
-    }
+    myLearnLayer->setToolsVisible(true);
 }
 
 void KitchenMenu::hideCombineTools() {
-    for (engine::MenuItemImage* item :
-         {mySlotButtons[0], mySlotButtons[1], mySlotButtons[2], myMethodButton, myCookButton,
-          myRecipeBookButton, myMethodPlate, myIngredientPlate}) {
-        item->setVisible(false);
-    }
+    myLearnLayer->setToolsVisible(false);
     for (engine::Sprite* mark : myMethodMarks) {
         mark->setVisible(false);
     }
@@ -367,7 +278,7 @@ void KitchenMenu::hideCombineResult() {
 
 void KitchenMenu::reset() {
     myCookMethodIndex = -1;
-    myMethodButton->setOpacity(255);
+    getMethodButton()->setOpacity(255);
     for (engine::Sprite* mark : myMethodMarks) {
         mark->setVisible(false);
     }
@@ -386,18 +297,8 @@ void KitchenMenu::updateIngreidantImage(int slot, Mat* mat) {
     if (slot < 1 || slot > SLOT_COUNT) {
         return;
     }
-    const int k = slot - 1;
-    mySlotMatID[k] = mat ? mat->myID : 0;
-    if (mySlotPictures[k]) {
-        mySlotPictures[k]->removeFromParent();
-    }
-    engine::Sprite* picture =
-        mat ? engine::Sprite::createWithSpriteFrameName(mat->getObjectFrameName())
-            : engine::Sprite::create(QUESTION_IMAGE);
-    const engine::Size size = mySlotButtons[k]->getContentSize();
-    picture->setPosition(size.width * 0.5f, size.height * 0.5f);
-    mySlotButtons[k]->addChild(picture, 1);
-    mySlotPictures[k] = picture;
+    mySlotMatID[slot - 1] = mat ? mat->myID : 0;
+    myLearnLayer->showSlotPicture(slot - 1, mat);
 }
 
 void KitchenMenu::checkCookMenuAvailability() {
@@ -465,13 +366,13 @@ void KitchenMenu::cookMethodSelectBtnCallback(engine::Ref* /*sender*/) {
 }
 
 void KitchenMenu::showNoMethodMessage() {
-    if (myNoMethodMessage->getNumberOfRunningActions() > 0) {
+    if (getNoMethodMessage()->getNumberOfRunningActions() > 0) {
         return;
     }
-    myNoMethodMessage->setOpacity(0);
-    myNoMethodMessage->runAction(engine::Sequence::create(engine::FadeIn::create(0.2f),
-                                                          engine::DelayTime::create(3.0f),
-                                                          engine::FadeOut::create(0.3f)));
+    getNoMethodMessage()->setOpacity(0);
+    getNoMethodMessage()->runAction(engine::Sequence::create(engine::FadeIn::create(0.2f),
+                                                             engine::DelayTime::create(3.0f),
+                                                             engine::FadeOut::create(0.3f)));
 }
 
 void KitchenMenu::cookBtnCallback(engine::Ref* /*sender*/) {
@@ -488,8 +389,8 @@ void KitchenMenu::cookBtnCallback(engine::Ref* /*sender*/) {
     if (myCookingFlag != 0) {
         return;
     }
-    myNoMethodMessage->stopAllActions();
-    myNoMethodMessage->setOpacity(0);
+    getNoMethodMessage()->stopAllActions();
+    getNoMethodMessage()->setOpacity(0);
     GameScene* scene = mainScene();
     if (!scene || !scene->availableToCook()) {
         if (scene) {
@@ -691,13 +592,7 @@ void KitchenMenu::tweetBtnCallback(engine::Ref* /*sender*/) {
         return;
     }
     AudioManager::playEff(TAP_SOUND);
-    const std::time_t now = static_cast<std::time_t>(engine::Clock::calendarSeconds());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char name[96];
-    std::snprintf(name, sizeof name, "screenshot%d_%d_%d_%d_%d_%d.png", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    myScreenshotName = name;
+    myScreenshotName = KitchenShare::screenshotName(engine::Clock::calendarSeconds());
     saveScreenshot(myScreenshotName, this);
     myShareSweetID = myLastResultID;
     myShareFlag = true;
@@ -708,43 +603,36 @@ void KitchenMenu::tweetBtnCallback(engine::Ref* /*sender*/) {
 }
 
 bool KitchenMenu::saveScreenshot(const std::string& fileName, engine::Node* node) {
-    const auto endsWith = [&fileName](const std::string& ending) {
-        return fileName.size() >= ending.size() &&
-               fileName.compare(fileName.size() - ending.size(), ending.size(), ending) == 0;
-    };
-    if (!endsWith(".png") && !endsWith(".jpg")) {
-        engine::Log::write("saveScreenshot: only JPG or PNG can be saved, not " + fileName);
-        return false;
-    }
-    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    return engine::RenderTexture::saveNode(
-        node, visible, 0.5f, engine::FileUtils::getInstance().getWritablePath() + fileName);
+    return KitchenShare::saveScreenshot(fileName, node);
 }
 
 void KitchenMenu::showGameSharing(const std::string& imagePath) {
     const GameScene* scene = mainScene();
-    const std::string appName = LocalizedString("APP_NAME");
-    std::string text;
-    switch (Language::getLanguageType()) {
-        case Language::TRADITIONAL_CHINESE:
-            text = std::string(SHARE_MARK) + "完成！西餅店的重建計劃，遊戲「" + appName + "」";
-            break;
-        case Language::SIMPLIFIED_CHINESE:
-            text = std::string(SHARE_MARK) + "完成！西饼店的重建计划，游戏「" + appName + "」";
-            break;
-        default:
-            text = LocalizedString("SHARE_DESC_RESULT");
-            break;
-    }
-    const std::string sweetName = scene && scene->myDessertManager
-                                      ? scene->myDessertManager->getName(myShareSweetID)
-                                      : std::string();
-    const size_t mark = text.find(SHARE_MARK);
-    if (mark != std::string::npos) {
-        text.replace(mark, std::char_traits<char>::length(SHARE_MARK), sweetName);
-    }
-    const std::string link = "http://" + LocalizedString("SHARE_URL_AND");
-    CommonFunction* bridge = CommonFunction::getInstance();
-    bridge->setGameShareInfo(appName, text, link, imagePath);
-    bridge->showGameShareTwitter();
+    KitchenShare::share(imagePath, scene && scene->myDessertManager
+                                       ? scene->myDessertManager->getName(myShareSweetID)
+                                       : std::string());
+}
+
+engine::MenuItemImage* KitchenMenu::getSlotButton(int k) const {
+    return myLearnLayer->getSlotButton(k);
+}
+
+engine::MenuItemImage* KitchenMenu::getCookButton() const {
+    return myLearnLayer->getCookButton();
+}
+
+engine::MenuItemImage* KitchenMenu::getMethodButton() const {
+    return myLearnLayer->getMethodButton();
+}
+
+engine::MenuItemImage* KitchenMenu::getIngredientPlate() const {
+    return myLearnLayer->getIngredientPlate();
+}
+
+engine::MenuItemImage* KitchenMenu::getRecipeBookButton() const {
+    return myLearnLayer->getRecipeBookButton();
+}
+
+engine::Sprite* KitchenMenu::getNoMethodMessage() const {
+    return myLearnLayer->getNoMethodMessage();
 }

@@ -21,6 +21,7 @@
 class CookMethodMenu;
 class CookResultLayer;
 class IngredientsList;
+class KitchenLearnPage;
 class Mat;
 class SweetCreationList;
 
@@ -85,14 +86,15 @@ public:
     CookMethodMenu* getCookMethodMenu() const { return myCookMethodMenu; }
     CookResultLayer* getResultLayer() const { return myResultLayer; }
     SweetCreationList* getSweetCreationList() const { return mySweetCreationList; }
-    engine::MenuItemImage* getSlotButton(int k) const { return mySlotButtons[k]; }
-    engine::MenuItemImage* getCookButton() const { return myCookButton; }
-    engine::MenuItemImage* getMethodButton() const { return myMethodButton; }
-    engine::MenuItemImage* getIngredientPlate() const { return myIngredientPlate; }
-    engine::MenuItemImage* getRecipeBookButton() const { return myRecipeBookButton; }
+    KitchenLearnPage* getLearnPage() const { return myLearnLayer; }
+    engine::MenuItemImage* getSlotButton(int k) const;
+    engine::MenuItemImage* getCookButton() const;
+    engine::MenuItemImage* getMethodButton() const;
+    engine::MenuItemImage* getIngredientPlate() const;
+    engine::MenuItemImage* getRecipeBookButton() const;
     engine::MenuItemImage* getLearnTab() const { return myLearnTab; }
     engine::MenuItemImage* getCreateTab() const { return myCreateTab; }
-    engine::Sprite* getNoMethodMessage() const { return myNoMethodMessage; }
+    engine::Sprite* getNoMethodMessage() const;
     engine::Sprite* getMethodMark(int index) const { return myMethodMarks[index]; }
 
     bool myTutorialFlag = false;
@@ -132,19 +134,11 @@ private:
     void showNoMethodMessage();
 
     // Children (retained through the tree).
-    engine::Node* myLearnLayer = nullptr;
+    KitchenLearnPage* myLearnLayer = nullptr;
     engine::Node* myCreateLayer = nullptr;
     engine::Menu* myTabMenu = nullptr;
     engine::MenuItemImage* myLearnTab = nullptr;
     engine::MenuItemImage* myCreateTab = nullptr;
-    engine::MenuItemImage* myIngredientPlate = nullptr;
-    std::array<engine::MenuItemImage*, SLOT_COUNT> mySlotButtons{};
-    std::array<engine::Sprite*, SLOT_COUNT> mySlotPictures{};
-    engine::MenuItemImage* myMethodPlate = nullptr;
-    engine::MenuItemImage* myMethodButton = nullptr;
-    engine::MenuItemImage* myCookButton = nullptr;
-    engine::MenuItemImage* myRecipeBookButton = nullptr;
-    engine::Sprite* myNoMethodMessage = nullptr;
     std::array<engine::Sprite*, METHOD_COUNT> myMethodMarks{};
     CookMethodMenu* myCookMethodMenu = nullptr;
     CookResultLayer* myResultLayer = nullptr;
