@@ -1,7 +1,5 @@
 #include "engine/core/Scene.h"
 
-#include "engine/core/Director.h"
-
 namespace engine {
 
 Scene* Scene::create() {
@@ -14,17 +12,8 @@ Scene* Scene::create() {
     return scene;
 }
 
-bool Scene::init() {
-    if (!Node::init())
-        return false;
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    setContentSize(Director::getInstance().getVisibleSize());
-    return true;
-}
-
 void Scene::describe(NodeDescription& out) const {
-    Node::describe(out);
+    Layer::describe(out);
     out.kind = "Scene";
 }
 

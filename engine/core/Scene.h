@@ -1,15 +1,14 @@
 #pragma once
-// The root of a tree that the director runs. A scene covers the visible area: its content
-// size is the visible size when it is created, and its position places its bottom-left corner.
+// The root of a tree that the director runs. A scene is a layer: it covers the visible area
+// as a layer does.
 
-#include "engine/core/Node.h"
+#include "engine/core/Layer.h"
 
 namespace engine {
 
-class Scene : public Node {
+class Scene : public Layer {
 public:
     static Scene* create();
-    bool init() override;
     void describe(NodeDescription& out) const override;
 
 protected:
