@@ -49,7 +49,26 @@ void HeadlessDriver::runFrames(long count) {
     }
 }
 
+bool HeadlessDriver::isInput(CommandKind kind) {
+    switch (kind) {
+        case CommandKind::Tap:
+        case CommandKind::Press:
+        case CommandKind::Move:
+        case CommandKind::Release:
+        case CommandKind::Drag:
+        case CommandKind::KeyBack:
+        case CommandKind::Text:
+            return true;
+        default:
+            return false;
+    }
+}
+
 CommandReply HeadlessDriver::execute(const Command& command) {
+    // A game in the background gets no input, as on a phone.
+    if (isInput(command.kind) && mySession.isInBackground()) {
+        return failure("the game is in the background; send foreground first");
+    }
     const engine::Vec2 point(command.x1, command.y1);
     switch (command.kind) {
         case CommandKind::Wait:
@@ -70,12 +89,14 @@ CommandReply HeadlessDriver::execute(const Command& command) {
                 return failure("the finger is already down");
             }
             myFingerDown = true;
+            myFingerPoint = point;
             mySession.touchBegan(FINGER, point);
             return {};
         case CommandKind::Move:
             if (!myFingerDown) {
                 return failure("no finger is down; press first");
             }
+            myFingerPoint = point;
             mySession.touchMoved(FINGER, point);
             return {};
         case CommandKind::Release:
@@ -96,9 +117,15 @@ CommandReply HeadlessDriver::execute(const Command& command) {
             }
             return {};
         case CommandKind::Background:
-            if (!mySession.enterBackground()) {
+            if (mySession.isInBackground()) {
                 return failure("already in the background");
             }
+            // Leaving the screen cancels a finger that is down.
+            if (myFingerDown) {
+                myFingerDown = false;
+                mySession.touchCancelled(FINGER, myFingerPoint);
+            }
+            mySession.enterBackground();
             return {};
         case CommandKind::Foreground:
             if (!mySession.enterForeground()) {

@@ -7,7 +7,8 @@
 // draws the current scene once into an off-screen surface of the screen's pixel size.
 //
 // One finger (id 0): `press` puts it down, `move` and `release` need it down; `tap` and
-// `drag` need it up.
+// `drag` need it up. `background` cancels a finger that is down, and in the background every
+// input command is refused until `foreground`.
 
 #include <functional>
 #include <memory>
@@ -41,6 +42,7 @@ public:
     }
 
 private:
+    static bool isInput(CommandKind kind);
     CommandReply drag(const Command& command);
     CommandReply shot(const std::string& path);
 
@@ -48,6 +50,7 @@ private:
     int myScreenWidth;
     int myScreenHeight;
     bool myFingerDown = false;
+    engine::Vec2 myFingerPoint;
     std::function<bool()> myStopRequested;
     std::unique_ptr<engine::SdlRenderer> myShotRenderer;
     AdPlaceholders myAdPlaceholders;

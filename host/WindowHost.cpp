@@ -284,7 +284,7 @@ void WindowHost::handleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             if (myFingerDown) {
                 myFingerDown = false;
-                mySession.touchCancelled(FINGER, engine::Vec2());
+                mySession.touchCancelled(FINGER, myFingerPoint);
             }
             mySession.enterBackground();
             break;
@@ -316,6 +316,7 @@ void WindowHost::handleMouseButton(const SDL_Event& event, bool down) {
     if (down) {
         if (!myFingerDown && myLetterbox.containsWindowPoint(windowPoint)) {
             myFingerDown = true;
+            myFingerPoint = design;
             mySession.touchBegan(FINGER, design);
         }
     } else if (myFingerDown) {
@@ -330,7 +331,8 @@ void WindowHost::handleMouseMotion(const SDL_Event& event) {
     }
     const engine::Vec2 windowPoint(static_cast<float>(event.motion.x),
                                    static_cast<float>(event.motion.y));
-    mySession.touchMoved(FINGER, myLetterbox.windowToDesign(windowPoint));
+    myFingerPoint = myLetterbox.windowToDesign(windowPoint);
+    mySession.touchMoved(FINGER, myFingerPoint);
 }
 
 void WindowHost::handleKey(const SDL_Event& event) {

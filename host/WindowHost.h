@@ -67,6 +67,7 @@ private:
     Letterbox myLetterbox;
     AdPlaceholders myAdPlaceholders;
     bool myFingerDown = false;
+    engine::Vec2 myFingerPoint;  // design point of the last press or move
     bool myQuit = false;
     bool myScreenshotWanted = false;
     bool mySdlStarted = false;

@@ -97,6 +97,9 @@ protected:
         };
         listener->onTouchMoved = [record](engine::Touch* t, engine::Event*) { record("moved", t); };
         listener->onTouchEnded = [record](engine::Touch* t, engine::Event*) { record("ended", t); };
+        listener->onTouchCancelled = [record](engine::Touch* t, engine::Event*) {
+            record("cancelled", t);
+        };
         engine::Director::getInstance().getEventDispatcher()->addEventListenerWithFixedPriority(
             listener, -1);
     }
@@ -193,6 +196,24 @@ TEST_F(HeadlessDriverTest, LifecycleEventsAlternateAndShutdownBacksGroundOnce) {
     // What the background event wrote is in the file, not only in memory.
     engine::UserDefault::reopen(myFolder);
     EXPECT_EQ(engine::UserDefault::getInstance().getIntegerForKey("BACKGROUNDS"), 2);
+}
+
+TEST_F(HeadlessDriverTest, TheBackgroundCancelsTheFingerAndRefusesInput) {
+    ASSERT_TRUE(run(CommandKind::Press, 10, 20).ok);
+    ASSERT_TRUE(run(CommandKind::Move, 30, 40).ok);
+    ASSERT_TRUE(run(CommandKind::Background).ok);
+    for (CommandKind input :
+         {CommandKind::Tap, CommandKind::Press, CommandKind::Move, CommandKind::Release,
+          CommandKind::Drag, CommandKind::KeyBack, CommandKind::Text}) {
+        const host::CommandReply reply = run(input, 1, 1, 2, 2, 0.1, "x");
+        EXPECT_FALSE(reply.ok);
+        EXPECT_NE(reply.error.find("background"), std::string::npos) << reply.error;
+    }
+    EXPECT_TRUE(run(CommandKind::Wait, 0, 0, 0, 0, 0.5).ok) << "time still passes";
+    ASSERT_TRUE(run(CommandKind::Foreground).ok);
+    EXPECT_TRUE(run(CommandKind::Tap, 5, 6).ok) << "the cancelled finger is up again";
+    EXPECT_THAT(myTouches, ElementsAre("began 10 20", "moved 30 40", "cancelled 30 40", "began 5 6",
+                                       "ended 5 6"));
 }
 
 TEST_F(HeadlessDriverTest, ShutdownInTheBackgroundDoesNotRepeatTheEvent) {
