@@ -155,6 +155,7 @@ void RecipeMenu::createScrollView(int type) {
         myScrollView = nullptr;
     }
 
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
     std::vector<engine::MenuItem*> rows;
     for (int id = 1; id <= DessertManager::MAX_DESSERTS; ++id) {
         const int status = getRecipeStatus(id);
@@ -165,12 +166,11 @@ void RecipeMenu::createScrollView(int type) {
         }
         engine::MenuItemImage* row = RecipeRow::create(id, type);
         const float before = static_cast<float>(rows.size());
-        row->setPosition(engine::Director::getInstance().getVisibleSize().width / 2.0f,
+        row->setPosition(visible.width / 2.0f,
                          myViewHeight - RecipeRow::HEIGHT / 2.0f - RecipeRow::HEIGHT * before);
         rows.push_back(row);
     }
 
-    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
     const float contentHeight =
         std::max(RecipeRow::HEIGHT * static_cast<float>(rows.size()), myViewHeight);
     ScrollMenu* menu = ScrollMenu::createWithArray(rows);

@@ -85,9 +85,13 @@ bool SweetCreationList::init(int methodIndex) {
     if (DataManager::getInstance()->loadData("KEY_TUTORIAL_FLAG_" + std::to_string(TUTORIAL), 0) ==
         0) {
         myBusyFlag = true;
-        if (GameScene* scene = GameScene::getInstance()) {
+        GameScene* scene = GameScene::getInstance();
+        if (scene) {
             scene->showTutorial(TUTORIAL);
         }
+        // The main scene clears the lock when its tutorial ends; one that ended before it
+        // could reach this list (or never started) must leave no lock behind.
+        myBusyFlag = scene && scene->myTutorialShowing;
     }
     return true;
 }
@@ -138,14 +142,13 @@ void SweetCreationList::createScrollView(int methodIndex) {
     myMakeBtnList.clear();
 
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    GameScene* scene = GameScene::getInstance();
     myViewHeight = TALL_VIEW_HEIGHT;
     if (isShortScreen()) {
-        GameScene* scene = GameScene::getInstance();
         myViewHeight =
             visible.height - SHORT_VIEW_MARGIN - (scene ? scene->getFooterHeight() : 0.0f);
     }
 
-    GameScene* scene = GameScene::getInstance();
     const DessertManager* desserts = scene ? scene->myDessertManager.get() : nullptr;
     std::vector<engine::MenuItem*> rows;
     for (int id = 1; desserts && id <= DessertManager::MAX_DESSERTS; ++id) {

@@ -23,11 +23,13 @@ constexpr int BROWNIE = 3;  // bake 6, 17, 41
 
 class KitchenPathTest : public screens::ScreenTest {
 protected:
-    KitchenMenu& openKitchen() {
+    KitchenMenu& openKitchen(bool listTutorialSeen = true) {
         prepare("ja");
         DataManager& data = *DataManager::getInstance();
         data.saveData("KEY_TUTORIAL_FLAG_10", 1);
-        data.saveData("KEY_TUTORIAL_FLAG_16", 1);
+        if (listTutorialSeen) {
+            data.saveData("KEY_TUTORIAL_FLAG_16", 1);
+        }
         saveMade(BROWNIE);
         saveRecipeStatus(2, 1);
         saveStock(6, 2);
@@ -74,6 +76,20 @@ TEST_F(KitchenPathTest, ALearnedSweetIsMadeFromTheCreatePage) {
     ASSERT_TRUE(harness().tap(ScreenHarness::findVisibleByImage("1_Main/btn_sweets.png")));
     harness().runFrames(1);
     EXPECT_NE(ScreenHarness::findVisibleByImage("5_Sweets/sweets_003.png"), nullptr);
+}
+
+TEST_F(KitchenPathTest, TheListAnswersOnceItsFirstTutorialHasEnded) {
+    KitchenMenu& kitchen = openKitchen(false);
+    ASSERT_TRUE(harness().tap(kitchen.getCreateTab()));
+    harness().runFrames(1);
+    SweetCreationList* list = kitchen.getSweetCreationList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(scene().myTutorialStep, SweetCreationList::TUTORIAL);
+    ASSERT_FALSE(scene().myTutorialShowing) << "this test needs a tutorial that has ended";
+    ASSERT_TRUE(harness().tap(list->getMethodButton(BAKE)));
+    harness().runFrames(1);
+    EXPECT_EQ(list->getCurrentPage(), BAKE + 1);
+    ASSERT_EQ(list->getRows().size(), 1u);
 }
 
 TEST_F(KitchenPathTest, TheRecipeBookOpensOverTheKitchenOnItsUnusedListAndReturns) {

@@ -301,22 +301,31 @@ TEST_F(SweetCreationListTest, ADragThatStartsOnAMakeButtonScrollsAndMakesNothing
     EXPECT_GT(list.getScrollView()->getContentOffset().y, before + 20.0f);
 }
 
-TEST_F(SweetCreationListTest, TheFirstOpeningStartsItsTutorialAndLocksTheMethods) {
+TEST_F(SweetCreationListTest, TheFirstOpeningStartsItsTutorial) {
     prepare("ja");
     saveMade(STRAWBERRY_TART);
     saveMade(87);
     launchGame();
     SweetCreationList* list = openSweetCreationList(BAKE);
     EXPECT_EQ(scene().myTutorialStep, SweetCreationList::TUTORIAL);
-    EXPECT_TRUE(list->myBusyFlag);
     EXPECT_EQ(list->getRows().size(), 1u) << "the list is built before the tutorial starts";
+    // The lock lasts exactly as long as the main scene's tutorial.
+    EXPECT_EQ(list->myBusyFlag, scene().myTutorialShowing);
+}
 
-    harness().runFrames(1);
-    ASSERT_TRUE(harness().tap(list->getMethodButton(AS_IS)));
-    EXPECT_EQ(list->getCurrentPage(), BAKE + 1);
-    list->myBusyFlag = false;
-    ASSERT_TRUE(harness().tap(list->getMethodButton(AS_IS)));
-    EXPECT_EQ(list->getCurrentPage(), AS_IS + 1);
+TEST_F(SweetCreationListTest, MethodButtonsDoNothingWhileTheTutorialLocksThem) {
+    prepareKitchen();
+    SweetCreationList& list = open(BAKE);
+    list.myBusyFlag = true;
+    const size_t tapsBefore = ScreenHarness::countPlayed("playEffect", "sounds/S081-1308.mp3");
+    ASSERT_TRUE(harness().tap(list.getMethodButton(AS_IS)));
+    EXPECT_EQ(list.getCurrentPage(), BAKE + 1);
+    EXPECT_EQ(listedSweets().size(), 4u);
+    EXPECT_EQ(ScreenHarness::countPlayed("playEffect", "sounds/S081-1308.mp3"), tapsBefore);
+    list.myBusyFlag = false;
+    ASSERT_TRUE(harness().tap(list.getMethodButton(AS_IS)));
+    EXPECT_EQ(list.getCurrentPage(), AS_IS + 1);
+    EXPECT_EQ(listedSweets(), (std::vector<int>{87}));
 }
 
 }  // namespace
