@@ -26,7 +26,8 @@ int ControlLoop::run(std::istream& in, CommandTarget& target, std::ostream& out,
                      const std::function<bool()>& stopRequested) {
     int errors = 0;
     std::string line;
-    while (!(stopRequested && stopRequested()) && std::getline(in, line)) {
+    // A failed answer (the client hung up) ends the loop like the end of the input.
+    while (out && !(stopRequested && stopRequested()) && std::getline(in, line)) {
         Command command;
         std::string error;
         if (!CommandParser::parse(line, command, error)) {

@@ -6,7 +6,8 @@ namespace host {
 
 class QuitSignals {
 public:
-    // Installs the handlers without SA_RESTART, so a blocking read of standard input returns.
+    // Installs the handlers without SA_RESTART, so a blocking read of standard input returns;
+    // ignores SIGPIPE.
     static void install();
     static bool requested();
     // For tests and for the window's close button, which shares the path.

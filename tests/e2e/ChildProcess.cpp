@@ -109,6 +109,13 @@ void ChildProcess::closeInput() {
     }
 }
 
+void ChildProcess::closeOutput() {
+    if (myOutFd >= 0) {
+        close(myOutFd);
+        myOutFd = -1;
+    }
+}
+
 bool ChildProcess::readLine(std::string& line, double timeoutSeconds) {
     const auto start = std::chrono::steady_clock::now();
     while (true) {

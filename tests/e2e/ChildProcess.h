@@ -25,6 +25,8 @@ public:
     void writeLine(const std::string& line);
     // Closes the child's standard input (end of file for it).
     void closeInput();
+    // Stops reading the child's standard output (its next write there fails).
+    void closeOutput();
     // One line of standard output without its line feed; false at the end or after
     // `timeoutSeconds` without a whole line.
     bool readLine(std::string& line, double timeoutSeconds = 20.0);

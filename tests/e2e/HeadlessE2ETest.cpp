@@ -318,6 +318,16 @@ TEST(ScriptSignals, SigtermEndsALongWaitInOrder) {
     EXPECT_TRUE(std::filesystem::exists(folder.file("data/settings.sqlite")));
 }
 
+TEST_F(ControlMode, AClientThatHangsUpLetsTheGameQuitInOrder) {
+    ASSERT_TRUE(start().started());
+    EXPECT_EQ(ask("wait 0.1"), "ok");
+    myChild->closeOutput();
+    myChild->writeLine("wait 0.1");  // its answer cannot be written
+    myChild->writeLine("wait 0.1");
+    EXPECT_EQ(myChild->wait(), 0) << myChild->standardError();
+    EXPECT_TRUE(std::filesystem::exists(myFolder.file("data/settings.sqlite")));
+}
+
 struct CommandLineCase {
     const char* label;
     std::vector<std::string> args;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,37 @@ TEST(ControlLoop, AnswersExactlyOneLinePerLineRead) {
                 ElementsAre("ok", "ok", "ok", "error: 'x' is not a number in 'tap X Y'",
                             "{\"kind\":\"Scene\"}", "error: cannot write bad.png", "ok"));
     EXPECT_THAT(target.kinds, ElementsAre(CommandKind::Wait, CommandKind::Dump, CommandKind::Shot));
+}
+
+// Takes the first `limit` characters, then fails every write, as a pipe whose reader has
+// hung up.
+class HangingUpBuffer : public std::streambuf {
+public:
+    explicit HangingUpBuffer(size_t limit) : myLimit(limit) {}
+    std::string taken;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (taken.size() >= myLimit) {
+            return traits_type::eof();
+        }
+        taken += traits_type::to_char_type(c);
+        return c;
+    }
+
+private:
+    size_t myLimit;
+};
+
+TEST(ControlLoop, AnAnswerThatCannotBeWrittenEndsTheLoop) {
+    RecordingTarget target;
+    std::istringstream in("wait 1\nwait 2\nwait 3\nwait 4\n");
+    HangingUpBuffer buffer(3);
+    std::ostream out(&buffer);
+    host::ControlLoop::run(in, target, out);
+    EXPECT_EQ(buffer.taken, "ok\n");
+    // The second command ran (its answer failed); nothing after it did.
+    EXPECT_THAT(target.kinds, ElementsAre(CommandKind::Wait, CommandKind::Wait));
 }
 
 TEST(ControlLoop, EndOfInputEndsTheLoop) {
