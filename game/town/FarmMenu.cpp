@@ -1,10 +1,8 @@
 #include "town/FarmMenu.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "engine/base/Clock.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
@@ -12,7 +10,6 @@
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Menu.h"
 #include "engine/core/Sequence.h"
-#include "engine/core/Spawn.h"
 #include "engine/core/Touch.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
@@ -23,6 +20,7 @@
 #include "kitchen/MatManager.h"
 #include "platform/CommonFunction.h"
 #include "shop/GameScene.h"
+#include "town/FarmHarvest.h"
 #include "town/FarmKeys.h"
 #include "town/FoodListInFarm.h"
 
@@ -530,7 +528,7 @@ void FarmMenu::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
 void FarmMenu::harvestAt(const engine::Vec2& location) {
     const int index = findHarvestable(location - myFarmPicture->getPosition());
     if (index >= 0) {
-        harvest(index);
+        FarmHarvest(*this).harvest(index);
     }
 }
 
@@ -556,59 +554,6 @@ int FarmMenu::findHarvestable(const engine::Vec2& point) const {
     return -1;
 }
 
-void FarmMenu::harvest(int index) {
-    const int area = FarmTables::areaOfKind(myHarvestObjects[at(index)]->getTag());
-    const int plot = index % FarmTables::PLOT_COUNT;
-    const int level = myFarmLevel[at(area)];
-    AudioManager::playEff(FarmTables::harvestSound(area));
-    myHarvestedFlag = true;
-    setFarmReloadTime(area, plot);
-
-    // The stack's top ready plot was harvested: one fewer ready plot counted from the bottom.
-    const bool stackedField =
-        index == FarmTables::FIELD_STACK_FIRST || index == FarmTables::FIELD_STACK_SECOND;
-    if (stackedField && myFieldStage > 0) {
-        --myFieldStage;
-    }
-    if (area == FarmTables::AREA_SPICES && mySpiceStage > 0) {
-        --mySpiceStage;
-    }
-    if (myTutorialFarmFlags[at(area)] == 0 && index != FarmTables::FIELD_THIRD) {
-        drawFirstYield(area);
-    } else {
-        const int draws = FarmTables::drawCount(area, level, engine::Random::next32());
-        for (int k = 0; k < draws; ++k) {
-            drawRandomYield(area, level);
-        }
-    }
-    savePlot(area, plot);
-    hop(index);
-    showGotItems(index);
-}
-
-void FarmMenu::drawRandomYield(int area, int level) {
-    MatManager* mats = matManager();
-    Mat* mat =
-        mats ? mats->getRandomMatByFarmCategory(FarmTables::categoryOfArea(area), level) : nullptr;
-    if (!mat) {
-        return;  // the catalog has nothing for the area at this level: the draw yields nothing
-    }
-    const uint32_t random =
-        FarmTables::hasRandomUnits(area, mat->myID) ? engine::Random::next32() : 0;
-    addItemInInventory(mat, mat->myID - 1, FarmTables::unitsPerDraw(area, mat->myID, random));
-}
-
-void FarmMenu::drawFirstYield(int area) {
-    MatManager* mats = matManager();
-    for (const FarmYield& yield : FarmTables::firstYield(area)) {
-        if (Mat* mat = mats ? mats->getMatByID(yield.matID) : nullptr) {
-            addItemInInventory(mat, yield.matID - 1, yield.units);
-        }
-    }
-    myTutorialFarmFlags[at(area)] = 1;
-    DataManager::getInstance()->saveData(FarmKeys::tutorialFlag(area), 1);
-}
-
 void FarmMenu::savePlot(int area, int plot) {
     DataManager* data = DataManager::getInstance();
     data->saveData(FarmKeys::growTime(area, plot), myGrowTime[at(area)][at(plot)]);
@@ -616,44 +561,6 @@ void FarmMenu::savePlot(int area, int plot) {
         FarmKeys::growStart(area, plot),
         DataManager::formatString("%ld", static_cast<long>(myGrowStart[at(area)][at(plot)])));
     data->saveData(FarmKeys::status(area, plot), myPlotStatus[at(area)][at(plot)]);
-}
-
-void FarmMenu::hop(int index) {
-    std::vector<int> hoppers = {index};
-    if (FarmTables::areaOfKind(myHarvestObjects[at(index)]->getTag()) == FarmTables::AREA_ANIMALS) {
-        hoppers.push_back(FarmTables::animalPartner(index));
-    }
-    for (int i : hoppers) {
-        if (myHarvestObjects[at(i)]->getNumberOfRunningActions() > 0) {
-            return;
-        }
-    }
-    for (int i : hoppers) {
-        engine::Sprite* object = myHarvestObjects[at(i)];
-        const engine::Vec2 position = object->getPosition();
-        object->runAction(engine::Spawn::create(
-            engine::Sequence::create(engine::MoveTo::create(0.3f, position + engine::Vec2(0, -40)),
-                                     engine::MoveTo::create(0.3f, position + engine::Vec2(0, 80)),
-                                     nullptr),
-            engine::Sequence::create(engine::DelayTime::create(0.3f), engine::FadeOut::create(0.3f),
-                                     nullptr),
-            nullptr));
-    }
-}
-
-void FarmMenu::showGotItems(int index) {
-    const engine::Vec2 position = myHarvestObjects[at(index)]->getPosition();
-    for (size_t k = 0; k < myGotMats.size(); ++k) {
-        engine::Ptr<Mat> mat = myGotMats[k];
-        const int number = static_cast<int>(k);
-        runAction(engine::Sequence::create(
-            engine::DelayTime::create(static_cast<float>(k + 1) * 0.5f),
-            engine::CallFunc::create([this, number, mat, position]() {
-                createGotItemSprite(this, number, mat.get(), position.x, position.y);
-            }),
-            nullptr));
-    }
-    myGotMats.clear();
 }
 
 void FarmMenu::createGotItemSprite(engine::Node* /*node*/, int /*k*/, Mat* mat, float x, float y) {

@@ -64,6 +64,8 @@ public:
     // Starts the plot growing from now with the grow time of its area's current level (not
     // saved here).
     void setFarmReloadTime(int area, int plot);
+    // Saves one plot's grow time, start time and status (the keys saveData() writes).
+    void savePlot(int area, int plot);
     // Makes a plot ready (saved at once) and puts object `index` home, fully opaque.
     void growHarvest(int index, int area, int plot);
     // The rising picture of a harvested ingredient, the k-th of its harvest, at (x, y) of the
@@ -133,12 +135,6 @@ private:
     // Looks for a ready object under the touch and harvests it.
     void harvestAt(const engine::Vec2& location);
     int findHarvestable(const engine::Vec2& pictureLocation) const;
-    void harvest(int index);
-    void drawRandomYield(int area, int level);
-    void drawFirstYield(int area);
-    void hop(int index);
-    void showGotItems(int index);
-    void savePlot(int area, int plot);
     bool blockedByScene() const;
 
     // Children of this screen or of the farm picture (retained through the tree).
