@@ -199,20 +199,13 @@ void Node::setLocalZOrder(int z) {
 }
 
 void Node::sortAllChildren() {
-    // Children are kept in drawing order as they are inserted; this only restores the order
-    // should anything have disturbed it.
-    if (std::is_sorted(myChildren.begin(), myChildren.end(), [](const Node* a, const Node* b) {
-            if (a->myLocalZOrder != b->myLocalZOrder)
-                return a->myLocalZOrder < b->myLocalZOrder;
-            return a->myOrderOfArrival < b->myOrderOfArrival;
-        })) {
-        return;
-    }
-    std::sort(myChildren.begin(), myChildren.end(), [](const Node* a, const Node* b) {
+    auto drawsBefore = [](const Node* a, const Node* b) {
         if (a->myLocalZOrder != b->myLocalZOrder)
             return a->myLocalZOrder < b->myLocalZOrder;
         return a->myOrderOfArrival < b->myOrderOfArrival;
-    });
+    };
+    if (!std::is_sorted(myChildren.begin(), myChildren.end(), drawsBefore))
+        std::sort(myChildren.begin(), myChildren.end(), drawsBefore);
 }
 
 Scene* Node::getScene() const {
