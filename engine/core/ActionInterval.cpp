@@ -116,21 +116,9 @@ ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
 }
 
 void ScaleBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    myStartX = target->getScaleX();
-    myStartY = target->getScaleY();
-}
-
-void ScaleBy::update(float fraction) {
-    if (!myTarget)
-        return;
-    float endX = myStartX * myFactorX;
-    float endY = myStartY * myFactorY;
-    if (fraction == 1.0f) {
-        myTarget->setScale(endX, endY);
-        return;
-    }
-    myTarget->setScale(lerp(myStartX, endX, fraction), lerp(myStartY, endY, fraction));
+    ScaleTo::startWithTarget(target);
+    myEndX = myStartX * myFactorX;
+    myEndY = myStartY * myFactorY;
 }
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {

@@ -67,7 +67,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float fraction) override;
 
-private:
+protected:
     ScaleTo(float duration, float sx, float sy)
         : ActionInterval(duration), myEndX(sx), myEndY(sy) {}
     float myStartX = 1.0f, myStartY = 1.0f;
@@ -75,18 +75,16 @@ private:
 };
 
 // Scales to the starting scale times the factors.
-class ScaleBy : public ActionInterval {
+class ScaleBy : public ScaleTo {
 public:
     static ScaleBy* create(float duration, float factor);
     static ScaleBy* create(float duration, float factorX, float factorY);
     void startWithTarget(Node* target) override;
-    void update(float fraction) override;
 
 private:
     ScaleBy(float duration, float fx, float fy)
-        : ActionInterval(duration), myFactorX(fx), myFactorY(fy) {}
+        : ScaleTo(duration, 1.0f, 1.0f), myFactorX(fx), myFactorY(fy) {}
     float myFactorX, myFactorY;
-    float myStartX = 1.0f, myStartY = 1.0f;
 };
 
 class FadeTo : public ActionInterval {
