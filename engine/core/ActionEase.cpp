@@ -24,7 +24,7 @@ void ActionEase::stop() {
 }
 
 void ActionEase::update(float fraction) {
-    myInner->update(ease(fraction));
+    myInner->update(fraction <= 0.0f ? 0.0f : fraction >= 1.0f ? 1.0f : ease(fraction));
 }
 
 EaseElasticIn* EaseElasticIn::create(ActionInterval* action, float period) {
@@ -36,10 +36,6 @@ EaseElasticIn* EaseElasticIn::create(ActionInterval* action, float period) {
 }
 
 float EaseElasticIn::ease(float t) const {
-    if (t <= 0.0f)
-        return 0.0f;
-    if (t >= 1.0f)
-        return 1.0f;
     if (myPeriod <= 0.0f)
         return t;
     float s = myPeriod / 4.0f;
@@ -56,10 +52,6 @@ EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
 }
 
 float EaseElasticOut::ease(float t) const {
-    if (t <= 0.0f)
-        return 0.0f;
-    if (t >= 1.0f)
-        return 1.0f;
     if (myPeriod <= 0.0f)
         return t;
     float s = myPeriod / 4.0f;

@@ -15,6 +15,7 @@ public:
 
 protected:
     explicit ActionEase(ActionInterval* inner);
+    // The curve inside 0 < fraction < 1; at and beyond the ends the inner action gets 0 or 1.
     virtual float ease(float fraction) const = 0;
 
 private:
