@@ -12,6 +12,7 @@
 #include "frame/AudioManager.h"
 #include "kitchen/MatManager.h"
 #include "kitchen/ScrollMenu.h"
+#include "kitchen/SlotUnitsRecord.h"
 #include "shop/GameScene.h"
 
 namespace {
@@ -273,6 +274,7 @@ void IngredientsList::useThisBtnCallback(engine::Ref* cell, Mat* mat) {
     showSlot(k, mat->myID);
     mySelectedMatID[k] = mat->myID;
     mat->setStock(mat->getStock() - 1);
+    SlotUnitsRecord::save(mySelectedMatID);
     refreshStockLabels(*mat);
 }
 
@@ -291,6 +293,7 @@ void IngredientsList::ingredientsBtnCallback(engine::Ref* sender) {
         return;
     }
     mat->setStock(mat->getStock() + 1);
+    SlotUnitsRecord::save(mySelectedMatID);
     refreshStockLabels(*mat);
     // A unit given back must be pickable again: list an ingredient the picker did not list,
     // and rebuild a tab that left out an ingredient of its own whose stock had run out.
@@ -348,4 +351,5 @@ void IngredientsList::giveBackAll() {
             refreshStockLabels(*mat);
         }
     }
+    SlotUnitsRecord::save(mySelectedMatID);
 }

@@ -20,6 +20,7 @@
 #include "kitchen/KitchenLearnPage.h"
 #include "kitchen/KitchenShare.h"
 #include "kitchen/MatManager.h"
+#include "kitchen/SlotUnitsRecord.h"
 #include "kitchen/SweetCreationList.h"
 #include "shop/Combination.h"
 #include "shop/DessertManager.h"
@@ -73,6 +74,8 @@ bool KitchenMenu::init() {
     if (!MainMenu::init()) {
         return false;
     }
+    // Units left in the slots when the game last ended go back to stock.
+    SlotUnitsRecord::restorePending();
     initGUI();
     return true;
 }
@@ -193,6 +196,7 @@ void KitchenMenu::hide() {
     getNoMethodMessage()->setOpacity(0);
     myCookMethodIndex = -1;
     emptySlots();
+    SlotUnitsRecord::save(mySlotMatID);
     removeSweetCreationList();
     myLearnLayer->setVisible(myPage == 0);
     myCreateLayer->setVisible(myPage == 1);
@@ -220,6 +224,7 @@ void KitchenMenu::update(float dt) {
             for (int k = 0; k < SLOT_COUNT; ++k) {
                 updateIngreidantImage(k + 1, matOf(myIngredientsList->mySelectedMatID[k]));
             }
+            SlotUnitsRecord::save(mySlotMatID);
             closeIngredientPicker();
             myPopupFlag = false;
             enableBtns();
@@ -411,6 +416,7 @@ void KitchenMenu::cookBtnCallback(engine::Ref* /*sender*/) {
         }
     }
     emptySlots();
+    SlotUnitsRecord::save(mySlotMatID);
     myCookMethodIndex = -1;
     showCombineResult(result);
 }

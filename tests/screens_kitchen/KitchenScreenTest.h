@@ -20,9 +20,11 @@
 #include "kitchen/IngredientsList.h"
 #include "kitchen/KitchenMenu.h"
 #include "kitchen/MatManager.h"
+#include "kitchen/SlotUnitsRecord.h"
 #include "shop/Combination.h"
 #include "shop/DessertManager.h"
 #include "shop/GameScene.h"
+#include "shop/ListText.h"
 #include "support/ScreenHarness.h"
 
 class KitchenScreenTest : public screens::ScreenTest {
@@ -76,8 +78,23 @@ protected:
         }
         return kitchen().mySlotMatID;
     }
+    // Also checks the saved record of the units in the slots (what a restart gives back).
     void expectUnitsAccounted(const std::string& step) const {
         const std::array<int, 3> slots = heldSlots();
+        std::vector<int> held;
+        for (int id : slots) {
+            if (id > 0) {
+                held.push_back(id);
+            }
+        }
+        std::vector<int> recorded;
+        for (const std::string& piece : ListText::split(
+                 screens::ScreenHarness::data().loadData(SlotUnitsRecord::KEY, std::string("")))) {
+            recorded.push_back(std::stoi(piece));
+        }
+        std::sort(held.begin(), held.end());
+        std::sort(recorded.begin(), recorded.end());
+        EXPECT_EQ(recorded, held) << "saved slot units after " << step;
         for (const auto& [id, total] : myTotals) {
             const int inSlots = static_cast<int>(std::count(slots.begin(), slots.end(), id));
             EXPECT_EQ(stock(id) + inSlots, total) << "ingredient " << id << " after " << step;

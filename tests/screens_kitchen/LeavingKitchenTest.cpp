@@ -99,3 +99,30 @@ TEST_F(KitchenScreenTest, LeavingDuringAResultKeepsTheCookedUnitsConsumed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KitchenScreenTest, UnitsLeftInTheSlotsWhenTheGameEndsComeBackAtTheNextStart) {
+    startGame();
+    const Recipe recipe = findRecipe(false);
+    for (int id : recipe.myMats) {
+        giveStock(id, 1);
+    }
+    openKitchen();
+    putInSlots({recipe.myMats[0]});
+    openPicker();
+    pick(recipe.myMats[1]);
+    ASSERT_EQ(stock(recipe.myMats[0]), 0);
+    ASSERT_EQ(stock(recipe.myMats[1]), 0);
+
+    // The game ends here (no leaving); the next start builds the kitchen anew.
+    ASSERT_NE(KitchenMenu::create(), nullptr);
+    EXPECT_EQ(stock(recipe.myMats[0]), 1);
+    EXPECT_EQ(stock(recipe.myMats[1]), 1);
+    EXPECT_EQ(savedStock(recipe.myMats[0]), 1);
+    EXPECT_EQ(savedStock(recipe.myMats[1]), 1);
+    EXPECT_EQ(screens::ScreenHarness::data().loadData(SlotUnitsRecord::KEY, std::string("-")), "");
+    EXPECT_EQ(SlotUnitsRecord::restorePending(), 0) << "given back once";
+}
+
+}  // namespace
