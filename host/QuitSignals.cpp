@@ -23,10 +23,9 @@ void QuitSignals::install() {
     action.sa_flags = 0;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
-    // A control client that hangs up must not kill the game before it has saved: writes then
-    // fail with EPIPE and the control loop ends the orderly way.
-    signal(SIGPIPE, SIG_IGN);
 }
+
+void QuitSignals::ignoreBrokenPipe() { signal(SIGPIPE, SIG_IGN); }
 
 bool QuitSignals::requested() {
     return theQuitRequested != 0;

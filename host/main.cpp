@@ -59,6 +59,7 @@ int runHeadless(const host::Options& options, host::HostSession& session) {
         errors = host::ScriptRunner::run(script, driver, out.stream(), host::QuitSignals::requested)
                      .errorCount;
     } else {
+        host::QuitSignals::ignoreBrokenPipe();
         host::ControlLoop::run(std::cin, driver, out.stream(), host::QuitSignals::requested);
     }
     session.shutdown();
