@@ -85,6 +85,13 @@ private:
     T* myObject = nullptr;
 };
 
+// Hands a new object's first reference to the pool and returns the object with its own type.
+template <class T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
 // Makes a new object with its constructor arguments, runs `init()` and autoreleases it;
 // returns nullptr (and deletes the object) when `init()` fails.
 template <class T, class... Args>

@@ -30,9 +30,7 @@ void ActionEase::update(float fraction) {
 EaseElasticIn* EaseElasticIn::create(ActionInterval* action, float period) {
     if (!action)
         return nullptr;
-    auto* ease = new EaseElasticIn(action, period);
-    ease->autorelease();
-    return ease;
+    return autoreleased(new EaseElasticIn(action, period));
 }
 
 float EaseElasticIn::ease(float t) const {
@@ -46,9 +44,7 @@ float EaseElasticIn::ease(float t) const {
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
     if (!action)
         return nullptr;
-    auto* ease = new EaseElasticOut(action, period);
-    ease->autorelease();
-    return ease;
+    return autoreleased(new EaseElasticOut(action, period));
 }
 
 float EaseElasticOut::ease(float t) const {

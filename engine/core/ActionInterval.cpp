@@ -9,12 +9,6 @@ namespace engine {
 
 namespace {
 
-template <class T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-
 float lerp(float from, float to, float fraction) {
     return from + (to - from) * fraction;
 }

@@ -5,9 +5,7 @@ namespace engine {
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
     if (!action)
         return nullptr;
-    auto* repeat = new Repeat(action, times);
-    repeat->autorelease();
-    return repeat;
+    return autoreleased(new Repeat(action, times));
 }
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned int times)
@@ -50,9 +48,7 @@ float Repeat::advance(float dt) {
 RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
     if (!action)
         return nullptr;
-    auto* repeat = new RepeatForever(action);
-    repeat->autorelease();
-    return repeat;
+    return autoreleased(new RepeatForever(action));
 }
 
 RepeatForever::RepeatForever(FiniteTimeAction* action)

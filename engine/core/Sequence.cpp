@@ -11,9 +11,7 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
         kept.emplace_back(action);
         duration += action->getDuration();
     }
-    auto* sequence = new Sequence(std::move(kept), duration);
-    sequence->autorelease();
-    return sequence;
+    return autoreleased(new Sequence(std::move(kept), duration));
 }
 
 Sequence::Sequence(std::vector<Ptr<FiniteTimeAction>> actions, float duration)

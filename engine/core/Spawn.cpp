@@ -13,9 +13,7 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
         kept.emplace_back(action);
         duration = std::max(duration, action->getDuration());
     }
-    auto* spawn = new Spawn(std::move(kept), duration);
-    spawn->autorelease();
-    return spawn;
+    return autoreleased(new Spawn(std::move(kept), duration));
 }
 
 Spawn::Spawn(std::vector<Ptr<FiniteTimeAction>> actions, float duration)
