@@ -123,8 +123,10 @@ int main(int argc, char** argv) {
     {
         host::HostSession session(host::ApplicationFactory::create(options));
         status = options.isHeadless() ? runHeadless(options, session) : runWindow(options, session);
+        session.shutdown();
+        // The scenes go while the application that built them still exists.
+        engine::Director::getInstance().reset();
     }
     CommonFunction::getInstance()->setHost(nullptr);
-    engine::Director::getInstance().reset();
     return status;
 }
