@@ -49,20 +49,16 @@ EventDispatcher::~EventDispatcher() {
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
-    if (!listener || !node)
-        return;
-    if (listener->myRegistered) {
-        Log::info("EventDispatcher: listener already registered; ignored");
-        return;
-    }
-    listener->myRegistered = true;
-    listener->myNode = node;
-    listener->myFixedPriority = 0;
-    myListeners.emplace_back(listener);
+    if (node)
+        addListener(listener, node, 0);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
                                                         int fixedPriority) {
+    addListener(listener, nullptr, fixedPriority);
+}
+
+void EventDispatcher::addListener(EventListener* listener, Node* node, int fixedPriority) {
     if (!listener)
         return;
     if (listener->myRegistered) {
@@ -70,7 +66,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
         return;
     }
     listener->myRegistered = true;
-    listener->myNode = nullptr;
+    listener->myNode = node;
     listener->myFixedPriority = fixedPriority;
     myListeners.emplace_back(listener);
 }
@@ -109,26 +105,22 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 void EventDispatcher::pauseEventListenersForTarget(const Node* node, bool recursive) {
-    if (!node)
-        return;
-    for (auto& listener : myListeners) {
-        if (listener->myNode == node)
-            listener->myPaused = true;
-    }
-    if (recursive) {
-        for (const Node* child : node->getChildren()) pauseEventListenersForTarget(child, true);
-    }
+    setPausedForTarget(node, recursive, true);
 }
 
 void EventDispatcher::resumeEventListenersForTarget(const Node* node, bool recursive) {
+    setPausedForTarget(node, recursive, false);
+}
+
+void EventDispatcher::setPausedForTarget(const Node* node, bool recursive, bool paused) {
     if (!node)
         return;
     for (auto& listener : myListeners) {
         if (listener->myNode == node)
-            listener->myPaused = false;
+            listener->myPaused = paused;
     }
     if (recursive) {
-        for (const Node* child : node->getChildren()) resumeEventListenersForTarget(child, true);
+        for (const Node* child : node->getChildren()) setPausedForTarget(child, true, paused);
     }
 }
 

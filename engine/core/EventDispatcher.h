@@ -57,6 +57,9 @@ public:
 private:
     enum class Phase { BEGAN, MOVED, ENDED, CANCELLED };
 
+    // `node` is null for a fixed-priority listener.
+    void addListener(EventListener* listener, Node* node, int fixedPriority);
+    void setPausedForTarget(const Node* node, bool recursive, bool paused);
     void dispatchTouch(Phase phase, int id, const Vec2& point);
     std::vector<Ptr<EventListener>> orderedListeners(EventListener::Type type) const;
     bool canHear(const EventListener* listener) const;
