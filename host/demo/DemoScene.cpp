@@ -79,7 +79,7 @@ void DemoScene::addHeader(const engine::Size& visible) {
 }
 
 void DemoScene::addSweets(const engine::Size& visible) {
-    // Three macarons in a row; the last one is the first flipped, to show flipping.
+    // Three macarons in a row.
     const Color4B fills[] = {{248, 190, 210, 255}, {180, 230, 200, 255}, {255, 236, 150, 255}};
     const Color4B rims[] = {{214, 120, 156, 255}, {100, 170, 130, 255}, {214, 176, 70, 255}};
     const float y = visible.height - HEADER_HEIGHT - 80.0f;
