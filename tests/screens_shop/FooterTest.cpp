@@ -164,6 +164,7 @@ TEST_F(FooterTest, TheGameStartsOnTheShopWindowWithTheMainMusic) {
     ASSERT_NE(ScreenHarness::audio(), nullptr);
     const std::string music = ScreenHarness::audio()->getMusicPath();
     EXPECT_NE(music.find("sounds/450-05.mp3"), std::string::npos) << music;
+    EXPECT_GE(harness().host().countOf("showAdStirAds"), 1u);
 }
 
 TEST_F(FooterTest, ASavedDebtAboveTheStartIsResetAndTheMoneyWithIt) {

@@ -58,7 +58,9 @@ TEST_F(ShopSellingTest, ASweetSellsAfterItsTimeAndTheMoneyRises) {
 TEST_F(ShopSellingTest, SellingGoesOnWhileTheWindowIsHidden) {
     ScreenHarness& game = launchGame();
     addSweets(SWEET, 2);
-    shop().hide();
+    ASSERT_TRUE(game.tap(ScreenHarness::findVisibleByImage("1_Main/btn_recipe.png")));
+    ASSERT_EQ(scene().getCurrentMenu(), GameScene::MENU_KITCHEN);
+    ASSERT_FALSE(shop().isShown());
     const int moneyBefore = scene().getMoney();
     game.runSeconds(60.0);
     EXPECT_EQ(onSale(), 0);
