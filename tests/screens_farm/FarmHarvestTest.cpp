@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <numeric>
 #include <vector>
@@ -19,6 +21,10 @@ struct FirstCase {
     int area;
     std::map<int, int> gains;  // ingredient ID → units
 };
+
+std::ostream& operator<<(std::ostream& out, const FirstCase& c) {
+    return out << c.name;
+}
 
 class FirstHarvest : public FarmTest, public ::testing::WithParamInterface<FirstCase> {};
 
@@ -60,6 +66,10 @@ struct RandomCase {
     int matID;            // every draw picks this ingredient
     int unitsPerDraw;     // with the units' random number 4 where the ingredient has one
 };
+
+std::ostream& operator<<(std::ostream& out, const RandomCase& c) {
+    return out << c.name;
+}
 
 class LaterHarvest : public FarmTest, public ::testing::WithParamInterface<RandomCase> {};
 
@@ -219,6 +229,10 @@ struct DragCase {
     float dy;
     bool harvests;
 };
+
+std::ostream& operator<<(std::ostream& out, const DragCase& c) {
+    return out << c.name;
+}
 
 class DragThreshold : public FarmTest, public ::testing::WithParamInterface<DragCase> {};
 

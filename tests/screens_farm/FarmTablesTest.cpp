@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <set>
 #include <vector>
 
@@ -15,6 +17,10 @@ struct GrowCase {
     int plot;
     float seconds;
 };
+
+std::ostream& operator<<(std::ostream& out, const GrowCase& c) {
+    return out << "area " << c.area << " level " << c.level << " plot " << c.plot;
+}
 
 class GrowTime : public ::testing::TestWithParam<GrowCase> {};
 
@@ -41,6 +47,10 @@ struct DrawCase {
     int least;
     int most;
 };
+
+std::ostream& operator<<(std::ostream& out, const DrawCase& c) {
+    return out << "area " << c.area << " level " << c.level;
+}
 
 class DrawCount : public ::testing::TestWithParam<DrawCase> {};
 
@@ -77,6 +87,10 @@ struct UnitsCase {
     uint32_t random;
     int units;
 };
+
+std::ostream& operator<<(std::ostream& out, const UnitsCase& c) {
+    return out << "area " << c.area << " ingredient " << c.matID << " random " << c.random;
+}
 
 class UnitsPerDraw : public ::testing::TestWithParam<UnitsCase> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "FarmTest.h"
 #include "engine/core/ScrollView.h"
 #include "engine/render/LabelAtlas.h"
@@ -99,6 +101,10 @@ struct GridCase {
     float content;    // its content height
     bool lowerArrow;  // at the top of the list
 };
+
+std::ostream& operator<<(std::ostream& out, const GridCase& c) {
+    return out << c.name;
+}
 
 class Grid : public InventoryList, public ::testing::WithParamInterface<GridCase> {};
 
