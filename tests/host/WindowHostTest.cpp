@@ -89,6 +89,7 @@ class WindowHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::string pattern =
             (std::filesystem::temp_directory_path() / "pastelia-window-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -119,10 +120,11 @@ protected:
         }
         SDL_PushEvent(&e);
     }
-    static void pushKey(SDL_Keycode key) {
+    static void pushKey(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = key;
+        e.key.keysym.mod = modifiers;
         SDL_PushEvent(&e);
     }
     static void pushWindow(SDL_Window* window, Uint8 what) {
@@ -157,7 +159,10 @@ TEST_F(WindowHostTest, MouseKeysAndWindowEventsReachTheApplication) {
     pushKey(SDLK_ESCAPE);
     pushWindow(window.window(), SDL_WINDOWEVENT_MINIMIZED);
     pushWindow(window.window(), SDL_WINDOWEVENT_RESTORED);
+    pushKey(SDLK_RETURN, KMOD_LALT);
     EXPECT_EQ(window.run(), 0);
+    EXPECT_NE(SDL_GetWindowFlags(window.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u)
+        << "Alt+Enter toggles fullscreen";
 
     EXPECT_THAT(heard.touches, ElementsAre("began", "moved", "ended"));
     ASSERT_EQ(heard.points.size(), 3u);
