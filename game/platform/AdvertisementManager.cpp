@@ -278,17 +278,24 @@ void AdvertisementManager::showInterstitial(bool /*flag*/, int /*number*/) {
     }
 }
 
-void AdvertisementManager::setInterstitialRatio(const std::string& url) {
+void AdvertisementManager::get(const std::string& url, const std::string& tag,
+                               std::function<void(const engine::HttpResponse&)> onResponse) {
     engine::HttpRequest request;
     request.url = url;
-    request.tag = "InterstitialRatio";
-    std::weak_ptr<int> alive = aliveToken();
-    request.callback = [this, alive](const engine::HttpResponse& response) {
+    request.tag = tag;
+    std::weak_ptr<int> alive = myAliveToken;
+    request.callback = [alive,
+                        onResponse = std::move(onResponse)](const engine::HttpResponse& response) {
         if (!alive.expired()) {
-            onInterstitialRatio(response);
+            onResponse(response);
         }
     };
     engine::HttpClient::getInstance().send(std::move(request));
+}
+
+void AdvertisementManager::setInterstitialRatio(const std::string& url) {
+    get(url, "InterstitialRatio",
+        [this](const engine::HttpResponse& response) { onInterstitialRatio(response); });
 }
 
 void AdvertisementManager::onInterstitialRatio(const engine::HttpResponse& response) {
@@ -322,16 +329,8 @@ void AdvertisementManager::setHouseAds(const std::string& imageUrl, const std::s
         return;
     }
     if (!myHouseDownloading) {
-        engine::HttpRequest request;
-        request.url = imageFetchUrl(imageUrl);
-        request.tag = "HOUSEADS";
-        std::weak_ptr<int> alive = aliveToken();
-        request.callback = [this, alive](const engine::HttpResponse& response) {
-            if (!alive.expired()) {
-                onHouseAdsDownloaded(response);
-            }
-        };
-        engine::HttpClient::getInstance().send(std::move(request));
+        get(imageFetchUrl(imageUrl), "HOUSEADS",
+            [this](const engine::HttpResponse& response) { onHouseAdsDownloaded(response); });
         myHouseDownloading = true;
     }
     engine::UserDefault& settings = store();
@@ -396,12 +395,7 @@ void AdvertisementManager::loadHouseAds() {
     myHouseMenu->addChild(myHouseItem.get());
 
     engine::MenuItem* close =
-        engine::MenuItem::create([this](engine::Ref*) { houseAdsCloseClicked(); });
-    engine::Sprite* closeImage = engine::Sprite::create("Ads/btn_close_off.png");
-    closeImage->setAnchorPoint(engine::Vec2::ZERO);
-    close->setContentSize(closeImage->getContentSize());
-    close->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-    close->addChild(closeImage);
+        makeImageItem("Ads/btn_close_off.png", [this](engine::Ref*) { houseAdsCloseClicked(); });
     close->setPosition(
         centre + engine::Vec2(imageSize.width * scale / 2 + 5, imageSize.height * scale / 2 + 5));
     myHouseMenu->addChild(close, 10);
@@ -456,16 +450,8 @@ void AdvertisementManager::setIconAds(int index, const std::string& imageUrl,
         return;
     }
     myIconLinks[static_cast<size_t>(index)] = link;
-    engine::HttpRequest request;
-    request.url = imageFetchUrl(imageUrl);
-    request.tag = std::to_string(index);
-    std::weak_ptr<int> alive = aliveToken();
-    request.callback = [this, alive, index](const engine::HttpResponse& response) {
-        if (!alive.expired()) {
-            onIconDownloaded(index, response);
-        }
-    };
-    engine::HttpClient::getInstance().send(std::move(request));
+    get(imageFetchUrl(imageUrl), std::to_string(index),
+        [this, index](const engine::HttpResponse& response) { onIconDownloaded(index, response); });
 }
 
 void AdvertisementManager::onIconDownloaded(int index, const engine::HttpResponse& response) {

@@ -8,6 +8,7 @@
 // dialog ads use the calendar clock. `getInstance()` is the one constructed last.
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -117,7 +118,9 @@ private:
     void onIconDownloaded(int index, const engine::HttpResponse& response);
     void onInterstitialRatio(const engine::HttpResponse& response);
     void closeHouseAds();
-    std::weak_ptr<int> aliveToken() const { return myAliveToken; }
+    // A GET whose answer reaches `onResponse` only if this manager still exists by then.
+    void get(const std::string& url, const std::string& tag,
+             std::function<void(const engine::HttpResponse&)> onResponse);
 
     // Interstitials.
     int myNendWeight = 50;
