@@ -2,11 +2,14 @@
 // products, the recipe status count, the full window and the no-method message.
 
 #include <deque>
+#include <fstream>
 
 #include "KitchenScreenTest.h"
 #include "engine/base/Clock.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "frame/LocalizedString.h"
+#include "kitchen/KitchenShare.h"
 
 namespace {
 
@@ -282,6 +285,45 @@ TEST_F(CookingTest, SharingAResultSavesAHalfSizeScreenshotAndSharesItHalfASecond
 TEST(ScreenshotNameTest, OnlyPngAndJpgNamesAreWritten) {
     EXPECT_FALSE(KitchenMenu::saveScreenshot("shot.bmp", nullptr));
     EXPECT_FALSE(KitchenMenu::saveScreenshot("shotpng", nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+struct ShareTextCase {
+    const char* myLanguage;
+    const char* myFragment;  // of the language's sentence around the sweet's name
+};
+
+class ShareTextTest : public KitchenScreenTest,
+                      public ::testing::WithParamInterface<ShareTextCase> {};
+
+TEST_P(ShareTextTest, TheSweetsNameTakesThePlaceOfTheMark) {
+    startGame(GetParam().myLanguage);
+    const std::string name = sweets().getName(1);
+    ASSERT_FALSE(name.empty());
+    const std::string text = KitchenShare::shareText(name);
+    EXPECT_EQ(text.rfind(name, 0), 0u) << text;
+    EXPECT_EQ(text.find("#nnn#"), std::string::npos) << text;
+    EXPECT_NE(text.find(GetParam().myFragment), std::string::npos) << text;
+    EXPECT_NE(text.find(LocalizedString("APP_NAME")), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShareTextTest,
+                         ::testing::Values(ShareTextCase{"ja", "ができました"},
+                                           ShareTextCase{"zh_TW", "完成！西餅店的重建計劃"},
+                                           ShareTextCase{"zh_CN", "完成！西饼店的重建计划"},
+                                           ShareTextCase{"en", "is ready"}));
+
+TEST_F(KitchenScreenTest, AJpgNameWritesAJpegScreenshot) {
+    startGame();
+    openKitchen();
+    ASSERT_TRUE(KitchenMenu::saveScreenshot("result.jpg", &kitchen()));
+    std::ifstream file(harness().folder() + "/result.jpg", std::ios::binary);
+    char magic[3] = {};
+    file.read(magic, sizeof magic);
+    EXPECT_EQ(std::string(magic, 3), std::string("\xFF\xD8\xFF", 3));
 }
 
 }  // namespace

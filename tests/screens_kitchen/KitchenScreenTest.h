@@ -15,6 +15,7 @@
 
 #include "engine/render/MenuItemImage.h"
 #include "frame/Language.h"
+#include "frame/StringTable.h"
 #include "kitchen/CookMethodMenu.h"
 #include "kitchen/CookResultLayer.h"
 #include "kitchen/IngredientsList.h"
@@ -41,6 +42,9 @@ protected:
     screens::ScreenHarness& startGame(const std::string& language = "ja", int width = 640,
                                       int height = 1136) {
         prepare(language, width, height);
+        // The string table is process-wide and read once; a test in another language than
+        // the one before must read its own.
+        StringTable::getInstance().clear();
         screens::ScreenHarness::data().saveData("KEY_TUTORIAL_FLAG_10", 1);
         screens::ScreenHarness::data().saveData("KEY_TUTORIAL_FLAG_14", 1);
         return launchGame();
