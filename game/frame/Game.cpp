@@ -119,7 +119,7 @@ void Game::initAdvertising() {
     myLogin = ApplicationLogin::create();
     myLogin->init(myAdManager.get());
     myLogin->login();
-    // The leaderboard wrapper of the original design only set up the host's leaderboard.
+    // The game keeps no leaderboard of its own: it only sets up the host's.
     bridge->initLeaderboard(BuildSettings::LEADERBOARD_ID, 1);
 
     if (Language::isJapanese()) {
