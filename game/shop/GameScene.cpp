@@ -6,11 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
-#include "engine/core/Menu.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Label.h"
-#include "engine/render/MenuItemImage.h"
-#include "engine/render/MenuItemSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "frame/AudioManager.h"
@@ -27,6 +23,8 @@
 #include "platform/CommonFunction.h"
 #include "shop/Combination.h"
 #include "shop/DessertManager.h"
+#include "shop/MainFooter.h"
+#include "shop/ShopFullAlert.h"
 #include "shop/ShopMenu.h"
 #include "town/FarmMenu.h"
 #include "town/StoreManager.h"
@@ -39,10 +37,7 @@ constexpr const char* CLICK_SOUND = "sounds/S081-1308.mp3";
 constexpr const char* MAIN_MUSIC = "sounds/450-05.mp3";
 constexpr const char* STREET_MUSIC = "sounds/SC-7405.mp3";
 
-constexpr int FOOTER_Z = Util::LAYER_UI + 2000;
-constexpr int FOOTER_MENU_Z = Util::LAYER_UI + 2002;
 constexpr int ALERT_Z = 7000;
-constexpr float FOOTER_Y = 160.0f;
 
 std::string numbered(const char* key, int n) {
     return std::string(key) + "_" + std::to_string(n);
@@ -62,19 +57,6 @@ int screenZOrder(int number) {
             return Util::LAYER_UI + 1200;
         default:
             return Util::LAYER_UI + 1000;  // the kitchen
-    }
-}
-
-const char* alertText() {
-    switch (Language::getLanguageType()) {
-        case Language::TRADITIONAL_CHINESE:
-            return "店鋪地方不足。去金物屋(五金店)購入部件的話，可以提高存放的數量。";
-        case Language::SIMPLIFIED_CHINESE:
-            return "店铺地方不足。去金物屋(五金店)购入部件的话，可以提高存放的数量。";
-        default:
-            return "店頭のスペースが足りません。\n金物屋でアイテムを購入すれば、\nよりたくさん置け"
-                   "る"
-                   "ようになります。 ";
     }
 }
 
@@ -252,69 +234,14 @@ std::vector<MainMenu*> GameScene::allScreens() const {
     return screens;
 }
 
-std::string GameScene::localizedImage(const std::string& path) const {
-    const std::string suffix = myGame ? myGame->getLanguageSuffix() : std::string();
-    const size_t dot = path.rfind(".png");
-    if (suffix.empty() || dot == std::string::npos) {
-        return path;
-    }
-    return path.substr(0, dot) + suffix + path.substr(dot);
-}
-
 void GameScene::buildFooter() {
-    const float centreX = Util::POINT_CENTER.x;
-    myFooter = engine::Sprite::create("1_Main/obj_footer.png");
-    myFooter->setPosition(engine::Vec2(centreX, FOOTER_Y));
-    addChild(myFooter, FOOTER_Z);
-
-    struct FooterButton {
-        const char* image;
-        float dx;
-        int number;
-    };
-    const FooterButton buttons[] = {
-        {"1_Main/btn_sweets.png", -230.0f, MENU_SHOP},
-        {"1_Main/btn_recipe.png", -110.0f, MENU_KITCHEN},
-        {"1_Main/btn_foodstuff.png", 0.0f, MENU_FARM},
-        {"1_Main/btn_town.png", 110.0f, MENU_STREET},
-        {"1_Main/btn_myoffice.png", 230.0f, MENU_OFFICE},
-    };
-    myFooterMenu = engine::Menu::create();
-    for (const FooterButton& button : buttons) {
-        const std::string image = localizedImage(button.image);
-        const int number = button.number;
-        engine::MenuItemImage* item = engine::MenuItemImage::create(
-            image, image, [this, number](engine::Ref*) { footerCallback(number); });
-        item->setPosition(engine::Vec2(centreX + button.dx, FOOTER_Y));
-        item->setTag(number);
-        myFooterMenu->addChild(item);
-    }
-    addChild(myFooterMenu, FOOTER_MENU_Z);
+    myFooter = MainFooter::addTo(this, [this](int number) { footerCallback(number); });
 }
 
 void GameScene::buildAlert() {
-    myAlertDialog = engine::Sprite::create(localizedImage("1_Main/frame_dialog.png"));
-    myAlertDialog->setPosition(engine::Vec2(
-        Util::POINT_CENTER.x, engine::Director::getInstance().getVisibleSize().height / 2));
-    myAlertDialog->setVisible(false);
+    myAlertDialog =
+        ShopFullAlert::create([this](engine::Ref* sender) { alertOkBtnCallback(sender); });
     addChild(myAlertDialog, ALERT_Z);
-    const engine::Size dialog = myAlertDialog->getContentSize();
-
-    engine::MenuItemSprite* ok =
-        engine::MenuItemSprite::create(engine::Sprite::create("2_Recipe/btn_ok.png"),
-                                       engine::Sprite::create("2_Recipe/btn_ok.png"),
-                                       [this](engine::Ref* sender) { alertOkBtnCallback(sender); });
-    ok->setPosition(engine::Vec2(dialog.width / 2, ok->getContentSize().height / 2 + 5));
-    myAlertMenu = engine::Menu::create(ok);
-    myAlertDialog->addChild(myAlertMenu);
-
-    const std::string font = myGame ? myGame->getFontName() : std::string("fonts/japanese.ttc");
-    myAlertLabel = engine::Label::createWithTTF(
-        alertText(), font, 26.0f, engine::Size(dialog.width - 60, dialog.height - 50),
-        engine::TextHAlignment::LEFT, engine::TextVAlignment::CENTER);
-    myAlertLabel->setColor(engine::Color3B::BLACK);
-    myAlertLabel->setPosition(engine::Vec2(dialog.width / 2, dialog.height / 2));
-    myAlertDialog->addChild(myAlertLabel);
 }
 
 template <class Screen>

@@ -196,13 +196,9 @@ private:
     void updateReturnInterstitial(float dt);
     void updateSharedForSale();
     void updateSaleCountdown(float dt);
-    std::string localizedImage(const std::string& path) const;
 
     engine::Sprite* myFooter = nullptr;
-    engine::Menu* myFooterMenu = nullptr;
     engine::Sprite* myAlertDialog = nullptr;
-    engine::Label* myAlertLabel = nullptr;
-    engine::Menu* myAlertMenu = nullptr;
     float myReturnTimer = 0.0f;  // frame seconds since the return to the foreground
     // Return interstitials shown; the scene lives for the whole process, so this is the
     // process-wide count that allows at most one per run.

@@ -25,22 +25,13 @@
 #include "shop/Dessert.h"
 #include "shop/DessertManager.h"
 #include "shop/GameScene.h"
+#include "shop/LocalizedImageName.h"
 
 namespace {
 
 constexpr const char* CLICK_SOUND = "sounds/S081-1308.mp3";
 constexpr float SOLD_STEP_SECONDS = 0.3f;
 constexpr float SOLD_FADE_SECONDS = 0.6f;
-
-std::string localized(const std::string& path) {
-    const Game* game = Game::getInstance();
-    const std::string suffix = game ? game->getLanguageSuffix() : std::string();
-    const size_t dot = path.rfind(".png");
-    if (suffix.empty() || dot == std::string::npos) {
-        return path;
-    }
-    return path.substr(0, dot) + suffix + path.substr(dot);
-}
 
 bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() &&
@@ -87,7 +78,7 @@ void ShopMenu::initGUI() {
     addChild(roof, 200);
     const float roofBottom = roof->getPosition().y - roof->getContentSize().height;
 
-    myMoneyPanel = engine::Sprite::create(localized(
+    myMoneyPanel = engine::Sprite::create(LocalizedImageName::of(
         shortScreen ? "1_Main/obj_possession_amount_4s.png" : "1_Main/obj_possession_amount.png"));
     const engine::Size panel = myMoneyPanel->getContentSize();
     if (shortScreen) {
@@ -108,9 +99,9 @@ void ShopMenu::initGUI() {
 
     const engine::Vec2 panelPosition = myMoneyPanel->getPosition();
     const float panelRight = panelPosition.x + panel.width / 2;
-    const std::string sales = localized("1_Main/btn_sales_confirmation.png");
-    const std::string voices = localized("1_Main/btn_townmemo.png");
-    const std::string share = localized("1_Main/btn_top_share.png");
+    const std::string sales = LocalizedImageName::of("1_Main/btn_sales_confirmation.png");
+    const std::string voices = LocalizedImageName::of("1_Main/btn_townmemo.png");
+    const std::string share = LocalizedImageName::of("1_Main/btn_top_share.png");
     mySalesButton = engine::MenuItemImage::create(
         sales, sales, [this](engine::Ref* sender) { saleBtnCallBack(sender); });
     mySalesButton->setPosition(engine::Vec2(panelRight + 50.0f, panelPosition.y));

@@ -1,0 +1,55 @@
+#include "shop/MainFooter.h"
+
+#include <string>
+
+#include "engine/core/Menu.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/Sprite.h"
+#include "frame/Util.h"
+#include "shop/GameScene.h"
+#include "shop/LocalizedImageName.h"
+
+namespace {
+
+constexpr int FOOTER_Z = Util::LAYER_UI + 2000;
+constexpr int FOOTER_MENU_Z = Util::LAYER_UI + 2002;
+
+struct FooterButton {
+    const char* image;
+    float dx;  // from the centre
+    int number;
+};
+
+constexpr FooterButton BUTTONS[] = {
+    {"1_Main/btn_sweets.png", -230.0f, GameScene::MENU_SHOP},
+    {"1_Main/btn_recipe.png", -110.0f, GameScene::MENU_KITCHEN},
+    {"1_Main/btn_foodstuff.png", 0.0f, GameScene::MENU_FARM},
+    {"1_Main/btn_town.png", 110.0f, GameScene::MENU_STREET},
+    {"1_Main/btn_myoffice.png", 230.0f, GameScene::MENU_OFFICE},
+};
+
+}  // namespace
+
+engine::Sprite* MainFooter::addTo(engine::Node* parent, const std::function<void(int)>& onPress) {
+    const float centreX = Util::POINT_CENTER.x;
+    engine::Sprite* footer = engine::Sprite::create("1_Main/obj_footer.png");
+    footer->setPosition(engine::Vec2(centreX, Y));
+    parent->addChild(footer, FOOTER_Z);
+
+    engine::Menu* menu = engine::Menu::create();
+    for (const FooterButton& button : BUTTONS) {
+        const std::string image = LocalizedImageName::of(button.image);
+        const int number = button.number;
+        engine::MenuItemImage* item =
+            engine::MenuItemImage::create(image, image, [onPress, number](engine::Ref*) {
+                if (onPress) {
+                    onPress(number);
+                }
+            });
+        item->setPosition(engine::Vec2(centreX + button.dx, Y));
+        item->setTag(number);
+        menu->addChild(item);
+    }
+    parent->addChild(menu, FOOTER_MENU_Z);
+    return footer;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The main scene's footer: its image and the five buttons (sweets, recipe, foodstuff, town,
+// office), each tagged with the screen number it opens and reporting that number.
+
+#include <functional>
+
+namespace engine {
+class Menu;
+class Node;
+class Sprite;
+}  // namespace engine
+
+class MainFooter {
+public:
+    static constexpr float Y = 160.0f;
+
+    // Adds the footer image and its button menu to `parent` at their z-orders; returns the
+    // footer image. `onPress` gets the pressed button's screen number.
+    static engine::Sprite* addTo(engine::Node* parent, const std::function<void(int)>& onPress);
+};
