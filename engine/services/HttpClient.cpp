@@ -2,8 +2,6 @@
 
 #include <curl/curl.h>
 
-#include <atomic>
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
