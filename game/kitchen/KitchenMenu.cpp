@@ -455,7 +455,7 @@ void KitchenMenu::showCombineResult(int result) {
     } else {
         desserts->addToStore(result);
     }
-    updateRecipeStatus(result, firstMaking);
+    updateRecipeStatus(result);
 
     if (!side) {
         return;
@@ -475,7 +475,7 @@ void KitchenMenu::showCombineResult(int result) {
     }
 }
 
-void KitchenMenu::updateRecipeStatus(int sweetID, bool /*firstMaking*/) {
+void KitchenMenu::updateRecipeStatus(int sweetID) {
     GameScene* scene = mainScene();
     DataManager* data = DataManager::getInstance();
     const std::string statusKey = numbered("KEY_RECIPE_STATUS", sweetID);

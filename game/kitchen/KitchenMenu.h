@@ -130,7 +130,8 @@ private:
     void createSweetCreationList();
     void removeSweetCreationList();
     void dismissResult(bool mayRate);
-    void updateRecipeStatus(int sweetID, bool firstMaking);
+    // Counts a sweet not made before (while the count is at most 3) and marks it made.
+    void updateRecipeStatus(int sweetID);
     void showNoMethodMessage();
 
     // Children (retained through the tree).
