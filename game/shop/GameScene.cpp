@@ -192,8 +192,9 @@ void GameScene::initScene() {
     frames.addSpriteFramesWithFile("4_foodstuff/mat1-hd.plist");
     frames.addSpriteFramesWithFile("4_foodstuff/mat2-hd.plist");
 
-    myOpeningState = DataManager::getInstance()->loadData("KEY_OPENING_FLAG", 0) != 0 ? 2 : 0;
-    // The opening is not built yet: every run starts as after it.
+    // The opening is not built yet: every run starts as after it (state 2), without marking
+    // it seen, so the first run shows it once it exists.
+    myOpeningState = 2;
     loadGameAfterOpening();
 
     engine::EventListenerKeyboard* keys = engine::EventListenerKeyboard::create();
@@ -606,13 +607,16 @@ int GameScene::getVisitStoreTime() const {
 }
 
 void GameScene::showTutorial(int step) {
-    // The tutorials are not built yet: each ends as soon as it starts, for this run only.
+    // The tutorials are not built yet: each ends as soon as it starts, for this run only, so
+    // `myTutorialShowing` is already false when this returns. Screens that lock themselves
+    // for a tutorial are unlocked here (the kitchen and the sweets list check the flag).
+    constexpr int SHOP_TUTORIAL = 1;
+    constexpr int FARM_TUTORIAL = 8;
     myTutorialStep = step;
     myTutorialShowing = false;
-    if (step == 1 && myShopMenu) {
+    if (step == SHOP_TUTORIAL && myShopMenu) {
         myShopMenu->endTutorial();
-    }
-    if (step == 8 && myFarmMenu) {
+    } else if (step == FARM_TUTORIAL && myFarmMenu) {
         myFarmMenu->myTutorialFlag = false;
     }
 }

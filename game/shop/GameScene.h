@@ -21,8 +21,6 @@
 #include "engine/core/Layer.h"
 
 namespace engine {
-class Label;
-class Menu;
 class Scene;
 class Sprite;
 }  // namespace engine
