@@ -27,28 +27,6 @@ struct Scheduler::Timer {
     bool dead = false;
 };
 
-namespace {
-
-// Keeps a target alive while its callback runs, so that a node may remove itself.
-class TargetGuard {
-public:
-    explicit TargetGuard(Ref* target) : myTarget(target) {
-        if (myTarget)
-            myTarget->retain();
-    }
-    ~TargetGuard() {
-        if (myTarget)
-            myTarget->release();
-    }
-    TargetGuard(const TargetGuard&) = delete;
-    TargetGuard& operator=(const TargetGuard&) = delete;
-
-private:
-    Ref* myTarget;
-};
-
-}  // namespace
-
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
@@ -185,7 +163,7 @@ void Scheduler::update(float dt) {
         UpdateEntry* entry = myUpdates[i].get();
         if (entry->dead || isHeld(entry->target, entry->target))
             continue;
-        TargetGuard guard(entry->target);
+        Ptr<Ref> keep(entry->target);  // a node may remove itself in its update
         entry->target->update(dt);
     }
     const size_t timerCount = myTimers.size();
@@ -208,7 +186,7 @@ void Scheduler::update(float dt) {
         }
         // The callback may unschedule or replace this very timer: call a copy.
         Callback callback = timer->callback;
-        TargetGuard guard(timer->target);
+        Ptr<Ref> keep(timer->target);  // the callback may release its own target
         callback(since);
     }
     --myWalkDepth;
