@@ -135,6 +135,19 @@ TEST_F(FooterTest, TheMainMusicIsNotRestartedBetweenScreensOutsideTheStreet) {
     EXPECT_EQ(ScreenHarness::countPlayed("playMusic", "sounds/450-05.mp3"), plays);
 }
 
+TEST_F(FooterTest, LeavingTheStreetBringsTheMainMusicBack) {
+    ScreenHarness& game = launchGame();
+    (void)game;
+    // As if the street were shown (its screen is not in the game yet).
+    scene().myCurrentMenu = GameScene::MENU_STREET;
+    const size_t plays = ScreenHarness::countPlayed("playMusic", "sounds/450-05.mp3");
+    const size_t stops = ScreenHarness::countPlayed("stopAllEffects", "");
+    scene().showMenu(GameScene::MENU_FARM);
+    EXPECT_EQ(ScreenHarness::countPlayed("playMusic", "sounds/450-05.mp3"), plays + 1);
+    EXPECT_EQ(ScreenHarness::countPlayed("stopAllEffects", ""), stops + 1);
+    EXPECT_TRUE(ScreenHarness::audio()->isMusicPlaying());
+}
+
 TEST_F(FooterTest, TheFarmShowsTheWebViewAdOnlyWithANetwork) {
     ScreenHarness& game = launchGame();
     game.host().myNetworkAvailable = false;
