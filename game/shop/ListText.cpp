@@ -1,7 +1,6 @@
 #include "shop/ListText.h"
 
-#include <cctype>
-#include <climits>
+#include "frame/CatalogReader.h"
 
 std::vector<std::string> ListText::split(const std::string& text) {
     std::vector<std::string> pieces;
@@ -19,34 +18,7 @@ std::vector<std::string> ListText::split(const std::string& text) {
     return pieces;
 }
 
-int ListText::toInt(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) {
-            value = static_cast<long long>(INT_MAX) + 1;
-        }
-    }
-    if (negative) {
-        value = -value;
-    }
-    if (value > INT_MAX) {
-        return INT_MAX;
-    }
-    if (value < INT_MIN) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
-}
+int ListText::toInt(const std::string& text) { return CatalogReader::parseInt(text); }
 
 std::string ListText::join(const std::vector<int>& values) {
     std::string text;
