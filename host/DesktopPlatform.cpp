@@ -69,10 +69,37 @@ DesktopPlatform::DesktopPlatform(const Options& options)
     myApplicationLanguage = Language::getLanguageCode();
     myTablet = options.tablet;
     myNetworkAvailable = true;
+    if (myOverlaysShown) {
+        myFrameHook = engine::Director::getInstance().addFrameHook(
+            engine::FramePhase::BeginFrame, [this] {
+                engine::Scene* running = engine::Director::getInstance().getRunningScene();
+                if (myOpenDialog && running && (!myOverlay || myOverlay->getScene() != running)) {
+                    attachOverlay();
+                }
+            });
+    }
 }
 
 DesktopPlatform::~DesktopPlatform() {
+    if (myFrameHook >= 0) {
+        engine::Director::getInstance().removeFrameHook(myFrameHook);
+    }
     removeOverlay();
+}
+
+void DesktopPlatform::attachOverlay() {
+    removeOverlay();
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    if (!myOverlaysShown || !scene || !myOpenDialog) {
+        return;
+    }
+    const Dialog& dialog = *myOpenDialog;
+    myOverlay = DesktopPlatformOverlay::create(dialog.title, dialog.message, dialog.cancelLabel,
+                                               dialog.okLabel,
+                                               [this](bool ok) { answerDialog(ok); });
+    if (myOverlay) {
+        scene->addChild(myOverlay.get(), DesktopPlatformOverlay::Z_ORDER);
+    }
 }
 
 void DesktopPlatform::removeOverlay() {
@@ -150,16 +177,7 @@ void DesktopPlatform::openUrl(const std::string& url, bool flag) {
 void DesktopPlatform::show(const Dialog& dialog) {
     myShownDialogs.push_back(dialog);
     myOpenDialog = dialog;
-    removeOverlay();
-    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-    if (myOverlaysShown && scene) {
-        myOverlay =
-            DesktopPlatformOverlay::create(dialog.title, dialog.message, dialog.cancelLabel,
-                                           dialog.okLabel, [this](bool ok) { answerDialog(ok); });
-        if (myOverlay) {
-            scene->addChild(myOverlay.get(), DesktopPlatformOverlay::Z_ORDER);
-        }
-    }
+    attachOverlay();
     engine::Log::info("DesktopPlatform: dialog \"%s\" \"%s\"", dialog.title.c_str(),
                       dialog.message.c_str());
 }

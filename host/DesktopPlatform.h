@@ -78,8 +78,12 @@ private:
     std::string resolveShareImage() const;
 
     void removeOverlay();
+    // Draws the open dialog over the running scene; a dialog asked for while one scene
+    // replaces another (the start-up promotion during the splash) follows into the new scene.
+    void attachOverlay();
 
     bool myBrowserAllowed = true;
+    int myFrameHook = -1;
     bool myOverlaysShown = false;  // the window draws dialogs; headless runs only record them
     engine::Ptr<DesktopPlatformOverlay> myOverlay;
     std::function<void()> myQuitHandler;

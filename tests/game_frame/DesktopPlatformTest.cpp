@@ -191,6 +191,25 @@ TEST_F(DesktopPlatformWindowTest, TheExitQuestionIsAModalOverlayWhoseYesQuits) {
     EXPECT_TRUE(underneathTouched);
 }
 
+TEST_F(DesktopPlatformWindowTest, ADialogShownBeforeASceneChangeFollowsIntoTheNewScene) {
+    host::DesktopPlatform platform(myOptions);
+    platform.showDialogAds("Lumoria Tech.", "MSG_FB", "CANCEL_TEXT", "TXT_OK", "x.test");
+    ASSERT_NE(overlay(), nullptr);
+
+    engine::Ptr<engine::Scene> next = engine::Scene::create();
+    engine::Director::getInstance().replaceScene(next.get());
+    engine::Director::getInstance().tick(1.0f / 60);
+    engine::Director::getInstance().tick(1.0f / 60);
+    myScene = next;
+
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_EQ(overlay()->getMessage(), "MSG_FB");
+    tap(engine::Vec2(320 - 120, 480 - 180 + 60));  // "Cancel"
+    EXPECT_FALSE(platform.openDialog().has_value());
+    engine::Director::getInstance().tick(1.0f / 60);
+    EXPECT_EQ(overlay(), nullptr);
+}
+
 TEST_F(DesktopPlatformWindowTest, AnAlertHasOneButton) {
     host::DesktopPlatform platform(myOptions);
     platform.showAlertDialog("The shop window is full", "OK");
