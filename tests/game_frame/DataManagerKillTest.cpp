@@ -5,10 +5,8 @@
 // The child is this test program started afresh (not a fork of it: the test process may run
 // HTTP worker threads by then, and a forked child of a threaded process must not allocate).
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,11 +14,10 @@
 #include <cstdlib>
 #include <random>
 
+#include "support/ChildProcess.h"
 #include "FrameTestSupport.h"
 #include "engine/services/UserDefault.h"
 #include "frame/DataManager.h"
-
-extern char** environ;
 
 namespace {
 
@@ -42,25 +39,7 @@ TEST(DataManagerKillChild, SavesUntilKilled) {
 }
 
 pid_t startSavingChild(const std::string& folder) {
-    std::string program = "/proc/self/exe";
-    std::string filter = "--gtest_filter=DataManagerKillChild.SavesUntilKilled";
-    char* argv[] = {program.data(), filter.data(), nullptr};
-    std::vector<std::string> environment = {std::string(CHILD_FOLDER_VARIABLE) + "=" + folder};
-    for (char** entry = environ; *entry; ++entry) {
-        environment.emplace_back(*entry);
-    }
-    std::vector<char*> envp;
-    for (std::string& entry : environment) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = -1;
-    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return failed ? -1 : child;
+    return testsupport::startTestChild("DataManagerKillChild.SavesUntilKilled", CHILD_FOLDER_VARIABLE, folder);
 }
 
 TEST(DataManagerKillTest, AKilledProcessLeavesEveryValueWithAMatchingSignature) {

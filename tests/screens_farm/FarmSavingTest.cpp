@@ -1,9 +1,7 @@
 // The farm's state across the background event, restarts and a kill of the process.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,9 +10,8 @@
 #include <fstream>
 #include <thread>
 
+#include "support/ChildProcess.h"
 #include "FarmTest.h"
-
-extern char** environ;
 
 namespace farmtest {
 namespace {
@@ -103,25 +100,7 @@ TEST(FarmKillChild, HarvestsAndWaits) {
 }
 
 pid_t startChild(const std::string& folder) {
-    std::string program = "/proc/self/exe";
-    std::string filter = "--gtest_filter=FarmKillChild.HarvestsAndWaits";
-    char* argv[] = {program.data(), filter.data(), nullptr};
-    std::vector<std::string> environment = {std::string(KILL_FOLDER_VARIABLE) + "=" + folder};
-    for (char** entry = environ; *entry; ++entry) {
-        environment.emplace_back(*entry);
-    }
-    std::vector<char*> envp;
-    for (std::string& entry : environment) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = -1;
-    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return failed ? -1 : child;
+    return testsupport::startTestChild("FarmKillChild.HarvestsAndWaits", KILL_FOLDER_VARIABLE, folder);
 }
 
 // kill -9 right after a harvest: the next start has the harvested units and the plot growing.
