@@ -79,17 +79,23 @@ void copySprites(engine::Node* from, engine::Node* into) {
     }
 }
 
-void BM_frame_main_scene(benchmark::State& state) {
-    auto game = startFullShop();
+// Times one frame (update and off-screen render) of whatever scene is running.
+template <class Game>
+void measureFrames(benchmark::State& state, Game& game) {
     auto renderer = engine::SdlRenderer::createOffscreen(kWidth, kHeight);
     renderer->setViewport({0, 0, kWidth, kHeight},
                           engine::Director::getInstance().getVisibleSize());
     engine::Director::getInstance().setRenderer(renderer.get());
     for (auto _ : state) {
-        game->runFrames(1);
+        game.runFrames(1);
         renderOffscreen(*renderer);
     }
     engine::Director::getInstance().setRenderer(nullptr);
+}
+
+void BM_frame_main_scene(benchmark::State& state) {
+    auto game = startFullShop();
+    measureFrames(state, *game);
 }
 BENCHMARK(BM_frame_main_scene)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -99,15 +105,7 @@ void BM_frame_bare(benchmark::State& state) {
     copySprites(screens::ScreenHarness::runningScene(), bare);
     engine::Director::getInstance().replaceScene(bare);
     game->runFrames(1);
-    auto renderer = engine::SdlRenderer::createOffscreen(kWidth, kHeight);
-    renderer->setViewport({0, 0, kWidth, kHeight},
-                          engine::Director::getInstance().getVisibleSize());
-    engine::Director::getInstance().setRenderer(renderer.get());
-    for (auto _ : state) {
-        game->runFrames(1);
-        renderOffscreen(*renderer);
-    }
-    engine::Director::getInstance().setRenderer(nullptr);
+    measureFrames(state, *game);
 }
 BENCHMARK(BM_frame_bare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
