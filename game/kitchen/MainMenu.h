@@ -1,13 +1,15 @@
 #pragma once
 // The base of every full screen the main scene switches between. Contract:
-// - A screen is created once (lazily, by GameScene::showMenu or by the screen that owns it),
-//   added to its parent at (0, 0) and kept for the rest of the run.
+// - A screen is created once (by GameScene, at start or on first use as its entry in
+//   shop/MainScreens says, or by the screen that owns it), added to its parent at (0, 0) and
+//   kept for the rest of the run.
 // - `show()` and `hide()` of a derived screen first call the base's (visibility and
 //   `myShowFlag`), then do their own work.
-// - `update(dt)` is called by the main scene every frame on every existing screen, shown or
-//   not; a screen's per-frame work and its touch handlers check `myShowFlag` and do nothing
-//   while it is false. The engine's scheduler does not drive screens: only the main scene
-//   does, so one frame updates each screen exactly once.
+// - `update(dt)` is called by the main scene once a frame on every existing screen of its
+//   table, shown or not, except that while a tutorial shows only the entries marked to run
+//   during one are updated; a screen's per-frame work and its touch handlers check
+//   `myShowFlag` and do nothing while it is false. The engine's scheduler does not drive
+//   screens: only the main scene does, so one frame updates each screen at most once.
 // - A screen starts hidden: it is invisible until its first `show()`.
 
 #include "engine/core/Layer.h"

@@ -13,7 +13,6 @@
 #include "frame/DataManager.h"
 #include "frame/Game.h"
 #include "frame/Language.h"
-#include "frame/Util.h"
 #include "kitchen/KitchenMenu.h"
 #include "kitchen/MainMenu.h"
 #include "kitchen/MatManager.h"
@@ -26,6 +25,7 @@
 #include "shop/MainFooter.h"
 #include "shop/ShopFullAlert.h"
 #include "shop/ShopMenu.h"
+#include "shop/TutorialOverlay.h"
 #include "town/FarmMenu.h"
 #include "town/StoreManager.h"
 
@@ -34,8 +34,6 @@ namespace {
 GameScene* theInstance = nullptr;
 
 constexpr const char* CLICK_SOUND = "sounds/S081-1308.mp3";
-constexpr const char* MAIN_MUSIC = "sounds/450-05.mp3";
-constexpr const char* STREET_MUSIC = "sounds/SC-7405.mp3";
 
 constexpr int ALERT_Z = 7000;
 
@@ -43,21 +41,10 @@ std::string numbered(const char* key, int n) {
     return std::string(key) + "_" + std::to_string(n);
 }
 
-int screenZOrder(int number) {
-    switch (number) {
-        case GameScene::MENU_SHOP:
-            return Util::LAYER_UI + 1050;
-        case GameScene::MENU_FARM:
-            return Util::LAYER_UI + 1100;
-        case GameScene::MENU_STREET:
-            return Util::LAYER_UI + 1150;
-        case GameScene::MENU_RECIPE:
-            return Util::LAYER_UI + 1001;
-        case GameScene::MENU_OFFICE:
-            return Util::LAYER_UI + 1200;
-        default:
-            return Util::LAYER_UI + 1000;  // the kitchen
-    }
+// The music of the screen of that number; the main music when there is none.
+const char* musicOf(int number) {
+    const MainScreen* entry = MainScreens::find(number);
+    return entry ? entry->music : MainScreens::MAIN_MUSIC;
 }
 
 }  // namespace
@@ -87,7 +74,7 @@ GameScene* GameScene::create() {
     return layer;
 }
 
-GameScene::GameScene() {
+GameScene::GameScene() : myTutorialOverlay(std::make_unique<TutorialOverlay>(*this)) {
     theInstance = this;
 }
 
@@ -95,6 +82,8 @@ GameScene::~GameScene() {
     // The screens and the managers reach the scene while they are torn down (none saves
     // then, but a lookup must not find a half-destroyed scene), so they go first.
     removeAllChildren();
+    myScreens.fill(nullptr);
+    myTutorialOverlay.reset();
     myVoiceManager.reset();
     myStoreManager.reset();
     myDessertManager.reset();
@@ -192,10 +181,7 @@ void GameScene::initScene() {
     frames.addSpriteFramesWithFile("4_foodstuff/mat1-hd.plist");
     frames.addSpriteFramesWithFile("4_foodstuff/mat2-hd.plist");
 
-    // The opening is not built yet: every run starts as after it (state 2), without marking
-    // it seen, so the first run shows it once it exists.
-    myOpeningState = 2;
-    loadGameAfterOpening();
+    myTutorialOverlay->start();
 
     engine::EventListenerKeyboard* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) {
@@ -214,20 +200,20 @@ void GameScene::loadGameAfterOpening() {
     }
     buildFooter();
     buildAlert();
-    screenFor(MENU_SHOP);
-    screenFor(MENU_KITCHEN);
+    for (const MainScreen& entry : MainScreens::all()) {
+        if (entry.createdAtStart) {
+            screenFor(entry.number);
+        }
+    }
     showMenu(MENU_SHOP);
     AudioManager::stopAllSounds();
-    AudioManager::playBGM(MAIN_MUSIC);
+    AudioManager::playBGM(MainScreens::MAIN_MUSIC);
     myGameLoaded = true;
 }
 
 std::vector<MainMenu*> GameScene::allScreens() const {
     std::vector<MainMenu*> screens;
-    for (MainMenu* screen :
-         {static_cast<MainMenu*>(myShopMenu), static_cast<MainMenu*>(myKitchenMenu),
-          static_cast<MainMenu*>(myFarmMenu), myStreetMenu, static_cast<MainMenu*>(myRecipeMenu),
-          myOfficeMenu}) {
+    for (MainMenu* screen : myScreens) {
         if (screen) {
             screens.push_back(screen);
         }
@@ -245,50 +231,44 @@ void GameScene::buildAlert() {
     addChild(myAlertDialog, ALERT_Z);
 }
 
-template <class Screen>
-Screen* GameScene::addScreen(int number) {
-    Screen* screen = Screen::create();
-    if (!screen) {
-        engine::Log::info("showMenu: screen %d could not be built", number);
+MainMenu* GameScene::screenFor(int number) {
+    const MainScreen* entry = MainScreens::find(number);
+    if (!entry) {
+        engine::Log::info("showMenu: no screen number %d in the game", number);
         return nullptr;
     }
-    screen->setPosition(engine::Vec2::ZERO);
-    addChild(screen, screenZOrder(number));
-    return screen;
+    MainMenu*& slot = myScreens[entry->number];
+    if (!slot) {
+        slot = entry->create(*this);
+        if (!slot) {
+            engine::Log::info("showMenu: screen %d could not be built", entry->number);
+            return nullptr;
+        }
+        slot->setPosition(engine::Vec2::ZERO);
+        addChild(slot, entry->zOrder);
+    }
+    return slot;
 }
 
-MainMenu* GameScene::screenFor(int number) {
-    switch (number) {
-        case MENU_SHOP:
-            if (!myShopMenu) {
-                myShopMenu = addScreen<ShopMenu>(number);
-            }
-            return myShopMenu;
-        case MENU_KITCHEN:
-        case MENU_KITCHEN_AFTER_RECIPE:
-        case MENU_KITCHEN_BUTTONS:
-            if (!myKitchenMenu) {
-                myKitchenMenu = addScreen<KitchenMenu>(MENU_KITCHEN);
-            }
-            return myKitchenMenu;
-        case MENU_FARM:
-            if (!myFarmMenu) {
-                myFarmMenu = addScreen<FarmMenu>(number);
-            }
-            return myFarmMenu;
-        case MENU_RECIPE:
-            if (!myRecipeMenu) {
-                myRecipeMenu = addScreen<RecipeMenu>(number);
-            }
-            return myRecipeMenu;
-        case MENU_STREET:
-        case MENU_OFFICE:
-            engine::Log::info("showMenu: screen %d is not in the game yet", number);
-            return nullptr;
-        default:
-            engine::Log::info("showMenu: no screen number %d", number);
-            return nullptr;
-    }
+MainMenu* GameScene::getScreen(int number) const {
+    const MainScreen* entry = MainScreens::find(number);
+    return entry ? myScreens[entry->number] : nullptr;
+}
+
+ShopMenu* GameScene::getShopMenu() const {
+    return static_cast<ShopMenu*>(myShopMenu);
+}
+
+KitchenMenu* GameScene::getKitchenMenu() const {
+    return static_cast<KitchenMenu*>(myKitchenMenu);
+}
+
+RecipeMenu* GameScene::getRecipeMenu() const {
+    return static_cast<RecipeMenu*>(myRecipeMenu);
+}
+
+FarmMenu* GameScene::getFarmMenu() const {
+    return static_cast<FarmMenu*>(myFarmMenu);
 }
 
 void GameScene::showMenu(int number) {
@@ -302,14 +282,15 @@ void GameScene::showMenu(int number) {
     CommonFunction* bridge = CommonFunction::getInstance();
     bridge->hideWebViewAds(0);
     if (number == MENU_RECIPE) {
-        myRecipeMenu->show();
-        myRecipeMenu->showList(0);
-        myRecipeMenu->myOpenedFromKitchen = true;
+        RecipeMenu* book = getRecipeMenu();
+        book->show();
+        book->showList(0);
+        book->myOpenedFromKitchen = true;
         myCurrentMenu = MENU_KITCHEN;
         return;
     }
     if (number == MENU_KITCHEN_BUTTONS) {
-        myKitchenMenu->enableBtns();
+        getKitchenMenu()->enableBtns();
         myCurrentMenu = MENU_KITCHEN_AFTER_RECIPE;
         return;
     }
@@ -321,15 +302,10 @@ void GameScene::showMenu(int number) {
     myDialogShowing = false;
     hideCookAlertMsg();
 
-    const bool streetWasCurrent = myCurrentMenu == MENU_STREET;
-    if (number == MENU_STREET) {
-        if (!streetWasCurrent) {
-            AudioManager::stopAllSounds();
-            AudioManager::playBGM(STREET_MUSIC);
-        }
-    } else if (streetWasCurrent) {
+    const char* music = musicOf(number);
+    if (std::string(music) != musicOf(myCurrentMenu)) {
         AudioManager::stopAllSounds();
-        AudioManager::playBGM(MAIN_MUSIC);
+        AudioManager::playBGM(music);
     }
 
     target->show();
@@ -396,8 +372,8 @@ void GameScene::startSaleTime(int kind) {
 }
 
 void GameScene::saveGame() {
-    if (myFarmMenu) {
-        myFarmMenu->saveData();
+    if (FarmMenu* farm = getFarmMenu()) {
+        farm->saveData();
     }
 }
 
@@ -436,29 +412,32 @@ void GameScene::update(float dt) {
         myAdManager->tick(dt, this);
     }
     updateReturnInterstitial(dt);
-    // The rating dialog's removal after its button joins here with the dialog.
+    myTutorialOverlay->update(dt);
     if (!myGameLoaded) {
         return;
     }
-    for (MainMenu* screen : {myStreetMenu, static_cast<MainMenu*>(myFarmMenu)}) {
-        if (screen) {
-            screen->update(dt);
-        }
+    // The screens that run during a tutorial come first in this order.
+    const std::vector<const MainScreen*>& order = MainScreens::inUpdateOrder();
+    auto next = order.begin();
+    for (; next != order.end() && (*next)->updatesDuringTutorial; ++next) {
+        updateScreen(**next, dt);
     }
     if (myTutorialShowing) {
         return;
     }
-    for (MainMenu* screen :
-         {static_cast<MainMenu*>(myKitchenMenu), static_cast<MainMenu*>(myRecipeMenu), myOfficeMenu,
-          static_cast<MainMenu*>(myShopMenu)}) {
-        if (screen) {
-            screen->update(dt);
-        }
+    for (; next != order.end(); ++next) {
+        updateScreen(**next, dt);
     }
     updateSharedForSale();
     updateSaleCountdown(dt);
-    if (myFarmMenu) {
-        myFarmMenu->AdsProcess();
+    if (FarmMenu* farm = getFarmMenu()) {
+        farm->AdsProcess();
+    }
+}
+
+void GameScene::updateScreen(const MainScreen& entry, float dt) {
+    if (MainMenu* screen = myScreens[entry.number]) {
+        screen->update(dt);
     }
 }
 
@@ -554,8 +533,8 @@ void GameScene::updateToolListInStore() {
 }
 
 void GameScene::checkCookMenuAvailability() {
-    if (myKitchenMenu) {
-        myKitchenMenu->checkCookMenuAvailability();
+    if (KitchenMenu* kitchen = getKitchenMenu()) {
+        kitchen->checkCookMenuAvailability();
     }
 }
 
@@ -586,7 +565,7 @@ void GameScene::addMat(Mat* mat, int index, int count) {
 
 int GameScene::getFarmFieldLevel() const {
     constexpr int FIELD_AREA = 1;
-    return myFarmMenu ? myFarmMenu->getFarmLevel(FIELD_AREA) : 1;
+    return myFarmMenu ? getFarmMenu()->getFarmLevel(FIELD_AREA) : 1;
 }
 
 int GameScene::getReadyForDiscountMode() const {
@@ -607,20 +586,9 @@ int GameScene::getVisitStoreTime() const {
 }
 
 void GameScene::showTutorial(int step) {
-    // The tutorials are not built yet: each ends as soon as it starts, for this run only, so
-    // `myTutorialShowing` is already false when this returns. Screens that lock themselves
-    // for a tutorial are unlocked here (the kitchen and the sweets list check the flag).
-    constexpr int SHOP_TUTORIAL = 1;
-    constexpr int FARM_TUTORIAL = 8;
-    myTutorialStep = step;
-    myTutorialShowing = false;
-    if (step == SHOP_TUTORIAL && myShopMenu) {
-        myShopMenu->endTutorial();
-    } else if (step == FARM_TUTORIAL && myFarmMenu) {
-        myFarmMenu->myTutorialFlag = false;
-    }
+    myTutorialOverlay->showTutorial(step);
 }
 
 void GameScene::showRate() {
-    // The rating dialog is not built yet.
+    myTutorialOverlay->showRate();
 }

@@ -9,9 +9,8 @@
 // and their tests stop there); `create()` / `scene()` also build the screens and start the
 // per-frame update.
 //
-// The opening, the tutorials and the rating dialog are not built yet: the game starts as
-// after the opening (without marking it seen), `showTutorial` ends each tutorial at once
-// (for this run only) and `showRate` does nothing.
+// Its screens are listed in shop/MainScreens (how each is made, its z-order, music and
+// update); the opening, the tutorials and the rating dialog live in shop/TutorialOverlay.
 
 #include <array>
 #include <memory>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Layer.h"
+#include "shop/MainScreens.h"
 
 namespace engine {
 class Scene;
@@ -37,6 +37,7 @@ class MatManager;
 class RecipeMenu;
 class ShopMenu;
 class StoreManager;
+class TutorialOverlay;
 class VoiceManager;
 
 class GameScene : public engine::Layer {
@@ -123,7 +124,7 @@ public:
     void visitStore();
     int getVisitStoreTime() const;
 
-    // The tutorials and the rating dialog (not built yet, see above).
+    // The tutorials and the rating dialog (shop/TutorialOverlay).
     void showTutorial(int step);
     void showRate();
     void loadGameAfterOpening();
@@ -132,10 +133,12 @@ public:
     void update(float dt) override;
     void onEnter() override;
 
-    ShopMenu* getShopMenu() const { return myShopMenu; }
-    KitchenMenu* getKitchenMenu() const { return myKitchenMenu; }
-    RecipeMenu* getRecipeMenu() const { return myRecipeMenu; }
-    FarmMenu* getFarmMenu() const { return myFarmMenu; }
+    // The screen of that number if it exists (4 and 6: the kitchen); creates nothing.
+    MainMenu* getScreen(int number) const;
+    ShopMenu* getShopMenu() const;
+    KitchenMenu* getKitchenMenu() const;
+    RecipeMenu* getRecipeMenu() const;
+    FarmMenu* getFarmMenu() const;
 
     int mySaleKind = -1;
     std::unique_ptr<StoreManager> myStoreManager;
@@ -162,13 +165,13 @@ public:
     bool myRateShowing = false;
     AdvertisementManager* myAdManager = nullptr;  // the Game's, lives for the process
     Game* myGame = nullptr;
-    // Screens: children of the scene, created when first needed, then kept.
-    ShopMenu* myShopMenu = nullptr;
-    KitchenMenu* myKitchenMenu = nullptr;
-    FarmMenu* myFarmMenu = nullptr;
-    MainMenu* myStreetMenu = nullptr;  // the town street: not in the game yet
-    RecipeMenu* myRecipeMenu = nullptr;
-    MainMenu* myOfficeMenu = nullptr;  // the office: not in the game yet
+    // Screens: children of the scene, one slot per screen number (shop/MainScreens), created
+    // when first needed, then kept. The first four are also reachable by name.
+    std::array<MainMenu*, MainScreens::SLOT_COUNT> myScreens = {};
+    MainMenu*& myShopMenu = myScreens[MENU_SHOP];
+    MainMenu*& myKitchenMenu = myScreens[MENU_KITCHEN];
+    MainMenu*& myFarmMenu = myScreens[MENU_FARM];
+    MainMenu*& myRecipeMenu = myScreens[MENU_RECIPE];
     int myCurrentMenu = MENU_SHOP;
     bool myInSaleTime = false;
     float mySaleTimeLeft = 0.0f;  // frame seconds
@@ -180,21 +183,20 @@ private:
     void loadHistories();
     void buildFooter();
     void buildAlert();
-    // The screen of that number, created (and added hidden) if needed; nullptr when the
-    // game has no such screen yet.
+    // The screen of that number, created (and added hidden at (0, 0), at its z-order) if
+    // needed; nullptr when the game has no such screen.
     MainMenu* screenFor(int number);
-    // Adds a new screen at (0, 0) at its z-order; the screen stays hidden.
-    template <class Screen>
-    Screen* addScreen(int number);
     std::vector<MainMenu*> allScreens() const;
     // The farm screen, created hidden if needed; nullptr in a scene without screens.
     FarmMenu* farmScreen();
     void footerCallback(int number);
     void onBackKey();
+    void updateScreen(const MainScreen& entry, float dt);
     void updateReturnInterstitial(float dt);
     void updateSharedForSale();
     void updateSaleCountdown(float dt);
 
+    std::unique_ptr<TutorialOverlay> myTutorialOverlay;
     engine::Sprite* myFooter = nullptr;
     engine::Sprite* myAlertDialog = nullptr;
     float myReturnTimer = 0.0f;  // frame seconds since the return to the foreground

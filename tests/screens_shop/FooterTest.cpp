@@ -115,14 +115,30 @@ TEST_P(ShowMenuTest, EachScreenIsCreatedOnceAtItsZOrderAndShownAlone) {
 INSTANTIATE_TEST_SUITE_P(Screens, ShowMenuTest,
                          ::testing::Values(ScreenCase{GameScene::MENU_SHOP, 1550},
                                            ScreenCase{GameScene::MENU_KITCHEN, 1500},
-                                           ScreenCase{GameScene::MENU_FARM, 1600}));
+                                           ScreenCase{GameScene::MENU_FARM, 1600},
+                                           ScreenCase{GameScene::MENU_STREET, 1650}));
 
 TEST_F(FooterTest, AScreenNotInTheGameYetLeavesTheCurrentOneShown) {
     ScreenHarness& game = launchGame();
-    ASSERT_TRUE(game.tap(footerButton("1_Main/btn_town.png")));
+    ASSERT_TRUE(game.tap(footerButton("1_Main/btn_myoffice.png")));
     game.runFrames(1);
     EXPECT_EQ(scene().getCurrentMenu(), GameScene::MENU_SHOP);
     EXPECT_TRUE(shop().isShown());
+}
+
+TEST_F(FooterTest, TheTownButtonShowsTheStreetUnderItsOwnMusic) {
+    ScreenHarness& game = launchGame();
+    const size_t streetPlays = ScreenHarness::countPlayed("playMusic", "sounds/SC-7405.mp3");
+    ASSERT_TRUE(game.tap(footerButton("1_Main/btn_town.png")));
+    game.runFrames(1);
+    EXPECT_EQ(scene().getCurrentMenu(), GameScene::MENU_STREET);
+    EXPECT_FALSE(shop().isShown());
+    ASSERT_NE(scene().getScreen(GameScene::MENU_STREET), nullptr);
+    EXPECT_TRUE(scene().getScreen(GameScene::MENU_STREET)->isShown());
+    EXPECT_EQ(ScreenHarness::countPlayed("playMusic", "sounds/SC-7405.mp3"), streetPlays + 1);
+    // Shown again from the street itself: the music is not restarted.
+    scene().showMenu(GameScene::MENU_STREET);
+    EXPECT_EQ(ScreenHarness::countPlayed("playMusic", "sounds/SC-7405.mp3"), streetPlays + 1);
 }
 
 TEST_F(FooterTest, TheMainMusicIsNotRestartedBetweenScreensOutsideTheStreet) {
