@@ -21,6 +21,7 @@
 #include "frame/Game.h"
 #include "frame/LocalizedString.h"
 #include "frame/Util.h"
+#include "office/SaleConfirmation.h"
 #include "platform/CommonFunction.h"
 #include "shop/Dessert.h"
 #include "shop/DessertManager.h"
@@ -133,7 +134,7 @@ void ShopMenu::show() {
 
 void ShopMenu::hide() {
     MainMenu::hide();
-    for (MainMenu** window : {&mySalesWindow, &myVoiceWindow}) {
+    for (SaleConfirmation** window : {&mySalesWindow, &myVoiceWindow}) {
         if (*window) {
             (*window)->removeFromParent();
             *window = nullptr;
@@ -263,7 +264,7 @@ void ShopMenu::update(float dt) {
         layoutPictures();
     }
     if (recordWindowShown()) {
-        for (MainMenu* window : {mySalesWindow, myVoiceWindow}) {
+        for (SaleConfirmation* window : {mySalesWindow, myVoiceWindow}) {
             if (window && window->isShown()) {
                 window->update(dt);
             }
@@ -325,7 +326,8 @@ void ShopMenu::saleBtnCallBack(engine::Ref* /*sender*/) {
         return;
     }
     AudioManager::playEff(CLICK_SOUND);
-    engine::Log::write("shop window: the sales record is not in the game yet");
+    myShareButton->setVisible(false);
+    openRecordWindow(mySalesWindow, SaleConfirmation::MODE_SALES, SALES_WINDOW_Z);
 }
 
 void ShopMenu::voiceBtnCallback(engine::Ref* /*sender*/) {
@@ -333,7 +335,22 @@ void ShopMenu::voiceBtnCallback(engine::Ref* /*sender*/) {
         return;
     }
     AudioManager::playEff(CLICK_SOUND);
-    engine::Log::write("shop window: the town voices record is not in the game yet");
+    openRecordWindow(myVoiceWindow, SaleConfirmation::MODE_VOICES, VOICE_WINDOW_Z);
+}
+
+void ShopMenu::openRecordWindow(SaleConfirmation*& window, int mode, int zOrder) {
+    if (window) {
+        window->removeFromParent();
+        window = nullptr;
+    }
+    window = SaleConfirmation::create();
+    if (!window) {
+        return;
+    }
+    window->init(mode);
+    window->setPosition(engine::Vec2::ZERO);
+    addChild(window, zOrder);
+    window->show();
 }
 
 std::string ShopMenu::screenshotName(int64_t calendarSeconds) {

@@ -23,6 +23,7 @@ class Sprite;
 
 class Dessert;
 class DessertManager;
+class SaleConfirmation;
 
 class ShopMenu : public MainMenu {
 public:
@@ -89,9 +90,10 @@ public:
     engine::MenuItemImage* myShareButton = nullptr;
     engine::Sprite* myBrokenGlass = nullptr;
     engine::Sprite* myLid = nullptr;
-    // The open record windows, or nullptr (the records screen is not in the game yet).
-    MainMenu* mySalesWindow = nullptr;
-    MainMenu* myVoiceWindow = nullptr;
+    // The record windows of the last presses, shown or closed, or nullptr; removed when the
+    // screen is hidden.
+    SaleConfirmation* mySalesWindow = nullptr;
+    SaleConfirmation* myVoiceWindow = nullptr;
     bool myShotPending = false;
     float myShotTimer = 0.0f;  // frame seconds since the first press of a pending share
     std::string myShotFileName;
@@ -103,6 +105,8 @@ protected:
 private:
     bool buttonsBlocked() const;
     bool recordWindowShown() const;
+    // Replaces `window` by a new record window of `mode` at `zOrder` and shows it.
+    void openRecordWindow(SaleConfirmation*& window, int mode, int zOrder);
     // Starts the sold animation of a picture standing at `place`.
     static void playSoldAnimation(engine::Node* picture, const engine::Vec2& place);
     void updateCovers();

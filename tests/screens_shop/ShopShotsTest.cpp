@@ -13,8 +13,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ShopScreenTest.h"
+#include "office/SaleConfirmation.h"
+#include "engine/render/MenuItemImage.h"
+#include "office/VoiceManager.h"
 
 namespace {
 
@@ -104,6 +108,42 @@ TEST_P(ShopShotsTest, EmptyFullAndFortyFiveSweets) {
     EXPECT_GT(many.differingPixels(empty, 700, 800), 2000);
     EXPECT_GT(many.differingPixels(empty, 500, 600), 2000);
     EXPECT_GT(many.differingPixels(empty, 300, 400), 500);
+}
+
+TEST_P(ShopShotsTest, TheTwoRecordViews) {
+    start(1);
+    const Surface empty(take("empty"));
+    for (const int id : {12, 40, 12, 7, 88}) {
+        addSweets(id, 1);
+    }
+    scene().mySoldHistory = {40, 3, 3, 151, 9};
+    VoiceManager& voices = *scene().myVoiceManager;
+    std::vector<int> missionVoices;
+    for (int id = 1; id <= VoiceManager::MAX_VOICES && missionVoices.size() < 3; ++id) {
+        if (voices.getVoiceByID(id) && voices.getVoiceByID(id)->isMissionVoice()) {
+            missionVoices.push_back(id);
+            id += 7;  // voices of different missions
+        }
+    }
+    ASSERT_EQ(missionVoices.size(), 3u);
+    scene().myVoiceHistory = missionVoices;
+    scene().myMissionTypes = {0, 1, 0};
+    reshowShop();
+    harness().runFrames(1);
+
+    ASSERT_TRUE(harness().tap(shop().mySalesButton));
+    harness().runFrames(1);
+    const Surface sales(take("sales_record"));
+    // Both lists fill their part of the frame.
+    const float middle = static_cast<float>(GetParam().height) / 2 + 70.0f;
+    EXPECT_GT(sales.differingPixels(empty, middle + 60, middle + 160), 20000);
+    EXPECT_GT(sales.differingPixels(empty, middle - 250, middle - 150), 20000);
+    ASSERT_TRUE(harness().tap(shop().mySalesWindow->getCloseButton()));
+
+    ASSERT_TRUE(harness().tap(shop().myVoiceButton));
+    harness().runFrames(1);
+    const Surface memo(take("voice_record"));
+    EXPECT_GT(memo.differingPixels(empty, middle - 250, middle - 150), 20000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ShopShotsTest,

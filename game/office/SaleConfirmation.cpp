@@ -1,0 +1,302 @@
+#include "office/SaleConfirmation.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Menu.h"
+#include "engine/core/ScrollView.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/Sprite.h"
+#include "frame/AudioManager.h"
+#include "frame/DataManager.h"
+#include "frame/Util.h"
+#include "kitchen/ScrollMenu.h"
+#include "office/SaleRecordRows.h"
+#include "office/VoiceManager.h"
+#include "shop/Dessert.h"
+#include "shop/DessertManager.h"
+#include "shop/GameScene.h"
+#include "shop/LocalizedImageName.h"
+
+namespace {
+
+constexpr const char* TAP_SOUND = "sounds/S081-1308.mp3";
+constexpr float TALL_SCREEN_HEIGHT = 1136.0f;
+constexpr float PHONE_HEIGHT = 960.0f;
+constexpr float FRAME_RAISE = 70.0f;
+constexpr float CLOSE_BUTTON_Y = 30.0f;
+constexpr float TITLE_DROP = 50.0f;        // the upper title below the frame's top edge
+constexpr float PAST_TITLE_DROP = 280.0f;  // the earlier voices' title
+constexpr float LINE_GAP = 10.0f;
+constexpr float STOCK_LIST_RAISE = 35.0f;  // above the frame's middle
+constexpr float HISTORY_LIST_Y = 60.0f;
+constexpr float VOICE_LIST_Y = 55.0f;
+constexpr float VOICE_LIST_Y_TALL = 65.0f;
+constexpr float STOCK_COUNT_X = 140.0f;    // right of the row's right edge
+constexpr float HISTORY_PRICE_X = 120.0f;  // the same
+constexpr float MISSION_TITLE_DROP = 100.0f;
+constexpr float MISSION_TEXT_WIDTH = 500.0f;
+constexpr float VOICE_ROW_MARGIN = 100.0f;  // the row texts are the frame's width less this
+constexpr int MISSION_TITLE_SIZE = 24;
+constexpr int MISSION_TEXT_SIZE = 17;
+
+bool isShortScreen(float visibleHeight) {
+    return visibleHeight < TALL_SCREEN_HEIGHT;
+}
+
+float visibleHeight() {
+    return engine::Director::getInstance().getVisibleSize().height;
+}
+
+}  // namespace
+
+SaleConfirmation* SaleConfirmation::create() {
+    auto* panel = new SaleConfirmation();
+    if (!panel->init()) {
+        delete panel;
+        return nullptr;
+    }
+    panel->autorelease();
+    return panel;
+}
+
+SaleConfirmation::~SaleConfirmation() {
+    for (List& list : myLists) {
+        list.myScrollView->setDelegate(nullptr);
+    }
+}
+
+bool SaleConfirmation::init() {
+    if (!MainMenu::init()) {
+        return false;
+    }
+    const GameScene* scene = GameScene::getInstance();
+    myDessertManager = scene ? scene->myDessertManager.get() : nullptr;
+    return true;
+}
+
+float SaleConfirmation::stockViewHeight(float visibleHeight) {
+    return isShortScreen(visibleHeight) ? 210.0f : 290.0f;
+}
+
+float SaleConfirmation::historyViewHeight(float visibleHeight) {
+    return isShortScreen(visibleHeight) ? 240.0f : 310.0f;
+}
+
+float SaleConfirmation::voiceViewHeight(float visibleHeight) {
+    return isShortScreen(visibleHeight) ? 290.0f : 430.0f;
+}
+
+bool SaleConfirmation::init(int mode) {
+    myMode = mode;
+    initGUI();
+    claimTouches();
+    const float frameHeight = myFrame->getContentSize().height;
+    if (mode == MODE_SALES) {
+        addTitle("1_Main/sweetsstock.png", frameHeight - TITLE_DROP);
+        addTitle("1_Main/recentsold.png", frameHeight / 2);
+        createStockList();
+        createHistoryList();
+    } else if (mode == MODE_VOICES) {
+        addTitle("1_Main/townmemo.png", frameHeight - TITLE_DROP);
+        addTitle("1_Main/townmemo_past.png", frameHeight - PAST_TITLE_DROP);
+        createCurrentVoice();
+        createVoiceHistory();
+    }
+    return true;
+}
+
+void SaleConfirmation::initGUI() {
+    const float height = visibleHeight();
+    myFrame = engine::Sprite::create(isShortScreen(height) ? "7_foodstuff_list/frame_list_4s.png"
+                                                           : "7_foodstuff_list/frame_list.png");
+    myFrame->setPosition(Util::POINT_CENTER.x, height / 2 + FRAME_RAISE);
+    addChild(myFrame);
+
+    const std::string close = LocalizedImageName::of("2_Recipe/btn_close.png");
+    myCloseButton = engine::MenuItemImage::create(
+        close, close, [this](engine::Ref* sender) { closeBtnCallback(sender); });
+    myCloseButton->setPosition(myFrame->getContentSize().width / 2, CLOSE_BUTTON_Y);
+    engine::Menu* menu = engine::Menu::create(myCloseButton);
+    menu->setPosition(engine::Vec2::ZERO);
+    myFrame->addChild(menu, 1);
+}
+
+void SaleConfirmation::addTitle(const char* pattern, float y) {
+    const float centreX = myFrame->getContentSize().width / 2;
+    engine::Sprite* title = engine::Sprite::create(LocalizedImageName::of(pattern));
+    title->setPosition(centreX, y);
+    myFrame->addChild(title);
+    const float half = title->getContentSize().height / 2;
+    for (const bool below : {false, true}) {
+        engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("obj_line_top.png");
+        line->setFlippedY(below);
+        line->setPosition(centreX, below ? y - half - LINE_GAP : y + half + LINE_GAP);
+        myFrame->addChild(line);
+    }
+}
+
+void SaleConfirmation::claimTouches() {
+    myTouchOwner = engine::EventListenerTouchOneByOne::create();
+    myTouchOwner->setSwallowTouches(true);
+    myTouchOwner->onTouchBegan = [this](engine::Touch*, engine::Event*) { return myShowFlag; };
+    engine::Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        myTouchOwner, this);
+}
+
+SaleConfirmation::List& SaleConfirmation::addList(float viewHeight, float pitch,
+                                                  const std::vector<engine::MenuItem*>& rows,
+                                                  const engine::Vec2& origin) {
+    List list;
+    list.myViewHeight = viewHeight;
+    list.myRows = rows;
+    const float contentHeight = std::max(static_cast<float>(rows.size()) * pitch, viewHeight);
+    const float centreX = myFrame->getContentSize().width / 2;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->setPosition(centreX, contentHeight - pitch / 2 - static_cast<float>(i) * pitch);
+    }
+    list.myMenu = ScrollMenu::createWithArray(rows);
+    list.myMenu->setPosition(engine::Vec2::ZERO);
+    list.myLayer = engine::Layer::create();
+    list.myLayer->addChild(list.myMenu);
+
+    const float width = Util::POINT_SCREEN.x;
+    list.myScrollView = engine::ScrollView::create(engine::Size(width, viewHeight), list.myLayer);
+    list.myScrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
+    list.myScrollView->setContentSize(engine::Size(width, contentHeight));
+    list.myScrollView->setContentOffset(engine::Vec2(0.0f, viewHeight - contentHeight));
+    list.myScrollView->setPosition(origin);
+    list.myScrollView->setTouchEnabled(myShowFlag);
+    list.myScrollView->setDelegate(this);
+    myFrame->addChild(list.myScrollView, 1);
+    myLists.push_back(list);
+    return myLists.back();
+}
+
+void SaleConfirmation::createStockList() {
+    std::vector<engine::MenuItem*> rows;
+    std::vector<int> shown;
+    if (myDessertManager) {
+        for (const engine::Ptr<Dessert>& dessert : myDessertManager->myDessertInStoreManager) {
+            const int id = dessert->myID;
+            if (std::find(shown.begin(), shown.end(), id) != shown.end()) {
+                continue;
+            }
+            shown.push_back(id);
+            rows.push_back(SaleRecordRows::sweetRow(
+                *myDessertManager, id, myFrame->getContentSize().width, {0.28f, 0.93f},
+                DataManager::formatString("%d個", myDessertManager->getNumInStore(id)),
+                STOCK_COUNT_X, [this](engine::Ref* sender) { btnBtnCallback(sender); }));
+        }
+    }
+    addList(stockViewHeight(visibleHeight()), SWEET_ROW_PITCH, rows,
+            engine::Vec2(0.0f, myFrame->getContentSize().height / 2 + STOCK_LIST_RAISE));
+}
+
+void SaleConfirmation::createHistoryList() {
+    std::vector<engine::MenuItem*> rows;
+    const GameScene* scene = GameScene::getInstance();
+    if (myDessertManager && scene) {
+        for (const int id : scene->mySoldHistory) {
+            if (id <= 0) {
+                continue;
+            }
+            rows.push_back(SaleRecordRows::sweetRow(
+                *myDessertManager, id, myFrame->getContentSize().width, {0.3f, 1.0f},
+                DataManager::formatString("%d円", myDessertManager->getPriceByID(id)),
+                HISTORY_PRICE_X, [this](engine::Ref* sender) { btnBtnCallback(sender); }));
+        }
+    }
+    addList(historyViewHeight(visibleHeight()), SWEET_ROW_PITCH, rows,
+            engine::Vec2(0.0f, HISTORY_LIST_Y));
+}
+
+void SaleConfirmation::createCurrentVoice() {
+    const GameScene* scene = GameScene::getInstance();
+    if (!scene || !scene->myVoiceManager || scene->myVoiceHistory.empty()) {
+        return;
+    }
+    const int voiceID = scene->myVoiceHistory.front();
+    const Voice* voice = voiceID > 0 ? scene->myVoiceManager->getVoiceByID(voiceID) : nullptr;
+    if (!voice || !voice->isMissionVoice()) {
+        return;
+    }
+    const Mission* mission = scene->myVoiceManager->getMissionByVoiceID(voiceID);
+    const engine::Size frame = myFrame->getContentSize();
+    myMissionTitle = SaleRecordRows::hangingLabel(mission ? mission->getName() : std::string(" "),
+                                                  MISSION_TITLE_SIZE, MISSION_TEXT_WIDTH,
+                                                  engine::TextVAlignment::BOTTOM);
+    myMissionTitle->setPosition(frame.width / 2, frame.height - MISSION_TITLE_DROP);
+    myFrame->addChild(myMissionTitle);
+    if (!mission) {
+        return;
+    }
+    const int type = scene->myMissionTypes.empty() ? 0 : scene->myMissionTypes.front();
+    myMissionText = SaleRecordRows::hangingLabel(mission->getText(type), MISSION_TEXT_SIZE,
+                                                 MISSION_TEXT_WIDTH, engine::TextVAlignment::TOP);
+    myMissionText->setColor(SaleRecordRows::missionTextColor(type));
+    myMissionText->setPosition(frame.width / 2, myMissionTitle->getPositionY() -
+                                                    myMissionTitle->getContentSize().height);
+    myFrame->addChild(myMissionText);
+}
+
+void SaleConfirmation::createVoiceHistory() {
+    const GameScene* scene = GameScene::getInstance();
+    if (!scene || !scene->myVoiceManager || scene->myVoiceHistory.size() < 2) {
+        return;
+    }
+    const float textWidth = myFrame->getContentSize().width - VOICE_ROW_MARGIN;
+    std::vector<engine::MenuItem*> rows;
+    for (size_t k = 1; k < scene->myVoiceHistory.size(); ++k) {
+        const int voiceID = scene->myVoiceHistory[k];
+        const Voice* voice = scene->myVoiceManager->getVoiceByID(voiceID);
+        const Mission* mission = voice && voice->isMissionVoice()
+                                     ? scene->myVoiceManager->getMissionByVoiceID(voiceID)
+                                     : nullptr;
+        const int type = k < scene->myMissionTypes.size() ? scene->myMissionTypes[k] : 0;
+        rows.push_back(SaleRecordRows::voiceRow(
+            mission, type, textWidth, [this](engine::Ref* sender) { btnBtnCallback(sender); }));
+    }
+    const float height = visibleHeight();
+    addList(voiceViewHeight(height), VOICE_ROW_PITCH, rows,
+            engine::Vec2(0.0f, height > PHONE_HEIGHT ? VOICE_LIST_Y_TALL : VOICE_LIST_Y));
+}
+
+void SaleConfirmation::deinit() {
+    for (List& list : myLists) {
+        list.myScrollView->setDelegate(nullptr);
+        list.myScrollView->removeFromParent();
+    }
+    myLists.clear();
+}
+
+void SaleConfirmation::show() {
+    MainMenu::show();
+    for (List& list : myLists) {
+        list.myScrollView->setTouchEnabled(true);
+    }
+}
+
+void SaleConfirmation::hide() {
+    MainMenu::hide();
+    for (List& list : myLists) {
+        list.myScrollView->setTouchEnabled(false);
+    }
+}
+
+void SaleConfirmation::closeBtnCallback(engine::Ref* /*sender*/) {
+    AudioManager::playEff(TAP_SOUND);
+    hide();
+}
+
+void SaleConfirmation::btnBtnCallback(engine::Ref* /*sender*/) {
+    AudioManager::playEff(TAP_SOUND);
+}
+
+void SaleConfirmation::scrollViewDidScroll(engine::ScrollView* /*view*/) {}
+
+void SaleConfirmation::scrollViewDidZoom(engine::ScrollView* /*view*/) {}
