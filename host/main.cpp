@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/services/UserDefault.h"
 #include "host/ApplicationFactory.h"
 #include "host/ControlLoop.h"
 #include "host/DesktopPlatform.h"
@@ -110,7 +111,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!options.exportSaveFile.empty() || !options.importSaveFile.empty()) {
-        return runSaveTransfer(options);
+        const int status = runSaveTransfer(options);
+        engine::UserDefault::shutdown();
+        return status;
     }
     // The platform outlives the session: the game may call the bridge until it has shut down.
     host::DesktopPlatform platform(options);
@@ -128,5 +131,6 @@ int main(int argc, char** argv) {
         engine::Director::getInstance().reset();
     }
     CommonFunction::getInstance()->setHost(nullptr);
+    engine::UserDefault::shutdown();
     return status;
 }

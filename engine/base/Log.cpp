@@ -14,9 +14,11 @@ struct LogState {
     bool echo = true;
 };
 
+// Never destroyed: static destructors (a store closing at exit) may still log, and a sink
+// that went before them would be written after its death.
 LogState& state() {
-    static LogState s;
-    return s;
+    static LogState* s = new LogState;
+    return *s;
 }
 
 }  // namespace

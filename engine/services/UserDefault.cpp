@@ -117,6 +117,10 @@ void UserDefault::reopen(const std::string& directory) {
     installFrameHooks();
 }
 
+void UserDefault::shutdown() {
+    instanceSlot().reset();
+}
+
 UserDefault::UserDefault(const std::string& directory) : myImpl(std::make_unique<Impl>()) {
     std::string folder = directory.empty() ? FileUtils::getInstance().getWritablePath() : directory;
     if (folder.back() != '/')

@@ -23,6 +23,10 @@ public:
     // Closes the store (committing what is pending) and opens the one in `directory` (or the
     // writable directory when empty). Tests use this to reopen a store.
     static void reopen(const std::string& directory = "");
+    // Commits what is pending, checkpoints and closes the store. The host calls it before it
+    // returns from main, so the store never closes during static destruction; a later
+    // getInstance() opens it again.
+    static void shutdown();
     ~UserDefault();
 
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");

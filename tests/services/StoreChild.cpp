@@ -59,6 +59,18 @@ int openWithoutPermission(const std::string& directory) {
     std::_Exit(0);  // no destructor commit: the parent checks the file as this run left it
 }
 
+// Opens a store whose file this user may not write, sets a key and returns from main without
+// closing the store: it closes during static destruction, which must still be able to log.
+int leaveReadOnlyStoreOpenAtExit(const std::string& directory) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        return 10;
+    engine::UserDefault::reopen(directory);
+    // As in the game, the log is first used after the store opened, so it is destroyed first.
+    engine::Log::info("store opened");
+    engine::UserDefault::getInstance().setIntegerForKey("KEPT", 2);
+    return 0;
+}
+
 }  // namespace
 
 int runStoreChild(int argc, char** argv) {
@@ -69,10 +81,13 @@ int runStoreChild(int argc, char** argv) {
     if (std::strcmp(argv[1], "--store-without-permission") == 0) {
         return openWithoutPermission(argv[2]);
     }
+    if (std::strcmp(argv[1], "--store-read-only-at-exit") == 0) {
+        return leaveReadOnlyStoreOpenAtExit(argv[2]);
+    }
     return -1;
 }
 
-pid_t spawnSelf(const std::vector<std::string>& arguments, int outputFd) {
+pid_t spawnSelf(const std::vector<std::string>& arguments, int outputFd, int errorFd) {
     std::vector<std::string> all{"/proc/self/exe"};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -82,6 +97,8 @@ pid_t spawnSelf(const std::vector<std::string>& arguments, int outputFd) {
     posix_spawn_file_actions_init(&actions);
     if (outputFd >= 0)
         posix_spawn_file_actions_adddup2(&actions, outputFd, 1);
+    if (errorFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, errorFd, 2);
     pid_t pid = -1;
     int error = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
