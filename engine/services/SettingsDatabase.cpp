@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -15,6 +16,11 @@ namespace {
 bool exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
+}
+
+bool isFolder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 std::string folderOf(const std::string& path) {
@@ -69,6 +75,50 @@ bool readRowsFrom(const std::string& uri, int flags,
     return ok;
 }
 
+// Whether the file's settings table is the one this store writes: a table (not a view) of
+// exactly key TEXT PRIMARY KEY, type TEXT, value TEXT, with no trigger or index of its own
+// that could refuse or change a write. Anything else is a file of another program's making.
+bool hasOwnShape(sqlite3* database) {
+    sqlite3_stmt* info = nullptr;
+    int columns = 0;
+    bool matches = true;
+    if (sqlite3_prepare_v2(database, "PRAGMA table_info(settings)", -1, &info, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_finalize(info);
+        return false;
+    }
+    static const char* const kColumns[] = {"key", "type", "value"};
+    while (sqlite3_step(info) == SQLITE_ROW) {
+        const int at = columns++;
+        if (at >= 3 || columnText(info, 1) != kColumns[at] || columnText(info, 2) != "TEXT" ||
+            sqlite3_column_int(info, 5) != (at == 0 ? 1 : 0)) {
+            matches = false;
+        }
+    }
+    sqlite3_finalize(info);
+    if (!matches || columns != 3)
+        return false;
+    sqlite3_stmt* objects = nullptr;
+    if (sqlite3_prepare_v2(database,
+                           "SELECT count(*) FROM sqlite_master WHERE type = 'trigger' OR "
+                           "(tbl_name = 'settings' AND type <> 'table' AND "
+                           "name <> 'sqlite_autoindex_settings_1') OR "
+                           "(name = 'settings' AND type <> 'table')",
+                           -1, &objects, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(objects);
+        return false;
+    }
+    const bool alone = sqlite3_step(objects) == SQLITE_ROW && sqlite3_column_int(objects, 0) == 0;
+    sqlite3_finalize(objects);
+    return alone;
+}
+
+// After an open fails for a reason that may pass (a folder not writable yet), the next try
+// waits this long, doubling up to the last value: an open checks the whole file, which must
+// not happen every frame.
+constexpr std::chrono::milliseconds kFirstRetryDelay{1000};
+constexpr std::chrono::milliseconds kLongestRetryDelay{60000};
+
 }  // namespace
 
 SettingsDatabase::~SettingsDatabase() {
@@ -78,6 +128,7 @@ SettingsDatabase::~SettingsDatabase() {
 bool SettingsDatabase::open(const std::string& path) {
     close();
     myPath = path;
+    myRetryDelay = std::chrono::milliseconds{0};
     std::string error;
     if (!ensureOpen(&error)) {
         Log::info(
@@ -100,6 +151,10 @@ void SettingsDatabase::close() {
 
 SettingsDatabase::OpenResult SettingsDatabase::tryOpen(std::string* error) {
     close();
+    if (isFolder(myPath)) {
+        *error = "a folder stands in its place";
+        return OpenResult::NotADatabase;
+    }
     int code =
         sqlite3_open_v2(myPath.c_str(), &myDatabase,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -145,8 +200,15 @@ SettingsDatabase::OpenResult SettingsDatabase::tryOpen(std::string* error) {
                  error) ||
         !prepareStatements(error)) {
         int failure = sqlite3_errcode(myDatabase);
+        bool foreign = !isBrokenFileCode(failure) && !hasOwnShape(myDatabase);
         close();
-        return isBrokenFileCode(failure) ? OpenResult::NotADatabase : OpenResult::Failed;
+        return isBrokenFileCode(failure) || foreign ? OpenResult::NotADatabase
+                                                    : OpenResult::Failed;
+    }
+    if (!hasOwnShape(myDatabase)) {
+        *error = "its settings table is not of this store's making";
+        close();
+        return OpenResult::NotADatabase;
     }
     return OpenResult::Ok;
 }
@@ -159,7 +221,7 @@ bool SettingsDatabase::moveAside() {
     if (std::rename(myPath.c_str(), backup.c_str()) != 0) {
         // Said once: commits retry every frame and would repeat it.
         if (!myMoveAsideFailed) {
-            Log::info("UserDefault: %s is not a database and cannot be moved aside",
+            Log::info("UserDefault: %s is not a store of ours and cannot be moved aside",
                       myPath.c_str());
         }
         myMoveAsideFailed = true;
@@ -173,7 +235,8 @@ bool SettingsDatabase::moveAside() {
             std::rename(journal.c_str(), (backup + suffix).c_str());
     }
     FileUtils::syncFolder(folderOf(myPath));
-    Log::info("UserDefault: %s is not a database; moved aside to %s, starting with an empty store",
+    Log::info("UserDefault: %s is not a store of ours; moved aside to %s, starting with an "
+              "empty store",
               myPath.c_str(), backup.c_str());
     return true;
 }
@@ -232,10 +295,22 @@ std::map<std::string, SettingsDatabase::Entry> SettingsDatabase::readAll() {
 bool SettingsDatabase::ensureOpen(std::string* error) {
     if (myDatabase)
         return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (myRetryDelay.count() > 0 && now < myNextTry) {
+        *error = "still unusable since the last try";
+        return false;
+    }
     OpenResult result = tryOpen(error);
     if (result == OpenResult::NotADatabase && moveAside())
         result = tryOpen(error);
-    return result == OpenResult::Ok;
+    if (result == OpenResult::Ok) {
+        myRetryDelay = std::chrono::milliseconds{0};
+        return true;
+    }
+    myRetryDelay = myRetryDelay.count() == 0 ? kFirstRetryDelay
+                                              : std::min(myRetryDelay * 2, kLongestRetryDelay);
+    myNextTry = now + myRetryDelay;
+    return false;
 }
 
 bool SettingsDatabase::write(const std::map<std::string, std::optional<Entry>>& changes,

@@ -1,10 +1,12 @@
 #pragma once
 // The SQLite file behind the settings store: table settings(key TEXT PRIMARY KEY, type TEXT,
 // value TEXT), WAL journal, synchronous=NORMAL. One write() is one transaction: a killed
-// process leaves either all of it or none of it. A file that SQLite cannot read as a database
-// is moved aside to "<file>.broken-YYYYMMDD-HHMMSS" (with its -wal and -shm) and replaced by an
-// empty one. Main thread only.
+// process leaves either all of it or none of it. A file that SQLite cannot read as a database,
+// or whose settings table is not of this store's shape (a view, other columns, triggers), or a
+// folder in its place, is moved aside to "<file>.broken-YYYYMMDD-HHMMSS" (with its -wal and
+// -shm) and replaced by an empty one. Main thread only.
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,7 +30,8 @@ public:
     ~SettingsDatabase();
 
     // Opens (creating when absent) the file. False when it stays closed (logged); write()
-    // tries to open it again, so a folder that becomes writable later is picked up.
+    // tries to open it again, backing off from one second to a minute between tries, so a
+    // folder that becomes writable later is picked up without checking the file every frame.
     bool open(const std::string& path);
     void close();
     bool isOpen() const { return myDatabase != nullptr; }
@@ -57,6 +60,9 @@ private:
     sqlite3_stmt* myUpsert = nullptr;
     sqlite3_stmt* myDelete = nullptr;
     bool myMoveAsideFailed = false;
+    // Backing off after a failed open (0: the next write tries at once).
+    std::chrono::milliseconds myRetryDelay{0};
+    std::chrono::steady_clock::time_point myNextTry{};
 };
 
 }  // namespace engine
