@@ -10,6 +10,7 @@
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
+#include "frame/SaturatingAdd.h"
 #include "kitchen/MatManager.h"
 #include "kitchen/ScrollMenu.h"
 #include "kitchen/SlotUnitsRecord.h"
@@ -292,7 +293,7 @@ void IngredientsList::ingredientsBtnCallback(engine::Ref* sender) {
     if (!mat) {
         return;
     }
-    mat->setStock(mat->getStock() + 1);
+    mat->setStock(saturatingAdd(mat->getStock(), 1));
     SlotUnitsRecord::save(mySelectedMatID);
     refreshStockLabels(*mat);
     // A unit given back must be pickable again: list an ingredient the picker did not list,
@@ -347,7 +348,7 @@ void IngredientsList::giveBackAll() {
         setSlotQuestion(k);
         Mat* mat = mats && id > 0 ? mats->getMatByID(id) : nullptr;
         if (mat) {
-            mat->setStock(mat->getStock() + 1);
+            mat->setStock(saturatingAdd(mat->getStock(), 1));
             refreshStockLabels(*mat);
         }
     }

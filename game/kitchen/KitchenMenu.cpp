@@ -14,6 +14,7 @@
 #include "frame/AudioManager.h"
 #include "frame/DataManager.h"
 #include "frame/Language.h"
+#include "frame/SaturatingAdd.h"
 #include "kitchen/CookMethodMenu.h"
 #include "kitchen/CookResultLayer.h"
 #include "kitchen/IngredientsList.h"
@@ -581,7 +582,7 @@ void KitchenMenu::ingredientsConfirmationCallback(engine::Ref* /*sender*/) {
 void KitchenMenu::giveBackSlots() {
     for (int id : mySlotMatID) {
         if (Mat* mat = matOf(id)) {
-            mat->setStock(mat->getStock() + 1);
+            mat->setStock(saturatingAdd(mat->getStock(), 1));
         }
     }
     mySlotMatID = {0, 0, 0};

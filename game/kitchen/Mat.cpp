@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "frame/DataManager.h"
 #include "frame/Language.h"
+#include "frame/SaturatingAdd.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void Mat::saveMat() {
 }
 
 void Mat::addMat(int n) {
-    myStock += n;
+    myStock = saturatingAdd(myStock, n);
     if (myHarvestFlag == 0) {
         setHarvestFlag();
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/DataManager.h"
+#include "frame/SaturatingAdd.h"
 #include "kitchen/MatManager.h"
 #include "shop/GameScene.h"
 #include "shop/ListText.h"
@@ -28,7 +29,7 @@ int SlotUnitsRecord::restorePending() {
     int restored = 0;
     for (const std::string& piece : ListText::split(text)) {
         if (Mat* mat = scene->myMatManager->getMatByID(std::atoi(piece.c_str()))) {
-            mat->setStock(mat->getStock() + 1);
+            mat->setStock(saturatingAdd(mat->getStock(), 1));
             ++restored;
         }
     }

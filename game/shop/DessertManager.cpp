@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "frame/CatalogReader.h"
 #include "frame/DataManager.h"
+#include "frame/SaturatingAdd.h"
 #include "kitchen/Mat.h"
 #include "kitchen/MatManager.h"
 #include "office/Mission.h"
@@ -214,7 +215,22 @@ void DessertManager::initDessertInStore() {
         myStoreList.clear();
     }
     const int currentTime = now();
-    const std::vector<std::string> ids = ListText::split(myStoreList);
+    std::vector<std::string> ids = ListText::split(myStoreList);
+    // The list is signed but not bounded: a list longer than the fullest window can only be
+    // damage, and holding it all would make every later step pay for it. The rest is dropped.
+    const size_t capacity = static_cast<size_t>(GameScene::getWindowCapacity(3));
+    if (ids.size() > capacity) {
+        engine::Log::info("shop window: the saved list holds %zu sweets, more than the %zu the "
+                          "window can hold; the rest are dropped",
+                          ids.size(), capacity);
+        ids.resize(capacity);
+        myStoreList.clear();
+        for (const std::string& id : ids) {
+            myStoreList += (myStoreList.empty() ? "" : ",") + id;
+        }
+        saveStoreList();
+    }
+    myDessertInStoreManager.reserve(ids.size());
     for (size_t a = 0; a < ids.size(); ++a) {
         const int position1 = static_cast<int>(a) + 1;
         Dessert* dessert = newSweetOnSale(ListText::toInt(ids[a]));
@@ -444,8 +460,7 @@ int DessertManager::priceWithFactor(int price, float factor) {
 }
 
 int DessertManager::addMoney(int money, int amount) {
-    const int64_t sum = static_cast<int64_t>(money) + amount;
-    return static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX));
+    return saturatingAdd(money, amount);
 }
 
 void DessertManager::sellDessert(Dessert* dessert, int position) {

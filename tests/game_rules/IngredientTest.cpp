@@ -5,6 +5,7 @@
 #include <tinyxml2.h>
 
 #include <array>
+#include <climits>
 #include <string>
 
 #include "RulesTest.h"
@@ -14,6 +15,7 @@
 #include "frame/Language.h"
 #include "kitchen/Mat.h"
 #include "kitchen/MatManager.h"
+#include "kitchen/SlotUnitsRecord.h"
 #include "town/StoreManager.h"
 
 namespace {
@@ -119,6 +121,19 @@ TEST_F(Ingredients, AddMatSavesTheFlagAtOnceAndTheStockOnlyWhenAsked) {
     mats().getMatByID(12)->saveMat();
     restartScene();
     EXPECT_EQ(mats().getMatInStocks(12), 6);
+}
+
+TEST_F(Ingredients, StockNearTheIntLimitStopsThereInsteadOfWrapping) {
+    Mat* mat = mats().getMatByID(12);
+    mat->setStock(INT_MAX - 1);
+    mat->addMat(3);
+    EXPECT_EQ(mat->getStock(), INT_MAX);
+    mat->saveMat();
+    // Units left in the kitchen's slots are given back to a full stock at the next start.
+    DataManager::getInstance()->saveData(SlotUnitsRecord::KEY, std::string("12,12"));
+    EXPECT_EQ(SlotUnitsRecord::restorePending(), 2);
+    EXPECT_EQ(mat->getStock(), INT_MAX);
+    EXPECT_EQ(savedStock(12), INT_MAX);
 }
 
 TEST_F(Ingredients, SetMatInStocksSavesAtOnce) {

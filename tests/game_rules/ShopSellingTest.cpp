@@ -337,6 +337,25 @@ TEST_F(ShopWindow, SellingTheOnlySweetLeavesTheDashList) {
     EXPECT_EQ(sweets().myStoreList, "42");
 }
 
+TEST_F(ShopWindow, ASavedListLongerThanTheFullestWindowLoadsOnlyWhatTheWindowHolds) {
+    std::string list;
+    for (int i = 0; i < 5000; ++i) {
+        list += (list.empty() ? "" : ",") + std::to_string(41 + i % 3);
+    }
+    DataManager::getInstance()->saveData("KEY_HOW_MANY_PRODUCT_IN_STORE", list);
+    engine::Log::clearRecent();
+    restartScene();
+    ASSERT_EQ(window().size(), 60u);
+    EXPECT_EQ(window()[59]->myID, 41 + 59 % 3);
+    EXPECT_EQ(sweets().myStoreList, list.substr(0, 60 * 3 - 1));
+    EXPECT_EQ(loadText("KEY_HOW_MANY_PRODUCT_IN_STORE", ""), sweets().myStoreList);
+    int told = 0;
+    for (const std::string& line : engine::Log::recent()) {
+        told += line.find("the rest are dropped") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(told, 1);
+}
+
 TEST_F(ShopWindow, RemovingBeyondTheWindowLogsAndChangesNothing) {
     add(41, 0, 0);
     Dessert* dessert = window()[0].get();
