@@ -12,7 +12,7 @@ AdPlaceholders::AdPlaceholders() : myRoot(engine::Node::create()) {}
 
 AdPlaceholders::~AdPlaceholders() = default;
 
-void AdPlaceholders::draw(engine::Renderer& renderer, const engine::Size& visible) {
+void AdPlaceholders::refresh(const engine::Size& visible) {
     const engine::PluginManager& plugins = engine::PluginManager::getInstance();
     if (!plugins.arePlaceholdersEnabled()) {
         return;
@@ -28,6 +28,13 @@ void AdPlaceholders::draw(engine::Renderer& renderer, const engine::Size& visibl
     if (!(banners == myBanners)) {
         rebuild(banners);
     }
+}
+
+void AdPlaceholders::draw(engine::Renderer& renderer, const engine::Size& visible) {
+    if (!engine::PluginManager::getInstance().arePlaceholdersEnabled()) {
+        return;
+    }
+    refresh(visible);
     myRoot->visit(renderer, engine::AffineTransform::IDENTITY);
 }
 

@@ -23,6 +23,9 @@ public:
     AdPlaceholders(const AdPlaceholders&) = delete;
     AdPlaceholders& operator=(const AdPlaceholders&) = delete;
 
+    // Follows the banners showing now; a banner that comes, goes or moves raises the
+    // director's picture-changed mark (its boxes are rebuilt).
+    void refresh(const engine::Size& visible);
     // Draws the boxes of the banners showing now (nothing unless placeholders are enabled).
     // Call inside a renderer's frame bracket, after the scene.
     void draw(engine::Renderer& renderer, const engine::Size& visible);

@@ -28,6 +28,9 @@ void HostSession::asHostEvent(const Event& event) {
     store.beginBatch();
     event();
     store.commit();
+    // What a handler changes raises the mark itself; a host event draws the next frame
+    // anyway, so that nothing a handler shows can be missed for want of a setter.
+    engine::Director::getInstance().markPictureChanged();
 }
 
 bool HostSession::launch() {

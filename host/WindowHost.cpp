@@ -136,18 +136,25 @@ int WindowHost::run() {
         engine::Log::info("window: the application did not start");
         return 1;
     }
-    director.setRenderer(myRenderer.get());
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    // Frames are paced against deadlines one frame interval apart, so the rate averages the
+    // Ticks are paced against deadlines one frame interval apart, so the rate averages the
     // director's interval (1/60 s) instead of drifting with rounded sleeps.
     const double period = director.getAnimationInterval() * frequency;
     double deadline = static_cast<double>(last);
     while (!myQuit) {
+        // Sleep until the next tick's deadline, waking at once for input; in the background
+        // nothing ticks, so the wait only bounds how late a quit signal is seen.
+        const double now = static_cast<double>(SDL_GetPerformanceCounter());
+        int waitMs = 0;
+        if (mySession.isInBackground()) {
+            waitMs = 100;
+        } else if (now < deadline) {
+            waitMs = static_cast<int>(std::ceil(1000.0 * (deadline - now) / frequency));
+        }
         SDL_Event event;
-        // In the background nothing is drawn; wait for events instead of spinning.
-        if (mySession.isInBackground() ? SDL_WaitEventTimeout(&event, 100) != 0
-                                       : SDL_PollEvent(&event) != 0) {
+        if (waitMs > 0 ? SDL_WaitEventTimeout(&event, waitMs) != 0
+                       : SDL_PollEvent(&event) != 0) {
             handleEvent(event);
             while (SDL_PollEvent(&event) != 0) {
                 handleEvent(event);
@@ -159,30 +166,48 @@ int WindowHost::run() {
         if (myQuit) {
             break;
         }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last) / frequency;
+        const Uint64 current = SDL_GetPerformanceCounter();
+        if (!mySession.isInBackground() && static_cast<double>(current) < deadline) {
+            continue;  // woken by input: it is handled, the tick waits for its deadline
+        }
+        const double elapsed = static_cast<double>(current - last) / frequency;
         const double dt = std::min(MAX_FRAME_SECONDS, elapsed);
-        last = now;
+        last = current;
         // A virtual clock (--clock) follows the real time that passes, also in the background
         // and across stalls, as the real clock would.
         if (engine::Clock::isVirtual()) {
             engine::Clock::advance(elapsed);
         }
         if (mySession.isInBackground()) {
+            deadline = static_cast<double>(current);
             continue;
         }
-        drawFrame(static_cast<float>(dt));
+        frame(static_cast<float>(dt));
         deadline += period;
         const double after = static_cast<double>(SDL_GetPerformanceCounter());
         if (after > deadline + period) {
             deadline = after;  // far behind (a slow frame, vsync): do not race to catch up
-        } else if (after < deadline) {
-            SDL_Delay(static_cast<Uint32>(1000.0 * (deadline - after) / frequency));
         }
     }
-    director.setRenderer(nullptr);
     mySession.shutdown();
     return 0;
+}
+
+void WindowHost::frame(float dt) {
+    engine::Director& director = engine::Director::getInstance();
+    // The game's rules run every tick; the picture is drawn and presented only when
+    // something in it changed since the last presented frame.
+    mySession.frame(dt);
+    myAdPlaceholders.refresh(director.getVisibleSize());
+    followEditFocus();
+    if (!director.isPictureChanged() && !myScreenshotWanted) {
+        return;
+    }
+    present();
+    if (myScreenshotWanted) {
+        myScreenshotWanted = false;
+        saveScreenshot();
+    }
 }
 
 void WindowHost::updateLetterbox() {
@@ -199,29 +224,19 @@ void WindowHost::updateLetterbox() {
     myRenderer->setViewport(myLetterbox.viewport(), visible);
 }
 
-void WindowHost::drawFrame(float dt) {
-    updateLetterbox();
-    // The director draws the scene inside its tick; the bracket is the host's.
-    myRenderer->beginFrame(engine::Color4B(0, 0, 0, 255));
-    mySession.frame(dt);
-    myAdPlaceholders.draw(*myRenderer, engine::Director::getInstance().getVisibleSize());
-    myRenderer->endFrame();
-    followEditFocus();
-    if (myScreenshotWanted) {
-        myScreenshotWanted = false;
-        saveScreenshot();
-    }
-    SDL_RenderPresent(mySdlRenderer);
-}
-
-void WindowHost::repaint() {
+void WindowHost::present() {
     engine::Director& director = engine::Director::getInstance();
     updateLetterbox();
+    // Attached only while drawing: a tick without a renderer runs the game and draws nothing.
+    director.setRenderer(myRenderer.get());
     myRenderer->beginFrame(engine::Color4B(0, 0, 0, 255));
     director.drawScene();
     myAdPlaceholders.draw(*myRenderer, director.getVisibleSize());
     myRenderer->endFrame();
+    director.setRenderer(nullptr);
     SDL_RenderPresent(mySdlRenderer);
+    director.clearPictureChanged();
+    ++myPresentedFrames;
 }
 
 void WindowHost::saveScreenshot() {
@@ -297,10 +312,14 @@ void WindowHost::handleWindowEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             if (mySession.isInBackground()) {
-                repaint();  // unfocused but visible: show the paused frame, not garbage
+                present();  // unfocused but visible: show the paused frame, not garbage
+            } else {
+                engine::Director::getInstance().markPictureChanged();
             }
             break;
         default:
+            // Resized, moved to another display, shown: the next tick draws afresh.
+            engine::Director::getInstance().markPictureChanged();
             break;
     }
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Window mode: an SDL window titled "Pastelia" that shows the design frame letterboxed
-// (HiDPI aware) at 60 frames per second, with sound through the mixer (headless runs keep
-// the engine's recording audio back end).
+// (HiDPI aware), with sound through the mixer (headless runs keep the engine's recording
+// audio back end). The game ticks at 60 per second; a frame is drawn and presented only when
+// the director's picture-changed mark is up (something moved, a touch, a window event), so an
+// idle screen costs next to nothing. Between ticks the host sleeps in the event wait, so
+// input is handled the moment it arrives.
 //
 // Input: the left mouse button is one finger (pressed on a bar, it is ignored until it is
 // released); Escape is the back key (while an edit box has the focus it only ends editing,
@@ -43,6 +46,8 @@ public:
     int run();
     // The open window (nullptr before `open`), for tests that feed it events.
     SDL_Window* window() const { return myWindow; }
+    // Frames presented so far: an idle screen adds none.
+    unsigned long presentedFrames() const { return myPresentedFrames; }
 
 private:
     void handleEvent(const SDL_Event& event);
@@ -51,9 +56,10 @@ private:
     void handleKey(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void updateLetterbox();
-    void drawFrame(float dt);
-    // Draws the scene as it stands, without a tick (the paused game in the background).
-    void repaint();
+    // One tick of the game, then a new picture when anything in it changed.
+    void frame(float dt);
+    // Draws the scene as it stands and presents it.
+    void present();
     void saveScreenshot();
     void toggleFullscreen();
     // Keeps SDL's text input on exactly while an edit box has the focus.
@@ -71,6 +77,7 @@ private:
     bool myQuit = false;
     bool myScreenshotWanted = false;
     bool mySdlStarted = false;
+    unsigned long myPresentedFrames = 0;
 };
 
 }  // namespace host

@@ -61,11 +61,13 @@ void Director::reset() {
     myAnimationRunning = true;
     myTotalFrames = 0;
     myRenderer = nullptr;
+    myPictureChanged = true;
     AutoreleasePool::getInstance().drain();
 }
 
 void Director::setFrameSize(const Size& frameSize) {
     myFrameSize = frameSize;
+    markPictureChanged();
     updateVisibleSize();
 }
 
@@ -73,6 +75,7 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
     myDesignSize = Size(width, height);
     myPolicy = policy;
     updateVisibleSize();
+    markPictureChanged();
 }
 
 void Director::updateVisibleSize() {
@@ -103,6 +106,7 @@ void Director::runWithScene(Scene* scene) {
         return;
     }
     myRunningScene = scene;
+    markPictureChanged();
     scene->onEnter();
 }
 
@@ -148,6 +152,7 @@ void Director::setNextScene() {
         retireScene(old.get());
     }
     myRunningScene = next;
+    markPictureChanged();
     next->onEnter();
 }
 
@@ -156,6 +161,7 @@ void Director::advanceTransition(float dt) {
     if (!transition)
         return;
     transition->advance(dt);
+    markPictureChanged();  // the cover's opacity follows the time
     if (!transition->isFinished())
         return;
     Ptr<Scene> keep(transition);

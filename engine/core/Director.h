@@ -14,6 +14,12 @@
 //   7. the autorelease pool is drained.
 // While animation is stopped (`stopAnimation`, the application's background), `tick` does
 // nothing at all.
+//
+// The picture-changed mark: every change that can alter what is drawn raises it (node
+// setters that change a value, children added, removed or reordered, textures, label texts,
+// scene changes and fades, a new frame size). A host that draws only when something changed
+// (the window) tests it after a tick and clears it once it has presented the frame; a tick
+// that raised nothing leaves the last frame on the screen as it is.
 
 #include <functional>
 #include <memory>
@@ -85,6 +91,9 @@ public:
     Renderer* getRenderer() const { return myRenderer; }
 
     void tick(float dt);
+    void markPictureChanged() { myPictureChanged = true; }
+    bool isPictureChanged() const { return myPictureChanged; }
+    void clearPictureChanged() { myPictureChanged = false; }
     // Draws the running scene through the attached renderer (no-op without one).
     void drawScene();
 
@@ -121,6 +130,7 @@ private:
     double myAnimationInterval = 1.0 / 60.0;
     bool myAnimationRunning = true;
     unsigned long myTotalFrames = 0;
+    bool myPictureChanged = true;  // nothing has been presented yet
     std::vector<std::shared_ptr<FrameHook>> myHooks;
     int myNextHookId = 1;
 };

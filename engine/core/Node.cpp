@@ -101,7 +101,12 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
     addChild(child, localZOrder);
 }
 
+void Node::pictureChanged() {
+    Director::getInstance().markPictureChanged();
+}
+
 void Node::insertChild(Node* child, int localZOrder) {
+    pictureChanged();
     child->myLocalZOrder = localZOrder;
     child->myOrderOfArrival = gNextOrderOfArrival++;
     // The newest arrival goes after every child of the same or lower z.
@@ -148,6 +153,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     myChildren.erase(it);
     child->myParent = nullptr;
     child->release();
+    pictureChanged();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -193,8 +199,9 @@ void Node::reorderChild(Node* child, int localZOrder) {
 void Node::setLocalZOrder(int z) {
     if (myParent) {
         myParent->reorderChild(this, z);
-    } else {
+    } else if (myLocalZOrder != z) {
         myLocalZOrder = z;
+        pictureChanged();
     }
 }
 
@@ -204,8 +211,10 @@ void Node::sortAllChildren() {
             return a->myLocalZOrder < b->myLocalZOrder;
         return a->myOrderOfArrival < b->myOrderOfArrival;
     };
-    if (!std::is_sorted(myChildren.begin(), myChildren.end(), drawsBefore))
+    if (!std::is_sorted(myChildren.begin(), myChildren.end(), drawsBefore)) {
         std::sort(myChildren.begin(), myChildren.end(), drawsBefore);
+        pictureChanged();
+    }
 }
 
 Scene* Node::getScene() const {
@@ -217,12 +226,18 @@ Scene* Node::getScene() const {
 }
 
 void Node::setPosition(const Vec2& position) {
+    if (position == myPosition)
+        return;
     myPosition = position;
+    pictureChanged();
     onTransformChanged();
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
+    if (anchor == myAnchorPoint)
+        return;
     myAnchorPoint = anchor;
+    pictureChanged();
     onTransformChanged();
 }
 
@@ -231,12 +246,18 @@ Vec2 Node::getAnchorPointInPoints() const {
 }
 
 void Node::setContentSize(const Size& size) {
+    if (size == myContentSize)
+        return;
     myContentSize = size;
+    pictureChanged();
     onTransformChanged();
 }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    if (ignore == myIgnoreAnchorPointForPosition)
+        return;
     myIgnoreAnchorPointForPosition = ignore;
+    pictureChanged();
     onTransformChanged();
 }
 
@@ -245,28 +266,43 @@ void Node::setScale(float scale) {
 }
 
 void Node::setScale(float scaleX, float scaleY) {
+    if (scaleX == myScaleX && scaleY == myScaleY)
+        return;
     myScaleX = scaleX;
     myScaleY = scaleY;
+    pictureChanged();
     onTransformChanged();
 }
 
 void Node::setScaleX(float scaleX) {
+    if (scaleX == myScaleX)
+        return;
     myScaleX = scaleX;
+    pictureChanged();
     onTransformChanged();
 }
 
 void Node::setScaleY(float scaleY) {
+    if (scaleY == myScaleY)
+        return;
     myScaleY = scaleY;
+    pictureChanged();
     onTransformChanged();
 }
 
 void Node::setRotation(float degrees) {
+    if (degrees == myRotation)
+        return;
     myRotation = degrees;
+    pictureChanged();
     onTransformChanged();
 }
 
 void Node::setVisible(bool visible) {
+    if (visible == myVisible)
+        return;
     myVisible = visible;
+    pictureChanged();
 }
 
 bool Node::isEffectivelyVisible() const {
@@ -278,7 +314,10 @@ bool Node::isEffectivelyVisible() const {
 }
 
 void Node::setOpacity(uint8_t opacity) {
+    if (opacity == myOpacity)
+        return;
     myOpacity = opacity;
+    pictureChanged();
 }
 
 uint8_t Node::getDisplayedOpacity() const {
@@ -289,7 +328,10 @@ uint8_t Node::getDisplayedOpacity() const {
 }
 
 void Node::setColor(const Color3B& color) {
+    if (color == myColor)
+        return;
     myColor = color;
+    pictureChanged();
 }
 
 Color3B Node::getDisplayedColor() const {

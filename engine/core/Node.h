@@ -7,6 +7,9 @@
 // Children draw in ascending z-order, ties in the order they were added (a stable order kept
 // by an arrival counter); children with negative z draw before their parent.
 // Opacity and colour always cascade: what a node shows is its own value times its parents'.
+// Every setter that changes what is drawn raises the director's picture-changed mark; setting
+// a value a node already has raises nothing, so a per-frame update that rewrites the same
+// values leaves an idle window idle.
 //
 // Ownership: a parent retains its children. Adding or removing children while the tree is
 // being walked (an update, an action callback, a touch handler, a draw) is safe: walks iterate
@@ -181,6 +184,9 @@ protected:
 
     // Called after any change that moves the node's transform (position, scale, ...).
     virtual void onTransformChanged() {}
+    // Raises the director's picture-changed mark; subclasses call it when what they draw
+    // changes outside the setters above (a texture, a text, a fill).
+    static void pictureChanged();
 
 private:
     void insertChild(Node* child, int localZOrder);

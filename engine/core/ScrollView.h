@@ -58,7 +58,10 @@ public:
     bool isTouchEnabled() const { return myTouchEnabled; }
     void setBounceable(bool bounceable) { myBounceable = bounceable; }
     bool isBounceable() const { return myBounceable; }
-    void setClippingToBounds(bool clipping) { myClipping = clipping; }
+    void setClippingToBounds(bool clipping) {
+        myClipping = clipping;
+        pictureChanged();
+    }
     bool isClippingToBounds() const { return myClipping; }
     void setDelegate(ScrollViewDelegate* delegate) { myDelegate = delegate; }
     ScrollViewDelegate* getDelegate() const { return myDelegate; }

@@ -14,11 +14,20 @@ public:
     static ClippingNode* create();
     static ClippingNode* create(Node* stencil);
 
-    void setStencil(Node* stencil) { myStencil = stencil; }
+    void setStencil(Node* stencil) {
+        myStencil = stencil;
+        pictureChanged();
+    }
     Node* getStencil() const { return myStencil.get(); }
-    void setAlphaThreshold(float threshold) { myAlphaThreshold = threshold; }
+    void setAlphaThreshold(float threshold) {
+        myAlphaThreshold = threshold;
+        pictureChanged();
+    }
     float getAlphaThreshold() const { return myAlphaThreshold; }
-    void setInverted(bool inverted) { myInverted = inverted; }
+    void setInverted(bool inverted) {
+        myInverted = inverted;
+        pictureChanged();
+    }
     bool isInverted() const { return myInverted; }
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;

@@ -11,9 +11,15 @@ public:
     static ClippingRectangleNode* create();
     static ClippingRectangleNode* create(const Rect& clippingRegion);
 
-    void setClippingRegion(const Rect& region) { myRegion = region; }
+    void setClippingRegion(const Rect& region) {
+        myRegion = region;
+        pictureChanged();
+    }
     const Rect& getClippingRegion() const { return myRegion; }
-    void setClippingEnabled(bool enabled) { myEnabled = enabled; }
+    void setClippingEnabled(bool enabled) {
+        myEnabled = enabled;
+        pictureChanged();
+    }
     bool isClippingEnabled() const { return myEnabled; }
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;

@@ -120,7 +120,10 @@ float Label::getLineHeight() const {
 }
 
 void Label::setTextColor(const Color4B& color) {
+    if (color == myTextColor)
+        return;
     myTextColor = color;
+    pictureChanged();
     Node::setColor(Color3B(color.r, color.g, color.b));
     myTextureDirty = true;
 }
@@ -168,6 +171,7 @@ void Label::relayout() {
     }
     myPlaced.clear();
     myTextureDirty = true;
+    pictureChanged();
     myLineCount = 0;
     if (!myFont) {
         setContentSize(Size::ZERO);

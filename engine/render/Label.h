@@ -87,7 +87,10 @@ private:
     void openFont();
     void relayout();
     void compose();
-    void letterChanged() { myTextureDirty = true; }
+    void letterChanged() {
+        myTextureDirty = true;
+        pictureChanged();
+    }
 
     std::string myText;
     std::u32string myChars;

@@ -22,7 +22,10 @@ LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charM
 }
 
 void LabelAtlas::setString(const std::string& text) {
+    if (text == myText)
+        return;
     myText = text;
+    pictureChanged();
     updateSize();
 }
 

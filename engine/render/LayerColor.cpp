@@ -19,7 +19,7 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height) 
 }
 
 void LayerColor::setColor(const Color3B& color) {
-    myFill = Color4B(color, myFill.a);
+    setFillColor(Color4B(color, myFill.a));
 }
 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {

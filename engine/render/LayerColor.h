@@ -13,7 +13,11 @@ public:
     static LayerColor* create(const Color4B& color);
     static LayerColor* create(const Color4B& color, float width, float height);
 
-    void setFillColor(const Color4B& color) { myFill = color; }
+    void setFillColor(const Color4B& color) {
+        if (!(color == myFill))
+            pictureChanged();
+        myFill = color;
+    }
     const Color4B& getFillColor() const { return myFill; }
     void setColor(const Color3B& color) override;
 

@@ -20,7 +20,10 @@ public:
     static Scale9Sprite* createWithSpriteFrameName(const std::string& frameName,
                                                    const Rect& capInsets = Rect::ZERO);
 
-    void setCapInsets(const Rect& capInsets) { myCapInsets = capInsets; }
+    void setCapInsets(const Rect& capInsets) {
+        myCapInsets = capInsets;
+        pictureChanged();
+    }
     const Rect& getCapInsets() const { return myCapInsets; }
     void setPreferredSize(const Size& size) { setContentSize(size); }
     const Size& getPreferredSize() const { return getContentSize(); }

@@ -65,6 +65,8 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
 }
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
+    if (texture != myTexture.get())
+        pictureChanged();
     myTexture = texture;
     setTextureRect(texture ? rect : Rect::ZERO);
     return texture != nullptr;
@@ -80,6 +82,8 @@ void Sprite::setTexture(const std::string& file) {
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
+    if (!(rect == myRect))
+        pictureChanged();
     myRect = rect;
     setContentSize(rect.size);
 }

@@ -36,8 +36,16 @@ public:
     SpriteFrame* getSpriteFrame() const;
     bool isFrameDisplayed(const SpriteFrame* frame) const;
 
-    void setFlippedX(bool flipped) { myFlippedX = flipped; }
-    void setFlippedY(bool flipped) { myFlippedY = flipped; }
+    void setFlippedX(bool flipped) {
+        if (flipped != myFlippedX)
+            pictureChanged();
+        myFlippedX = flipped;
+    }
+    void setFlippedY(bool flipped) {
+        if (flipped != myFlippedY)
+            pictureChanged();
+        myFlippedY = flipped;
+    }
     bool isFlippedX() const { return myFlippedX; }
     bool isFlippedY() const { return myFlippedY; }
 

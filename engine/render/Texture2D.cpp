@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/core/Director.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace engine {
@@ -68,6 +69,7 @@ void Texture2D::setSurface(SDL_Surface* surface) {
     SDL_FreeSurface(mySurface);
     mySurface = toArgb(surface);
     ++myVersion;
+    Director::getInstance().markPictureChanged();  // sprites showing it draw new pixels
 }
 
 Color4B Texture2D::getPixel(int x, int y) const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "CoreFixture.h"
 #include "engine/core/Layer.h"
@@ -222,4 +223,46 @@ TEST_F(NodeTest, LookupAndRemovalByTagAndNameAndRemoveAllWithOrWithoutCleanup) {
     second->addChild(other);
     EXPECT_EQ(other->getParent(), scene);
     EXPECT_EQ(second->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTest, ChangesRaiseThePictureMarkAndRewritingTheSameValueDoesNot) {
+    engine::Director& director = engine::Director::getInstance();
+    Node* parent = Node::create();
+    Node* child = named("child");
+    parent->addChild(child);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"position", [&] { child->setPosition(3, 4); }},
+        {"anchor", [&] { child->setAnchorPoint(Vec2(0.5f, 0.5f)); }},
+        {"content size", [&] { child->setContentSize(engine::Size(10, 20)); }},
+        {"scale", [&] { child->setScale(2.0f); }},
+        {"scale x", [&] { child->setScaleX(3.0f); }},
+        {"scale y", [&] { child->setScaleY(4.0f); }},
+        {"rotation", [&] { child->setRotation(30.0f); }},
+        {"visibility", [&] { child->setVisible(false); }},
+        {"opacity", [&] { child->setOpacity(100); }},
+        {"colour", [&] { child->setColor(engine::Color3B(1, 2, 3)); }},
+        {"ignore anchor", [&] { child->setIgnoreAnchorPointForPosition(true); }},
+    };
+    for (const Case& c : cases) {
+        director.clearPictureChanged();
+        c.change();
+        EXPECT_TRUE(director.isPictureChanged()) << c.what << " changed";
+        director.clearPictureChanged();
+        c.change();
+        EXPECT_FALSE(director.isPictureChanged()) << c.what << " set again to what it is";
+    }
+    const std::vector<Case> structural = {
+        {"child added", [&] { parent->addChild(named("other"), 2); }},
+        {"child reordered", [&] { parent->reorderChild(child, 5); }},
+        {"child removed", [&] { parent->removeChild(child); }},
+    };
+    for (const Case& c : structural) {
+        director.clearPictureChanged();
+        c.change();
+        EXPECT_TRUE(director.isPictureChanged()) << c.what;
+    }
 }

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "RenderTestSupport.h"
+#include "engine/core/Director.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/ClippingRectangleNode.h"
+#include "engine/render/Label.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/MenuItemImage.h"
@@ -252,3 +256,35 @@ TEST_F(NodeRenderTest, RenderTextureDrawsANodeWhereItStandsInTheWorld) {
 }
 
 }  // namespace
+
+// What a drawing node shows beyond the base node's setters raises the picture mark too, and
+// only when it differs from what is shown.
+TEST_F(NodeRenderTest, TexturesTextsAndFillsRaiseThePictureMarkWhenTheyChange) {
+    Director& director = Director::getInstance();
+    Texture2D* red = makeSolidTexture(4, 4, kRed);
+    Texture2D* blue = makeSolidTexture(8, 4, kBlue);
+    Sprite* sprite = Sprite::createWithTexture(red);
+    LayerColor* layer = LayerColor::create(Color4B(1, 2, 3, 255), 10, 10);
+    Label* label = Label::createWithSystemFont("12", "", 20.0f);
+    ASSERT_NE(label, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"texture", [&] { sprite->setTexture(blue); }},
+        {"texture rect", [&] { sprite->setTextureRect(Rect(0, 0, 2, 2)); }},
+        {"flip", [&] { sprite->setFlippedX(true); }},
+        {"fill", [&] { layer->setFillColor(Color4B(9, 9, 9, 255)); }},
+        {"text", [&] { label->setString("13"); }},
+        {"text colour", [&] { label->setTextColor(Color4B(5, 5, 5, 128)); }},
+    };
+    for (const Case& c : cases) {
+        director.clearPictureChanged();
+        c.change();
+        EXPECT_TRUE(director.isPictureChanged()) << c.what << " changed";
+        director.clearPictureChanged();
+        c.change();
+        EXPECT_FALSE(director.isPictureChanged()) << c.what << " set again to what it is";
+    }
+}

@@ -1,6 +1,7 @@
 // The window host on SDL's dummy video driver: mouse, keys and window events pushed into
 // SDL's queue must reach the application as touches at the right design points, the back
 // key and lifecycle events; F12 must save the frame; quitting must run the background event.
+// A screen where nothing changes must present no frame, and a touch or an action must.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,16 +10,21 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/base/FileUtils.h"
+#include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Repeat.h"
 #include "engine/core/Touch.h"
+#include "engine/render/LayerColor.h"
 #include "engine/services/UserDefault.h"
 #include "host/HostSession.h"
 #include "host/Options.h"
@@ -83,6 +89,34 @@ public:
 private:
     Heard& myHeard;
     float myQuitAfter;
+};
+
+// A scene with one box, and a step called on every tick with the tick's number (from 1).
+class TickingApplication : public host::Application {
+public:
+    using Step = std::function<void(int tick, engine::Node* box)>;
+    explicit TickingApplication(Step step) : myStep(std::move(step)) {}
+
+    bool didFinishLaunching() override {
+        engine::Director& director = engine::Director::getInstance();
+        director.setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FIXED_WIDTH);
+        engine::Scene* scene = engine::Scene::create();
+        auto* box = engine::LayerColor::create(engine::Color4B(200, 80, 80, 255), 100, 100);
+        box->setPosition(270, 500);
+        scene->addChild(box);
+        director.runWithScene(scene);
+        scene->schedule([this, box](float) { myStep(++myTicks, box); }, 0.0f, "step");
+        auto* touches = engine::EventListenerTouchOneByOne::create();
+        touches->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+        director.getEventDispatcher()->addEventListenerWithFixedPriority(touches, -1);
+        return true;
+    }
+    void didEnterBackground() override {}
+    void willEnterForeground() override {}
+
+private:
+    Step myStep;
+    int myTicks = 0;
 };
 
 class WindowHostTest : public ::testing::Test {
@@ -204,6 +238,47 @@ TEST_F(WindowHostTest, APressOnTheBarsIsNoTouch) {
     pushMouse(SDL_MOUSEBUTTONUP, w / 2, h / 2);
     EXPECT_EQ(window.run(), 0);
     EXPECT_TRUE(heard.touches.empty());
+}
+
+TEST_F(WindowHostTest, AnIdleScreenPresentsNothingUntilATouchOrAnActionChangesIt) {
+    host::WindowHost* window = nullptr;
+    std::map<int, unsigned long> presented;  // frames presented before the tick's own
+    int windowW = 0;
+    int windowH = 0;
+    auto step = [&](int tick, engine::Node* box) {
+        presented[tick] = window->presentedFrames();
+        if (tick == 20) {
+            pushMouse(SDL_MOUSEBUTTONDOWN, windowW / 2, windowH / 2);
+            pushMouse(SDL_MOUSEBUTTONUP, windowW / 2, windowH / 2);
+        } else if (tick == 25) {
+            box->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0f, 360.0f)));
+        } else if (tick == 35) {
+            box->stopAllActions();
+        } else if (tick == 40) {
+            box->setPosition(box->getPosition());  // the same value: nothing to draw
+        } else if (tick == 50) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    };
+    host::HostSession session(std::make_unique<TickingApplication>(step));
+    host::WindowHost host(myOptions, session);
+    window = &host;
+    std::string error;
+    ASSERT_TRUE(host.open(error)) << error;
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_GetWindowSize(host.window(), &windowW, &windowH);
+    EXPECT_EQ(host.run(), 0);
+    ASSERT_GE(presented.size(), 50u);
+
+    EXPECT_GE(presented[5], 1u) << "the first picture is presented";
+    EXPECT_EQ(presented[20], presented[5]) << "fifteen idle ticks present nothing";
+    EXPECT_EQ(presented[25], presented[20] + 1) << "a touch presents the next frame";
+    // Started in tick 25, the action is stepped from tick 26 on, and no more in tick 35.
+    EXPECT_EQ(presented[35], presented[25] + 9) << "a running action presents every tick";
+    EXPECT_EQ(presented[50], presented[35]) << "stopped, setting a value it has: idle again";
 }
 
 }  // namespace
