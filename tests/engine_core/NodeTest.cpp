@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "CoreFixture.h"
+#include "support/PictureMarkCases.h"
 #include "engine/core/Layer.h"
 
 using engine::Node;
@@ -226,15 +227,10 @@ TEST_F(NodeTest, LookupAndRemovalByTagAndNameAndRemoveAllWithOrWithoutCleanup) {
 }
 
 TEST_F(NodeTest, ChangesRaiseThePictureMarkAndRewritingTheSameValueDoesNot) {
-    engine::Director& director = engine::Director::getInstance();
     Node* parent = Node::create();
     Node* child = named("child");
     parent->addChild(child);
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-    };
-    const std::vector<Case> cases = {
+    testsupport::expectMarkOnlyOnChange({
         {"position", [&] { child->setPosition(3, 4); }},
         {"anchor", [&] { child->setAnchorPoint(Vec2(0.5f, 0.5f)); }},
         {"content size", [&] { child->setContentSize(engine::Size(10, 20)); }},
@@ -246,23 +242,17 @@ TEST_F(NodeTest, ChangesRaiseThePictureMarkAndRewritingTheSameValueDoesNot) {
         {"opacity", [&] { child->setOpacity(100); }},
         {"colour", [&] { child->setColor(engine::Color3B(1, 2, 3)); }},
         {"ignore anchor", [&] { child->setIgnoreAnchorPointForPosition(true); }},
+    });
+    // Structural changes always redraw.
+    engine::Director& director = engine::Director::getInstance();
+    const std::vector<std::function<void()>> structural = {
+        [&] { parent->addChild(named("other"), 2); },
+        [&] { parent->reorderChild(child, 5); },
+        [&] { parent->removeChild(child); },
     };
-    for (const Case& c : cases) {
+    for (size_t i = 0; i < structural.size(); ++i) {
         director.clearPictureChanged();
-        c.change();
-        EXPECT_TRUE(director.isPictureChanged()) << c.what << " changed";
-        director.clearPictureChanged();
-        c.change();
-        EXPECT_FALSE(director.isPictureChanged()) << c.what << " set again to what it is";
-    }
-    const std::vector<Case> structural = {
-        {"child added", [&] { parent->addChild(named("other"), 2); }},
-        {"child reordered", [&] { parent->reorderChild(child, 5); }},
-        {"child removed", [&] { parent->removeChild(child); }},
-    };
-    for (const Case& c : structural) {
-        director.clearPictureChanged();
-        c.change();
-        EXPECT_TRUE(director.isPictureChanged()) << c.what;
+        structural[i]();
+        EXPECT_TRUE(director.isPictureChanged()) << "structural change " << i;
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "support/PictureMarkCases.h"
 #include "engine/core/Director.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/ClippingRectangleNode.h"
@@ -255,36 +256,24 @@ TEST_F(NodeRenderTest, RenderTextureDrawsANodeWhereItStandsInTheWorld) {
     EXPECT_TRUE(near(pixels->getPixel(15, 85), kWhite));
 }
 
-}  // namespace
 
 // What a drawing node shows beyond the base node's setters raises the picture mark too, and
 // only when it differs from what is shown.
 TEST_F(NodeRenderTest, TexturesTextsAndFillsRaiseThePictureMarkWhenTheyChange) {
-    Director& director = Director::getInstance();
     Texture2D* red = makeSolidTexture(4, 4, kRed);
     Texture2D* blue = makeSolidTexture(8, 4, kBlue);
     Sprite* sprite = Sprite::createWithTexture(red);
     LayerColor* layer = LayerColor::create(Color4B(1, 2, 3, 255), 10, 10);
     Label* label = Label::createWithSystemFont("12", "", 20.0f);
     ASSERT_NE(label, nullptr);
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-    };
-    const std::vector<Case> cases = {
+    testsupport::expectMarkOnlyOnChange({
         {"texture", [&] { sprite->setTexture(blue); }},
         {"texture rect", [&] { sprite->setTextureRect(Rect(0, 0, 2, 2)); }},
         {"flip", [&] { sprite->setFlippedX(true); }},
         {"fill", [&] { layer->setFillColor(Color4B(9, 9, 9, 255)); }},
         {"text", [&] { label->setString("13"); }},
         {"text colour", [&] { label->setTextColor(Color4B(5, 5, 5, 128)); }},
-    };
-    for (const Case& c : cases) {
-        director.clearPictureChanged();
-        c.change();
-        EXPECT_TRUE(director.isPictureChanged()) << c.what << " changed";
-        director.clearPictureChanged();
-        c.change();
-        EXPECT_FALSE(director.isPictureChanged()) << c.what << " set again to what it is";
-    }
+    });
 }
+
+}  // namespace
