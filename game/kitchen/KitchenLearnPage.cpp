@@ -13,8 +13,10 @@ namespace {
 
 constexpr const char* QUESTION_IMAGE = "2_Recipe/foodselect_question.png";
 constexpr float SLOT_SPACING = 160.0f;
-// Between the method button and the cook button, room for the no-method message.
-constexpr float COOK_GAP = 110.0f;
+// The no-method message sits this far above the cook button; the gap between the method
+// button and the cook button leaves room for it and a little air above it.
+constexpr float MESSAGE_GAP = 60.0f;
+constexpr float MESSAGE_CLEARANCE = 10.0f;
 
 }  // namespace
 
@@ -71,11 +73,14 @@ void KitchenLearnPage::build(const Callbacks& callbacks) {
     myMethodButton->setPosition(centre, bottom - gap * 0.7f - methodHalf);
     bottom = myMethodButton->getPositionY() - methodHalf;
 
+    myNoMethodMessage = engine::Sprite::create("2_Recipe/cook_dialog" + s + ".png");
+    const float messageHeight = myNoMethodMessage->getContentSize().height;
+
     const std::string cook = "2_Recipe/btn_cookingstart" + s + ".png";
     myCookButton = engine::MenuItemImage::create(cook, cook, callbacks.myCook);
     myCookButton->setScale(smallScale);
     const float cookHalf = myCookButton->getContentSize().height * smallScale * 0.5f;
-    const float cookY = bottom - COOK_GAP - cookHalf;
+    const float cookY = bottom - MESSAGE_CLEARANCE - messageHeight - MESSAGE_GAP - cookHalf;
     myCookButton->setPosition(centre - 40.0f, cookY);
 
     const std::string book = "2_Recipe/btn_recipeconfirmation" + s + ".png";
@@ -89,10 +94,8 @@ void KitchenLearnPage::build(const Callbacks& callbacks) {
     }
     addChild(menu);
 
-    myNoMethodMessage = engine::Sprite::create("2_Recipe/cook_dialog" + s + ".png");
-    myNoMethodMessage->setPosition(
-        centre - 40.0f,
-        cookY + cookHalf + 30.0f + myNoMethodMessage->getContentSize().height * 0.5f);
+    myNoMethodMessage->setPosition(centre - 40.0f,
+                                   cookY + cookHalf + MESSAGE_GAP + messageHeight * 0.5f);
     myNoMethodMessage->setOpacity(0);
     addChild(myNoMethodMessage, 1);
 

@@ -211,6 +211,24 @@ TEST_F(CookingTest, WithoutAMethodTheMessageShowsAndNothingIsCooked) {
     expectUnitsAccounted("the presses without a method");
 }
 
+class NoMethodMessageLayoutTest : public KitchenScreenTest,
+                                  public ::testing::WithParamInterface<int> {};
+
+TEST_P(NoMethodMessageLayoutTest, TheMessageSits60AboveTheCookButtonClearOfTheMethodButton) {
+    startGame("ja", 640, GetParam());
+    openKitchen();
+    const engine::Rect message = kitchen().getNoMethodMessage()->getWorldBoundingBox();
+    const engine::Rect cook = kitchen().getCookButton()->getWorldBoundingBox();
+    const engine::Rect method = kitchen().getMethodButton()->getWorldBoundingBox();
+    EXPECT_NEAR(message.getMinY() - cook.getMaxY(), 60.0f, 0.5f);
+    EXPECT_LE(message.getMaxY(), method.getMinY()) << "the message covers the method button";
+    const float footerTop =
+        Harness::findVisibleByImage("1_Main/obj_footer.png")->getWorldBoundingBox().getMaxY();
+    EXPECT_GE(cook.getMinY(), footerTop) << "the footer covers the cook button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NoMethodMessageLayoutTest, ::testing::Values(1136, 960));
+
 // The recipe-status count with the count at 3 before the cook.
 struct StatusCase {
     int mySavedStatus;  // of the sweet before the cook
