@@ -8,6 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Menu.h"
 #include "engine/core/MenuItem.h"
+#include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/Json.h"
@@ -395,7 +396,8 @@ void AdvertisementManager::loadHouseAds() {
     myHouseMenu->addChild(myHouseItem.get());
 
     engine::MenuItem* close =
-        makeImageItem("Ads/btn_close_off.png", [this](engine::Ref*) { houseAdsCloseClicked(); });
+        engine::MenuItemImage::create("Ads/btn_close_off.png", "Ads/btn_close_on.png",
+                                      [this](engine::Ref*) { houseAdsCloseClicked(); });
     close->setPosition(
         centre + engine::Vec2(imageSize.width * scale / 2 + 5, imageSize.height * scale / 2 + 5));
     myHouseMenu->addChild(close, 10);

@@ -218,6 +218,29 @@ TEST_F(AdvertisementManagerTest, TheHouseAdShowsByItsFrequencyAndHidesTheBanner)
     EXPECT_FALSE(myManager->getHouseAdsMenu()->isVisible());
 }
 
+TEST_F(AdvertisementManagerTest, TheHouseAdsCloseButtonShowsItsPressedImageWhilePressed) {
+    writeFile("houseads.png", "x");
+    myManager->loadHouseAds();
+    ASSERT_NE(myManager->getHouseAdsMenu(), nullptr);
+    engine::MenuItem* close = nullptr;
+    for (engine::Node* child : myManager->getHouseAdsMenu()->getChildren()) {
+        if (child->getLocalZOrder() == 10) {
+            close = dynamic_cast<engine::MenuItem*>(child);
+        }
+    }
+    ASSERT_NE(close, nullptr);
+    const auto shownImage = [&] {
+        engine::NodeDescription description;
+        close->describe(description);
+        return description.image;
+    };
+    EXPECT_EQ(shownImage(), "Ads/btn_close_off.png");
+    close->selected();
+    EXPECT_EQ(shownImage(), "Ads/btn_close_on.png");
+    close->unselected();
+    EXPECT_EQ(shownImage(), "Ads/btn_close_off.png");
+}
+
 TEST_F(AdvertisementManagerTest, AMissingHouseAdFileIsNotShown) {
     myManager->loadHouseAds();
     EXPECT_EQ(myManager->getHouseAdsMenu(), nullptr);
