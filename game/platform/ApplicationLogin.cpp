@@ -50,6 +50,19 @@ std::string ApplicationLogin::getServerUrl() {
     return serverUrl();
 }
 
+std::string ApplicationLogin::loginEndpoint(const std::string& server) {
+    std::string base = server;
+    while (!base.empty() && base.back() == '/') {
+        base.pop_back();
+    }
+    const std::string path = LOGIN_PATH;
+    if (base.size() >= path.size() &&
+        base.compare(base.size() - path.size(), path.size(), path) == 0) {
+        return base;
+    }
+    return base + path;
+}
+
 void ApplicationLogin::init(AdvertisementManager* manager) {
     myAdManager = manager;
     myRequestRunning = false;
@@ -131,7 +144,7 @@ void ApplicationLogin::login() {
     myRequestRunning = true;
     engine::HttpRequest request;
     request.method = engine::HttpRequest::Method::Post;
-    request.url = server + LOGIN_PATH;
+    request.url = loginEndpoint(server);
     request.headers.push_back("Authorization: Basic " + base64(BuildSettings::LOGIN_CREDENTIALS));
     request.body = buildRequestBody();
     request.tag = REQUEST_TAG;

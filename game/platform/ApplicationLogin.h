@@ -37,6 +37,10 @@ public:
     // The server address used from now on (the host's --login-url); "" sends no login.
     static void setServerUrl(const std::string& url);
     static std::string getServerUrl();
+    // Where the login posts for a server address: the address is the server's base (scheme,
+    // host, port and an optional path prefix) to which LOGIN_PATH is added, unless it already
+    // is the whole endpoint (ends with LOGIN_PATH). Trailing slashes are ignored, so no "//".
+    static std::string loginEndpoint(const std::string& server);
 
     // The request body for the current device facts and saved device id.
     static std::string buildRequestBody();

@@ -103,6 +103,48 @@ TEST_F(ApplicationLoginTest, NoServerSendsNothing) {
     EXPECT_EQ(engine::HttpClient::getInstance().pendingCount(), 0u);
 }
 
+struct EndpointCase {
+    const char* name;
+    const char* server;
+    const char* endpoint;
+};
+
+class LoginEndpointTest : public ::testing::TestWithParam<EndpointCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    ServerForms, LoginEndpointTest,
+    ::testing::Values(
+        EndpointCase{"Base", "http://h:1", "http://h:1/veska/post/post_android.php"},
+        EndpointCase{"BaseWithSlashes", "http://h:1//", "http://h:1/veska/post/post_android.php"},
+        EndpointCase{"PathPrefix", "http://h:1/some/path",
+                     "http://h:1/some/path/veska/post/post_android.php"},
+        EndpointCase{"PathPrefixWithSlash", "http://h:1/some/path/",
+                     "http://h:1/some/path/veska/post/post_android.php"},
+        EndpointCase{"WholeEndpoint", "http://h:1/veska/post/post_android.php",
+                     "http://h:1/veska/post/post_android.php"},
+        EndpointCase{"WholeEndpointWithSlash", "https://h/x/veska/post/post_android.php/",
+                     "https://h/x/veska/post/post_android.php"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_P(LoginEndpointTest, TheLoginPathIsAddedOnceWithoutDoubleSlashes) {
+    EXPECT_EQ(ApplicationLogin::loginEndpoint(GetParam().server), GetParam().endpoint);
+}
+
+TEST_F(ApplicationLoginTest, ABaseWithATrailingSlashOrTheWholeEndpointPostToTheLoginPath) {
+    myServer->answer(LOGIN_PATH, {200, "{}", {}});
+    for (const std::string& server :
+         {myServer->baseUrl() + "/", myServer->baseUrl() + LOGIN_PATH}) {
+        ApplicationLogin::setServerUrl(server);
+        myLogin = ApplicationLogin::create();
+        myLogin->init(myManager.get());
+        ASSERT_TRUE(loginAgainstServer());
+    }
+    const auto received = myServer->received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].path, LOGIN_PATH);
+    EXPECT_EQ(received[1].path, LOGIN_PATH);
+}
+
 TEST_F(ApplicationLoginTest, TheCredentialsAreNeverLogged) {
     myServer->answer(LOGIN_PATH, {200, "{}", {}});
     ASSERT_TRUE(loginAgainstServer());
