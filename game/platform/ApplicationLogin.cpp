@@ -216,8 +216,12 @@ void ApplicationLogin::processAnswer(const std::string& body) {
     const engine::Json answer = engine::Json::parse(body);
     engine::UserDefault& store = engine::UserDefault::getInstance();
 
-    if (answer["USERID"].isNumber()) {
-        store.setIntegerForKey(KEY_DEVICE_ID, clampToInt(answer["USERID"].getInt(0)));
+    const engine::Json userId = answer["USERID"];
+    const int deviceId = readNumberOrText(userId, false);
+    // A text counts only when it holds a number: an empty or garbled one must not wipe the id
+    // this installation already has.
+    if (userId.isNumber() || deviceId != 0) {
+        store.setIntegerForKey(KEY_DEVICE_ID, deviceId);
     }
     for (const char* name : {"HOUSEAD", "HOUSEAD2", "HOUSEAD3"}) {
         if (getHouseAds(answer[name])) {

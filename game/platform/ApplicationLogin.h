@@ -48,8 +48,8 @@ public:
     // Form encoding of one body value: unreserved characters stay, every other byte is %XX,
     // so a device text holding "&" or "=" cannot add or change a field.
     static std::string formEncode(const std::string& value);
-    // "FREQUENCY" and "RATIO": the number when it is positive (or, for a ratio, not 0),
-    // else the text read as a decimal integer; 0 for anything else.
+    // "FREQUENCY", "RATIO" and "USERID": the number when it is positive (or, for a ratio and
+    // the id, not 0), else the text read as a decimal integer; 0 for anything else.
     static int readNumberOrText(const engine::Json& value, bool positiveOnly);
 
     // One house-ad or dialog-ad object; true when it was usable and handed on.

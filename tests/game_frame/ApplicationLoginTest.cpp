@@ -145,6 +145,20 @@ TEST_F(ApplicationLoginTest, ABaseWithATrailingSlashOrTheWholeEndpointPostToTheL
     EXPECT_EQ(received[1].path, LOGIN_PATH);
 }
 
+TEST_F(ApplicationLoginTest, ANumericTextDeviceIdIsSavedAndAGarbledOneKeepsTheOldId) {
+    answerWith(R"({"USERID": "77"})");
+    EXPECT_EQ(deviceId(), 77);
+    engine::Ptr<ApplicationLogin> nextRun = ApplicationLogin::create();
+    nextRun->init(myManager.get());
+    engine::HttpResponse response;
+    response.succeeded = true;
+    response.responseCode = 200;
+    response.body = R"({"USERID": "none"})";
+    nextRun->onHttpRequestCompleted(&response);
+    EXPECT_TRUE(nextRun->isAnswered());
+    EXPECT_EQ(deviceId(), 77);
+}
+
 TEST_F(ApplicationLoginTest, TheCredentialsAreNeverLogged) {
     myServer->answer(LOGIN_PATH, {200, "{}", {}});
     ASSERT_TRUE(loginAgainstServer());
