@@ -49,10 +49,12 @@ void FarmHarvest::harvest(int index) {
     if (area == FarmTables::AREA_SPICES && myFarm.mySpiceStage > 0) {
         --myFarm.mySpiceStage;
     }
+    // The count is drawn on every harvest, a first one included, so that seeded runs take
+    // their numbers in the same order whichever yield follows.
+    const int draws = FarmTables::drawCount(area, level, engine::Random::next32());
     if (myFarm.myTutorialFarmFlags[at(area)] == 0 && index != FarmTables::FIELD_THIRD) {
         drawFirstYield(area);
     } else {
-        const int draws = FarmTables::drawCount(area, level, engine::Random::next32());
         for (int k = 0; k < draws; ++k) {
             drawRandomYield(area, level);
         }

@@ -120,6 +120,19 @@ INSTANTIATE_TEST_SUITE_P(Areas, LaterHarvest,
 
 class Harvest : public FarmTest {};
 
+// The count of draws is taken before the fixed first yield replaces the draws, so a seeded run
+// takes its numbers in the rules' order on a first harvest as on a later one.
+TEST_F(Harvest, AFirstHarvestTakesTheCountsNumberThoughItDrawsNothing) {
+    openFarm();
+    harness().runFrames(1);
+    bringIntoView(12);
+    script({7, 1234});
+    harness().tapAt(objectCentre(12));
+    EXPECT_EQ(stock(6), 20) << "the fixed first yield";
+    EXPECT_EQ(engine::Random::next32(), 1234u) << "the count's number was taken";
+    engine::Random::clearScript();
+}
+
 TEST_F(Harvest, TwoTapsInARowHarvestBoth) {
     openFarm();
     harness().runFrames(1);
