@@ -372,9 +372,10 @@ void FarmMenu::putHome(int index) {
 void FarmMenu::growHarvest(int index, int area, int plot) {
     myPlotStatus[at(area)][at(plot)] = FarmTables::PLOT_READY;
     DataManager::getInstance()->saveData(FarmKeys::status(area, plot), FarmTables::PLOT_READY);
-    engine::Sprite* object = myHarvestObjects[at(index)];
-    object->setPosition(myHomePositions[at(index)]);
-    object->setOpacity(255);
+    // A hop still running (the game went to the background during it and came back after the
+    // grow time) would carry the object off and fade it out; the ready upkeep leaves animals
+    // alone, so a ready plot must be settled at home here.
+    putHome(index);
 }
 
 void FarmMenu::setFarmReloadTime(int area, int plot) {

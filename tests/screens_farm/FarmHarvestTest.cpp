@@ -133,6 +133,34 @@ TEST_F(Harvest, AFirstHarvestTakesTheCountsNumberThoughItDrawsNothing) {
     engine::Random::clearScript();
 }
 
+// A cow harvested just before the game went to the background, coming back after its grow
+// time: the hop was still running when the plot turned ready.
+TEST_F(Harvest, AnAnimalPlotReadyDuringItsHopIsShownAtHomeAndHarvestable) {
+    openFarm();
+    harness().runFrames(1);
+    tapObject(0);
+    harness().runFrames(6);
+    ASSERT_GT(farm()->getHarvestObject(0)->getNumberOfRunningActions(), 0u);
+    harness().background();
+    screens::ScreenHarness::jumpClock(60);
+    harness().foreground();
+    harness().runSeconds(1.0);
+    ASSERT_EQ(status(FarmTables::AREA_ANIMALS, 0), FarmTables::PLOT_READY);
+    for (int object : {0, 3}) {
+        EXPECT_EQ(farm()->getHarvestObject(object)->getOpacity(), 255) << object;
+        EXPECT_EQ(farm()->getHarvestObject(object)->getPosition(),
+                  farm()->myHomePositions[static_cast<size_t>(object)])
+            << object;
+    }
+    if (!farm()->myShowFlag) {
+        showFarm();  // the return to the foreground showed the shop window
+    }
+    const int before = totalStock();
+    tapObject(0);
+    EXPECT_EQ(status(FarmTables::AREA_ANIMALS, 0), FarmTables::PLOT_GROWING);
+    EXPECT_GT(totalStock(), before);
+}
+
 TEST_F(Harvest, TwoTapsInARowHarvestBoth) {
     openFarm();
     harness().runFrames(1);
