@@ -76,7 +76,7 @@ BENCHMARK(frameWhileRequestHangs)->Name("FrameWhile4RequestsHang")->Unit(benchma
 int main(int argc, char** argv) {
     engine::Log::setEchoToStderr(false);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter("ns", "frames keep ticking at the baseline cost while requests hang");
+    RatioReporter reporter("frames keep ticking at the baseline cost while requests hang");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     // The process-wide client stops its worker on exit, abandoning the hung requests.

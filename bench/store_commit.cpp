@@ -91,8 +91,7 @@ BENCHMARK(storeFrame)->Name("StoreFrameWriting70Keys")->Unit(benchmark::kMicrose
 int main(int argc, char** argv) {
     engine::Log::setEchoToStderr(false);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter("us",
-                           "StoreFrameWriting70Keys at most 2.00x BareSqliteWalCommitOf70Rows");
+    RatioReporter reporter("StoreFrameWriting70Keys at most 2.00x BareSqliteWalCommitOf70Rows");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

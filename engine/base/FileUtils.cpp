@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "engine/base/Log.h"
 
@@ -36,6 +34,39 @@ std::string withTrailingSlash(std::string path) {
     if (!path.empty() && path.back() != '/')
         path += '/';
     return path;
+}
+
+// The whole file in one buffer sized from fstat and filled with read(2): no stream, no
+// byte-by-byte copy. A file that grows while it is read is read to its end all the same.
+template <class Bytes>
+bool readWholeFile(const std::string& path, Bytes& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    size_t capacity = ::fstat(fd, &info) == 0 && info.st_size > 0
+                          ? static_cast<size_t>(info.st_size) + 1
+                          : 4096;
+    out.resize(capacity);
+    size_t filled = 0;
+    bool ok = true;
+    for (;;) {
+        if (filled == out.size())
+            out.resize(out.size() * 2);
+        const ssize_t got = ::read(fd, &out[filled], out.size() - filled);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        filled += static_cast<size_t>(got);
+    }
+    ::close(fd);
+    out.resize(ok ? filled : 0);
+    return ok;
 }
 
 // mkdir -p; true when the folder exists afterwards.
@@ -156,19 +187,19 @@ bool FileUtils::isFileExist(const std::string& path) const {
 }
 
 std::string FileUtils::getStringFromFile(const std::string& path) const {
-    std::vector<unsigned char> bytes = getDataFromFile(path);
-    return std::string(bytes.begin(), bytes.end());
+    std::string text;
+    const std::string full = fullPathForFilename(path);
+    if (!full.empty())
+        readWholeFile(full, text);
+    return text;
 }
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& path) const {
-    std::string full = fullPathForFilename(path);
-    if (full.empty())
-        return {};
-    std::ifstream in(full, std::ios::binary);
-    if (!in)
-        return {};
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in),
-                                      std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes;
+    const std::string full = fullPathForFilename(path);
+    if (!full.empty())
+        readWholeFile(full, bytes);
+    return bytes;
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
