@@ -6,6 +6,8 @@
 namespace {
 
 const char* const KEY_SOUND = "KEY_SOUND";
+const char* const TAP_SOUND = "sounds/S081-1308.mp3";
+const char* const OPEN_SOUND = "sounds/S121-1108.mp3";
 
 }  // namespace
 
@@ -29,6 +31,14 @@ void AudioManager::playEff(const std::string& path) {
     if (loadSoundSettings()) {
         engine::AudioEngine::getInstance().playEffect(path, false, 1.0f, 0.0f, 1.0f);
     }
+}
+
+void AudioManager::playTapSound() {
+    playEff(TAP_SOUND);
+}
+
+void AudioManager::playOpenSound() {
+    playEff(OPEN_SOUND);
 }
 
 void AudioManager::stopAllSounds() {

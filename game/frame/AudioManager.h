@@ -13,6 +13,9 @@ public:
 
     static void playBGM(const std::string& path);  // looping
     static void playEff(const std::string& path);  // once, pitch 1, pan 0, gain 1
+    // The game's two interface sounds: a tap on a button, and a sub-screen opening.
+    static void playTapSound();
+    static void playOpenSound();
     // Effects first, then the music (which stays loaded).
     static void stopAllSounds();
     static void pauseSound();

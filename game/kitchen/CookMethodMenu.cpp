@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* TAP_SOUND = "sounds/S081-1308.mp3";
 constexpr const char* SELECT_SOUND = "sounds/S321-0813.mp3";
 constexpr int TITLE_Z = 200;
 constexpr int FRAME_Z = 100;
@@ -121,7 +120,7 @@ void CookMethodMenu::closeBtnCallback(engine::Ref* /*sender*/) {
     if (!myShowFlag) {
         return;
     }
-    AudioManager::playEff(TAP_SOUND);
+    AudioManager::playTapSound();
     hide();
 }
 

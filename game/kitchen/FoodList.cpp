@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* TAP_SOUND = "sounds/S081-1308.mp3";
 constexpr const char* QUESTION_IMAGE = "2_Recipe/foodselect_question.png";
 constexpr float TALL_SCREEN_HEIGHT = 1136.0f;
 constexpr float PHONE_SCREEN_HEIGHT = 960.0f;
@@ -373,7 +372,7 @@ void FoodList::hideIngrediantDetails() {
 
 void FoodList::backBtnCallback(engine::Ref* /*sender*/) {
     myBackFlag = true;
-    AudioManager::playEff(TAP_SOUND);
+    AudioManager::playTapSound();
 }
 
 void FoodList::show() {

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr const char* TAP_SOUND = "sounds/S081-1308.mp3";
 constexpr const char* SLOT_SOUND = "sounds/S321-0813.mp3";
 constexpr const char* CELL_FRAME = "obj_foodstuff_base.png";
 constexpr int PICTURE_Z = 200;
@@ -152,7 +151,7 @@ void IngredientsList::otherBtnCallback(engine::Ref* /*sender*/) {
 }
 
 void IngredientsList::openTab(int index) {
-    AudioManager::playEff(TAP_SOUND);
+    AudioManager::playTapSound();
     myCurrentPage = index;
     changeListButton(index);
     removeScrollView();
@@ -271,7 +270,7 @@ void IngredientsList::useThisBtnCallback(engine::Ref* cell, Mat* mat) {
         return;
     }
     const int k = static_cast<int>(empty - mySelectedMatID.begin());
-    AudioManager::playEff(TAP_SOUND);
+    AudioManager::playTapSound();
     showSlot(k, mat->myID);
     mySelectedMatID[k] = mat->myID;
     mat->setStock(mat->getStock() - 1);
@@ -335,7 +334,7 @@ void IngredientsList::updateArrows() {
 }
 
 void IngredientsList::okBtnCallback(engine::Ref* /*sender*/) {
-    AudioManager::playEff(TAP_SOUND);
+    AudioManager::playTapSound();
     myIsConfirmed = true;
     hide();
 }

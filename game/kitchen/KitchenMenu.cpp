@@ -29,9 +29,7 @@
 
 namespace {
 
-constexpr const char* TAP_SOUND = "sounds/S081-1308.mp3";
 constexpr const char* SELECT_SOUND = "sounds/S321-0813.mp3";
-constexpr const char* OPEN_SOUND = "sounds/S121-1108.mp3";
 constexpr const char* COOK_SOUND = "sounds/S391-050.mp3";
 constexpr const char* SUCCESS_SOUND = "sounds/S211-98.mp3";
 constexpr const char* FAILURE_SOUND = "sounds/S082-26.mp3";
@@ -489,7 +487,7 @@ void KitchenMenu::updateRecipeStatus(int sweetID) {
 }
 
 void KitchenMenu::dismissResult(bool mayRate) {
-    AudioManager::playEff(TAP_SOUND);
+    AudioManager::playTapSound();
     hideCombineTools();
     hideCombineResult();
     showCombineTools();
@@ -528,7 +526,7 @@ void KitchenMenu::learnPageBtnCallback(engine::Ref* /*sender*/) {
     if (!myShowFlag || myTutorialFlag || (mySweetCreationList && mySweetCreationList->myBusyFlag)) {
         return;
     }
-    AudioManager::playEff(TAP_SOUND);
+    AudioManager::playTapSound();
     if (GameScene* scene = mainScene()) {
         scene->hideCookAlertMsg();
     }
@@ -539,7 +537,7 @@ void KitchenMenu::createPageBtnCallback(engine::Ref* /*sender*/) {
     if (!myShowFlag || myTutorialFlag || (mySweetCreationList && mySweetCreationList->myBusyFlag)) {
         return;
     }
-    AudioManager::playEff(TAP_SOUND);
+    AudioManager::playTapSound();
     if (GameScene* scene = mainScene()) {
         scene->hideCookAlertMsg();
     }
@@ -572,7 +570,7 @@ void KitchenMenu::ingredientsConfirmationCallback(engine::Ref* /*sender*/) {
     if (!myShowFlag || buttonsLocked()) {
         return;
     }
-    AudioManager::playEff(OPEN_SOUND);
+    AudioManager::playOpenSound();
     disableBtns();
     if (GameScene* scene = mainScene()) {
         scene->showMenu(GameScene::MENU_RECIPE);
@@ -598,7 +596,7 @@ void KitchenMenu::tweetBtnCallback(engine::Ref* /*sender*/) {
     if (!myShowFlag || buttonsLocked() || myResultTutorialFlag) {
         return;
     }
-    AudioManager::playEff(TAP_SOUND);
+    AudioManager::playTapSound();
     myScreenshotName = KitchenShare::screenshotName(engine::Clock::calendarSeconds());
     saveScreenshot(myScreenshotName, this);
     myShareSweetID = myLastResultID;

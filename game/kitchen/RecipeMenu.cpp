@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr const char* SOUND_TAP = "sounds/S081-1308.mp3";
-constexpr const char* SOUND_OPEN = "sounds/S121-1108.mp3";
 constexpr float TALL_SCREEN_HEIGHT = 1136.0f;
 constexpr float FRAME_BOTTOM = 228.0f;
 constexpr float VIEW_MARGIN = 130.0f;     // frame height minus view height
@@ -221,17 +219,17 @@ std::string RecipeMenu::getTitleImage(int bookID) {
 }
 
 void RecipeMenu::soldBtnCallback(engine::Ref* /*sender*/) {
-    AudioManager::playEff(SOUND_OPEN);
+    AudioManager::playOpenSound();
     showList(LIST_ALL);
 }
 
 void RecipeMenu::unsoldBtnCallback(engine::Ref* /*sender*/) {
-    AudioManager::playEff(SOUND_OPEN);
+    AudioManager::playOpenSound();
     showList(LIST_UNUSED);
 }
 
 void RecipeMenu::closeBtnCallback(engine::Ref* /*sender*/) {
-    AudioManager::playEff(SOUND_TAP);
+    AudioManager::playTapSound();
     hide();
     GameScene* scene = GameScene::getInstance();
     if (myOpenedFromKitchen) {

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr const char* SOUND_TAP = "sounds/S081-1308.mp3";
 constexpr float TALL_VIEW_HEIGHT = 720.0f;
 constexpr float SHORT_VIEW_MARGIN = 350.0f;  // plus the footer, on screens below 1136
 constexpr float LIST_BOTTOM_PADDING = 60.0f;
@@ -120,7 +119,7 @@ void SweetCreationList::methodPressed(int methodIndex) {
     if (myBusyFlag) {
         return;
     }
-    AudioManager::playEff(SOUND_TAP);
+    AudioManager::playTapSound();
     if (GameScene* scene = GameScene::getInstance()) {
         scene->hideCookAlertMsg();
     }
@@ -248,7 +247,7 @@ void SweetCreationList::makeBtnCallback(engine::Ref* sender) {
         return;
     }
 
-    AudioManager::playEff(SOUND_TAP);
+    AudioManager::playTapSound();
     for (int matID : row.myMatIDs) {
         mats.setMatInStocks(matID, mats.getMatInStocks(matID) - 1);
     }

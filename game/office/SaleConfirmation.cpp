@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr const char* TAP_SOUND = "sounds/S081-1308.mp3";
 constexpr float TALL_SCREEN_HEIGHT = 1136.0f;
 constexpr float PHONE_HEIGHT = 960.0f;
 constexpr float FRAME_RAISE = 70.0f;
@@ -289,12 +288,12 @@ void SaleConfirmation::hide() {
 }
 
 void SaleConfirmation::closeBtnCallback(engine::Ref* /*sender*/) {
-    AudioManager::playEff(TAP_SOUND);
+    AudioManager::playTapSound();
     hide();
 }
 
 void SaleConfirmation::btnBtnCallback(engine::Ref* /*sender*/) {
-    AudioManager::playEff(TAP_SOUND);
+    AudioManager::playTapSound();
 }
 
 void SaleConfirmation::scrollViewDidScroll(engine::ScrollView* /*view*/) {}

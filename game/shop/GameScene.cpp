@@ -33,7 +33,6 @@ namespace {
 
 GameScene* theInstance = nullptr;
 
-constexpr const char* CLICK_SOUND = "sounds/S081-1308.mp3";
 
 constexpr int ALERT_Z = 7000;
 
@@ -326,7 +325,7 @@ void GameScene::footerCallback(int number) {
         return;
     }
     showMenu(number);
-    AudioManager::playEff(CLICK_SOUND);
+    AudioManager::playTapSound();
     showInterstitialAds();
     saveGame();
 }
@@ -361,7 +360,7 @@ void GameScene::hideCookAlertMsg() {
 }
 
 void GameScene::alertOkBtnCallback(engine::Ref* /*sender*/) {
-    AudioManager::playEff(CLICK_SOUND);
+    AudioManager::playTapSound();
     hideCookAlertMsg();
 }
 

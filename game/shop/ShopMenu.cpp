@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr const char* CLICK_SOUND = "sounds/S081-1308.mp3";
 constexpr float SOLD_STEP_SECONDS = 0.3f;
 constexpr float SOLD_FADE_SECONDS = 0.6f;
 
@@ -325,7 +324,7 @@ void ShopMenu::saleBtnCallBack(engine::Ref* /*sender*/) {
     if (buttonsBlocked()) {
         return;
     }
-    AudioManager::playEff(CLICK_SOUND);
+    AudioManager::playTapSound();
     myShareButton->setVisible(false);
     openRecordWindow(mySalesWindow, SaleConfirmation::MODE_SALES, SALES_WINDOW_Z);
 }
@@ -334,7 +333,7 @@ void ShopMenu::voiceBtnCallback(engine::Ref* /*sender*/) {
     if (buttonsBlocked()) {
         return;
     }
-    AudioManager::playEff(CLICK_SOUND);
+    AudioManager::playTapSound();
     openRecordWindow(myVoiceWindow, SaleConfirmation::MODE_VOICES, VOICE_WINDOW_Z);
 }
 
@@ -367,7 +366,7 @@ void ShopMenu::tweetBtnCallback(engine::Ref* /*sender*/) {
     if (buttonsBlocked()) {
         return;
     }
-    AudioManager::playEff(CLICK_SOUND);
+    AudioManager::playTapSound();
     myShotFileName = screenshotName(engine::Clock::calendarSeconds());
     saveScreenshot(myShotFileName, this);
     myShotPending = true;

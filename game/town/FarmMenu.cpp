@@ -35,7 +35,6 @@ constexpr int MAT_70_INDEX = 69;
 constexpr int FARM_TUTORIAL = 8;
 constexpr int FOOD_LIST_Z =
     300;  // over the shade and the buttons  // the first page of the farm's tutorial
-const char* const TAP_SOUND = "sounds/S081-1308.mp3";
 
 MatManager* matManager() {
     GameScene* scene = GameScene::getInstance();
@@ -473,7 +472,7 @@ void FarmMenu::ingredientsConfirmCallback(engine::Ref* /*sender*/) {
     if (myTutorialFlag || myListShownFlag || blockedByScene()) {
         return;
     }
-    AudioManager::playEff(TAP_SOUND);
+    AudioManager::playTapSound();
     myListShownFlag = true;
     myFoodList = FoodListInFarm::create(myInventory, myListPage);
     myFoodList->setPosition(engine::Vec2::ZERO);

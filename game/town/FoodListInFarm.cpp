@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr const char* TAP_SOUND = "sounds/S081-1308.mp3";
 constexpr const char* CELL_FRAME = "obj_foodstuff_base.png";
 constexpr float VIEW_HEIGHT = 580.0f;
 constexpr float SHORT_SCREEN_CUT = 156.0f;
@@ -116,7 +115,7 @@ void FoodListInFarm::otherBtnCallback(engine::Ref* /*sender*/) {
 }
 
 void FoodListInFarm::pressTab(int index) {
-    AudioManager::playEff(TAP_SOUND);
+    AudioManager::playTapSound();
     myCurrentPage = index;
     changeListButton(index);
     clearList();
@@ -216,7 +215,7 @@ void FoodListInFarm::detailsCallback(engine::Ref* sender) {
     if (!item) {
         return;
     }
-    AudioManager::playEff(TAP_SOUND);
+    AudioManager::playTapSound();
     myDetailsLockFlag = true;
     for (const engine::Ptr<Mat>& mat : myStockMats) {
         if (mat->myID != item->getTag()) {
@@ -267,7 +266,7 @@ void FoodListInFarm::updateArrows() {
 }
 
 void FoodListInFarm::closeBtnCallback(engine::Ref* /*sender*/) {
-    AudioManager::playEff(TAP_SOUND);
+    AudioManager::playTapSound();
     myDetailsLockFlag = false;
     myBackFlag = false;
     hide();

@@ -14,6 +14,7 @@ protected:
     void SetUp() override {
         FrameTest::SetUp();
         writeFile("sounds/S081-1308.mp3", std::string("RIFF\x24\0\0\0WAVEfmt ", 16));
+        writeFile("sounds/S121-1108.mp3", std::string("RIFF\x24\0\0\0WAVEfmt ", 16));
         writeFile("sounds/bgm.mp3", std::string("RIFF\x24\0\0\0WAVEfmt ", 16));
         engine::AudioEngine::getInstance().useRecordingBackend();
     }
@@ -47,6 +48,21 @@ TEST_F(AudioManagerTest, SoundIsOnByDefaultAndEveryCallReachesTheEngine) {
     EXPECT_EQ(calls[1].pan, 0.0f);
     EXPECT_EQ(calls[1].gain, 1.0f);
     EXPECT_FALSE(calls.back().release);
+}
+
+TEST_F(AudioManagerTest, TheTapAndOpenSoundsPlayTheirFilesOnceAndFollowTheSetting) {
+    AudioManager::playTapSound();
+    AudioManager::playOpenSound();
+    const auto& calls = engine::AudioEngine::getInstance().getRecording()->getCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].operation, "playEffect");
+    EXPECT_NE(calls[0].path.find("sounds/S081-1308.mp3"), std::string::npos) << calls[0].path;
+    EXPECT_FALSE(calls[0].loop);
+    EXPECT_NE(calls[1].path.find("sounds/S121-1108.mp3"), std::string::npos) << calls[1].path;
+    AudioManager::saveSoundSettings(false);
+    AudioManager::playTapSound();
+    AudioManager::playOpenSound();
+    EXPECT_EQ(operations().size(), 2u);
 }
 
 TEST_F(AudioManagerTest, SoundOffSilencesEveryCall) {
