@@ -26,6 +26,7 @@
 #include "shop/Dessert.h"
 #include "shop/DessertManager.h"
 #include "shop/GameScene.h"
+#include "shop/MoneyLabel.h"
 #include "shop/LocalizedImageName.h"
 
 namespace {
@@ -89,8 +90,7 @@ void ShopMenu::initGUI() {
     }
     addChild(myMoneyPanel, 4);
 
-    myMoneyLabel =
-        engine::LabelAtlas::create("0", "1_Main/number_possessionamount.png", 16, 22, '/');
+    myMoneyLabel = MoneyLabel::create("1_Main/number_possessionamount.png", 16, 22);
     myMoneyLabel->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
     myMoneyLabel->setPosition(shortScreen
                                   ? engine::Vec2(panel.width - 30.0f, panel.height / 2 - 15.0f)
@@ -214,17 +214,7 @@ void ShopMenu::layoutPictures() {
 }
 
 std::string ShopMenu::formatMoney(int money) {
-    const std::string digits = std::to_string(money);
-    const size_t sign = !digits.empty() && digits[0] == '-' ? 1 : 0;
-    std::string text = digits.substr(0, sign);
-    for (size_t i = sign; i < digits.size(); ++i) {
-        const size_t left = digits.size() - i;
-        if (i > sign && left % 3 == 0) {
-            text += '/';
-        }
-        text += digits[i];
-    }
-    return text;
+    return MoneyLabel::format(money);
 }
 
 void ShopMenu::playSoldAnimation(engine::Node* picture, const engine::Vec2& place) {

@@ -59,8 +59,7 @@ public:
         int myZOrder = 0;
     };
     static Placement placementFor(int place, int position);
-    // "5/000": the money in decimal with "/" before every group of three digits from the
-    // right.
+    // The money as the shop's label shows it (MoneyLabel::format).
     static std::string formatMoney(int money);
 
     // One sale with its saves (sold history, money, window).
