@@ -17,6 +17,7 @@
 #include "kitchen/MainMenu.h"
 #include "kitchen/MatManager.h"
 #include "kitchen/RecipeMenu.h"
+#include "office/Debt.h"
 #include "office/VoiceManager.h"
 #include "platform/AdvertisementManager.h"
 #include "platform/CommonFunction.h"
@@ -98,8 +99,7 @@ bool GameScene::init() {
         return false;
     }
     DataManager* data = DataManager::getInstance();
-    if (data->loadData("KEY_DEBT_VALUE", START_DEBT) > START_DEBT) {
-        data->saveData("KEY_DEBT_VALUE", START_DEBT);
+    if (Debt::clampSaved()) {
         setMoney(0);
     }
     loadSavedMembers();

@@ -43,7 +43,6 @@ class VoiceManager;
 class GameScene : public engine::Layer {
 public:
     static constexpr int START_MONEY = 2000;
-    static constexpr int START_DEBT = 3000000;
     static constexpr int SOLD_HISTORY_MAX = 9;
     static constexpr int VOICE_HISTORY_MAX = 8;
     static constexpr float SALE_SECONDS = 300.0f;
