@@ -1,11 +1,14 @@
 #include "host/DesktopPlatform.h"
 
+#include <fcntl.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -126,6 +129,12 @@ std::string DesktopPlatform::localeFrom(const Options& options) {
 }
 
 bool DesktopPlatform::isWebAddress(const std::string& url) {
+    // A line feed or another control character would reach the opener as part of a command.
+    for (const char c : url) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            return false;
+        }
+    }
     for (const std::string scheme : {"http://", "https://"}) {
         if (startsWithNoCase(url, scheme) && url.size() > scheme.size()) {
             return true;
@@ -144,21 +153,51 @@ void DesktopPlatform::launch(const std::string& address) {
     std::string program = "xdg-open";
     std::string argument = address;
     char* argv[] = {program.data(), argument.data(), nullptr};
+    // The opener reports a failed exec through this pipe; a successful exec closes it empty.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        engine::Log::info("DesktopPlatform: cannot start the browser");
+        return;
+    }
     // Two forks so that the opener is adopted by init and never left as our zombie.
     const pid_t child = ::fork();
     if (child < 0) {
+        ::close(report[0]);
+        ::close(report[1]);
         engine::Log::info("DesktopPlatform: cannot start the browser");
         return;
     }
     if (child == 0) {
-        if (::fork() == 0) {
+        ::close(report[0]);
+        const pid_t opener = ::fork();
+        if (opener == 0) {
             ::execvp(argv[0], argv);
+            const int error = errno;
+            ssize_t ignored = ::write(report[1], &error, sizeof error);
+            (void)ignored;
             ::_exit(127);
+        }
+        if (opener < 0) {
+            const int error = errno;
+            ssize_t ignored = ::write(report[1], &error, sizeof error);
+            (void)ignored;
         }
         ::_exit(0);
     }
+    ::close(report[1]);
     int status = 0;
     ::waitpid(child, &status, 0);
+    int error = 0;
+    ssize_t got = 0;
+    do {
+        got = ::read(report[0], &error, sizeof error);
+    } while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (got == static_cast<ssize_t>(sizeof error)) {
+        engine::Log::info("DesktopPlatform: cannot open %.200s (%zu bytes): %s", address.c_str(),
+                          address.size(), std::strerror(error));
+        return;
+    }
     engine::Log::info("DesktopPlatform: opened %s", address.c_str());
 }
 

@@ -41,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Schemes, WebAddressTest,
                                            AddressCase{"javascript:alert(1)", false},
                                            AddressCase{"example.com", false},
                                            AddressCase{"-h", false}, AddressCase{"", false},
-                                           AddressCase{" http://example.com", false}));
+                                           AddressCase{" http://example.com", false},
+                                           AddressCase{"http://example.com/\n--help", false},
+                                           AddressCase{"http://example.com/\tx", false},
+                                           AddressCase{"http://example.com/\x7f", false}));
 
 TEST_P(WebAddressTest, OnlyHttpAndHttpsAreWebAddresses) {
     EXPECT_EQ(host::DesktopPlatform::isWebAddress(GetParam().url), GetParam().web);
@@ -65,6 +68,17 @@ TEST_F(DesktopPlatformTest, HeadlessOnlyLogsWebAddressesAndRefusesOthers) {
     EXPECT_EQ(platform.openedAddresses(), std::vector<std::string>{"http://example.com/page"});
     EXPECT_TRUE(engine::Log::recentContains("would open http://example.com/page"));
     EXPECT_TRUE(engine::Log::recentContains("refused"));
+}
+
+TEST_F(DesktopPlatformTest, AnOpenerThatCannotStartIsLoggedAsNotOpened) {
+    host::Options options;
+    options.mode = host::RunMode::Window;
+    host::DesktopPlatform platform(options);
+    // Longer than one argument may be: the exec fails however the machine is set up.
+    const std::string address = "http://example.com/" + std::string(300000, 'a');
+    platform.openUrl(address, false);
+    EXPECT_TRUE(engine::Log::recentContains("DesktopPlatform: cannot open http://example.com/"));
+    EXPECT_FALSE(engine::Log::recentContains("DesktopPlatform: opened"));
 }
 
 TEST_F(DesktopPlatformTest, TheExitQuestionQuitsOnlyWhenAnsweredYes) {
