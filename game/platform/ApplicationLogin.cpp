@@ -30,10 +30,22 @@ int clampToInt(int64_t value) {
     return static_cast<int>(value);
 }
 
-// The app a server entry advertises is not installed (so the entry may be shown).
+// The answer configures a few ads and needs a few kilobytes; anything far larger is not an
+// answer of this server, and parsing it would stall the frame that receives it.
+constexpr size_t kLargestAnswerBytes = 64 * 1024;
+// How much of an answer goes to the log.
+constexpr int kLoggedAnswerBytes = 512;
+
+// The app a server entry advertises is not installed (so the entry may be shown). A scheme
+// that is not text names no app.
 bool advertisesAMissingApp(const engine::Json& entry, const std::string& schemeMember) {
-    return entry.hasMember(schemeMember) &&
+    return entry[schemeMember].isString() &&
            !CommonFunction::getInstance()->isAppInstalled(entry[schemeMember].getString());
+}
+
+// An image address the manager can fetch: text, not empty.
+bool isImageAddress(const engine::Json& value) {
+    return value.isString() && !value.getString().empty();
 }
 
 }  // namespace
@@ -170,7 +182,7 @@ int ApplicationLogin::readNumberOrText(const engine::Json& value, bool positiveO
 
 bool ApplicationLogin::getHouseAds(const engine::Json& entry) {
     if (!entry.isObject() || !advertisesAMissingApp(entry, "URL_SCHEME") ||
-        !entry.hasMember("LINK_URL") || !entry.hasMember("IMG_URL") ||
+        !entry.hasMember("LINK_URL") || !isImageAddress(entry["IMG_URL"]) ||
         !entry.hasMember("FREQUENCY")) {
         return false;
     }
@@ -212,7 +224,14 @@ void ApplicationLogin::onHttpRequestCompleted(const engine::HttpResponse* respon
 }
 
 void ApplicationLogin::processAnswer(const std::string& body) {
-    engine::Log::info("VESKA json: %s", body.c_str());
+    if (body.size() > kLargestAnswerBytes) {
+        engine::Log::info("VESKA json: an answer of %zu bytes, more than the %zu this game reads; "
+                          "ignored",
+                          body.size(), kLargestAnswerBytes);
+        return;
+    }
+    engine::Log::info("VESKA json: %.*s%s", kLoggedAnswerBytes, body.c_str(),
+                      body.size() > static_cast<size_t>(kLoggedAnswerBytes) ? "…" : "");
     const engine::Json answer = engine::Json::parse(body);
     engine::UserDefault& store = engine::UserDefault::getInstance();
 
@@ -232,14 +251,13 @@ void ApplicationLogin::processAnswer(const std::string& body) {
         const engine::Json icons = answer["ICONAD"];
         int count = 0;
         for (int n = 1; n <= 10; ++n) {
-            const std::string image =
-                icons[DataManager::formatString("IMG%d_URL", n)].getString("");
-            if (image.empty()) {
+            const engine::Json imageValue = icons[DataManager::formatString("IMG%d_URL", n)];
+            if (!isImageAddress(imageValue)) {
                 continue;
             }
+            const std::string image = imageValue.getString();
             const std::string scheme = DataManager::formatString("URL_SCHEME%d", n);
-            if (icons.hasMember(scheme) &&
-                CommonFunction::getInstance()->isAppInstalled(icons[scheme].getString())) {
+            if (icons.hasMember(scheme) && !advertisesAMissingApp(icons, scheme)) {
                 continue;
             }
             const std::string link =

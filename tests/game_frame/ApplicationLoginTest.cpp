@@ -279,6 +279,20 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         BadAnswer{"DeeplyNested",
                   [] { return std::string(100000, '[') + std::string(100000, ']'); }, true},
+        BadAnswer{"NonTextAddresses",
+                  [] {
+                      return std::string(
+                          R"({"HOUSEAD": {"URL_SCHEME": 1, "LINK_URL": "a", "FREQUENCY": 5,
+                                          "IMG_URL": "http://127.0.0.1:1/a.png"},
+                              "HOUSEAD2": {"URL_SCHEME": "x://", "LINK_URL": "b", "IMG_URL": 7,
+                                           "FREQUENCY": 5},
+                              "HOUSEAD3": {"URL_SCHEME": "y://", "LINK_URL": "c", "IMG_URL": "",
+                                           "FREQUENCY": 5},
+                              "ICONAD": {"IMG1_URL": 3, "LINK1_URL": "one",
+                                         "IMG2_URL": "http://127.0.0.1:1/2.png",
+                                         "URL_SCHEME2": 4}})");
+                  },
+                  true},
         BadAnswer{"Huge", hugeAnswer, true}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
@@ -289,8 +303,10 @@ TEST_P(LoginBadAnswerTest, LeavesTheGameWithoutServerContent) {
     EXPECT_EQ(myManager->getHouseAdsLink(), "");
     EXPECT_EQ(myManager->getIconCount(), 0);
     EXPECT_FALSE(myLogin->isRequestRunning());
-    if (std::string(GetParam().name) != "Huge") {
-        EXPECT_EQ(deviceId(), 0);
+    EXPECT_EQ(deviceId(), 0);
+    EXPECT_EQ(engine::HttpClient::getInstance().pendingCount(), 0u) << "nothing to fetch";
+    for (const std::string& line : engine::Log::recent()) {
+        EXPECT_LE(line.size(), 600u) << "the answer is logged as a bounded prefix";
     }
 }
 
