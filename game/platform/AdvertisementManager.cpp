@@ -9,6 +9,7 @@
 #include "engine/core/Menu.h"
 #include "engine/core/MenuItem.h"
 #include "engine/render/MenuItemImage.h"
+#include "engine/render/ImageHeader.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/Json.h"
@@ -57,6 +58,44 @@ engine::MenuItem* makeImageItem(const std::string& file,
     item->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
     item->addChild(image);
     return item;
+}
+
+// Downloaded ad images are checked by their header and decoded only when about to be shown:
+// the game draws them at most 520 points wide, and a small download can declare an image of
+// gigabytes that would stall the frame decoding it.
+constexpr int kLargestAdImageSide = 2048;
+
+// A button for a downloaded image, sized by the image's header, without the picture yet
+// (showAdImage adds it). nullptr, logged, when the header declares more than the game shows.
+// An image whose header does not parse gets size 0 × 0 and is never decoded.
+engine::MenuItem* makeAdImageItem(const std::string& file,
+                                  const engine::MenuItem::Callback& callback) {
+    int width = 0;
+    int height = 0;
+    const bool known = engine::ImageHeader::readSize(file, width, height);
+    if (known && (width > kLargestAdImageSide || height > kLargestAdImageSide)) {
+        engine::Log::info("ad image %s is %dx%d, larger than the game shows; not used",
+                          file.c_str(), width, height);
+        return nullptr;
+    }
+    engine::MenuItem* item = engine::MenuItem::create(callback);
+    item->setContentSize(engine::Size(static_cast<float>(width), static_cast<float>(height)));
+    item->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+    return item;
+}
+
+void showAdImage(engine::MenuItem* item, const std::string& file) {
+    if (!item || item->getChildrenCount() > 0 || item->getContentSize().width <= 0) {
+        return;
+    }
+    engine::Sprite* image = engine::Sprite::create(file);
+    image->setAnchorPoint(engine::Vec2::ZERO);
+    item->addChild(image);
+}
+
+std::string houseAdsPath() {
+    return engine::FileUtils::getInstance().getWritablePath() +
+           AdvertisementManager::HOUSE_ADS_FILE;
 }
 
 std::string tabletSize() {
@@ -363,9 +402,14 @@ void AdvertisementManager::onHouseAdsDownloaded(const engine::HttpResponse& resp
 
 void AdvertisementManager::loadHouseAds() {
     engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string path = files.getWritablePath() + HOUSE_ADS_FILE;
+    const std::string path = houseAdsPath();
     if (!files.isFileExist(path)) {
         engine::Log::info("file not exist,%s", path.c_str());
+        return;
+    }
+    engine::Ptr<engine::MenuItem> houseItem(
+        makeAdImageItem(path, [this](engine::Ref*) { houseAdsClicked(); }));
+    if (!houseItem) {
         return;
     }
     if (!myHouseMenu) {
@@ -388,7 +432,7 @@ void AdvertisementManager::loadHouseAds() {
     }
     myHouseMenu->addChild(backdrop);
 
-    myHouseItem = makeImageItem(path, [this](engine::Ref*) { houseAdsClicked(); });
+    myHouseItem = houseItem;
     myHouseItem->setPosition(centre);
     const engine::Size imageSize = myHouseItem->getContentSize();
     const float scale = imageSize.width > 0 ? 520.0f / imageSize.width : 1.0f;
@@ -418,6 +462,7 @@ void AdvertisementManager::processHouseAds(float /*seconds*/, engine::Node* laye
         myHouseMenu->removeFromParentAndCleanup(false);
         layer->addChild(myHouseMenu.get(), HOUSE_ADS_Z);
     }
+    showAdImage(myHouseItem.get(), houseAdsPath());
     myHouseMenu->setVisible(true);
     if (myCurrentSlot != -1) {
         hideBanner(myCurrentSlot);
@@ -473,12 +518,15 @@ void AdvertisementManager::loadIconAds(int index) {
     if (index < 0 || index >= ICON_COUNT || hasIconItem(index)) {
         return;
     }
+    engine::MenuItem* item = makeAdImageItem(
+        iconFilePath(index), [this, index](engine::Ref*) { iconAdsClicked(index); });
+    if (!item) {
+        return;
+    }
     if (!myIconMenu) {
         myIconMenu = engine::Menu::create();
         myIconMenu->setPosition(engine::Vec2::ZERO);
     }
-    engine::MenuItem* item =
-        makeImageItem(iconFilePath(index), [this, index](engine::Ref*) { iconAdsClicked(index); });
     item->setPosition(myIconPosition);
     item->setVisible(false);
     const float width = item->getContentSize().width;
@@ -515,6 +563,7 @@ void AdvertisementManager::processIconAds(float seconds, engine::Node* layer) {
             myCurrentIconIndex = index;
             engine::MenuItem* item = myIconItems[static_cast<size_t>(index)].get();
             item->setPosition(myIconPosition);
+            showAdImage(item, iconFilePath(index));
             item->setVisible(true);
             return;
         }
@@ -524,7 +573,11 @@ void AdvertisementManager::processIconAds(float seconds, engine::Node* layer) {
 void AdvertisementManager::setcanShowIconAds(bool canShow) {
     myCanShowIconAds = canShow;
     if (hasIconItem(myCurrentIconIndex)) {
-        myIconItems[static_cast<size_t>(myCurrentIconIndex)]->setVisible(canShow);
+        engine::MenuItem* item = myIconItems[static_cast<size_t>(myCurrentIconIndex)].get();
+        if (canShow) {
+            showAdImage(item, iconFilePath(myCurrentIconIndex));
+        }
+        item->setVisible(canShow);
     }
     if (!canShow) {
         if (myIconMenu) {

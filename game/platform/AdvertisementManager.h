@@ -92,6 +92,7 @@ public:
     bool hasIconItem(int index) const;
     const std::string& getIconLink(int index) const;
     engine::Menu* getHouseAdsMenu() const { return myHouseMenu.get(); }
+    engine::MenuItem* getHouseAdsItem() const { return myHouseItem.get(); }
     engine::Menu* getIconMenu() const { return myIconMenu.get(); }
     bool isHouseAdsDownloading() const { return myHouseDownloading; }
     const std::string& getHouseAdsLink() const { return myHouseLink; }

@@ -1,5 +1,7 @@
 #include "platform/AdvertisementManager.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "FrameTestSupport.h"
@@ -9,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Menu.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/DesktopAdPlugin.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/UserDefault.h"
@@ -239,6 +242,52 @@ TEST_F(AdvertisementManagerTest, TheHouseAdsCloseButtonShowsItsPressedImageWhile
     EXPECT_EQ(shownImage(), "Ads/btn_close_on.png");
     close->unselected();
     EXPECT_EQ(shownImage(), "Ads/btn_close_off.png");
+}
+
+// A PNG header declaring `width` × `height` pixels, with no pixels after it: what a small
+// hostile download looks like to the decoder.
+std::string pngDeclaring(uint32_t width, uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t value : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
+    }
+    return bytes + std::string("\x08\x06\0\0\0", 5) + std::string(4000, '\0');
+}
+
+TEST_F(AdvertisementManagerTest, AdImagesLargerThanTheGameShowsAreRefusedByTheirHeader) {
+    writeFile("houseads.png", pngDeclaring(16384, 16384));
+    writeFile("iconads2.png", pngDeclaring(8000, 8000));
+    myManager->loadHouseAds();
+    myManager->loadIconAds(2);
+    EXPECT_EQ(myManager->getHouseAdsMenu(), nullptr);
+    EXPECT_EQ(myManager->getIconMenu(), nullptr);
+    EXPECT_TRUE(engine::Log::recentContains("is 16384x16384, larger than the game shows"));
+    EXPECT_TRUE(engine::Log::recentContains("is 8000x8000, larger than the game shows"));
+}
+
+TEST_F(AdvertisementManagerTest, AdImagesAreDecodedOnlyWhenShown) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+    const std::string house = folder() + "/houseads.png";
+    const std::string icon = AdvertisementManager::iconFilePath(0);
+    ASSERT_EQ(IMG_SavePNG(surface, house.c_str()), 0);
+    ASSERT_EQ(IMG_SavePNG(surface, icon.c_str()), 0);
+    SDL_FreeSurface(surface);
+    engine::TextureCache& textures = engine::TextureCache::getInstance();
+    myManager->loadHouseAds();
+    myManager->loadIconAds(0);
+    ASSERT_NE(myManager->getHouseAdsMenu(), nullptr);
+    EXPECT_EQ(textures.getTextureForKey(house), nullptr);
+    EXPECT_EQ(textures.getTextureForKey(icon), nullptr);
+    // Sized by the header all the same: the house ad is drawn 520 points wide.
+    const engine::MenuItem* item = myManager->getHouseAdsItem();
+    EXPECT_FLOAT_EQ(item->getContentSize().width * item->getScale(), 520.0f);
+
+    myManager->setCanShowHouseAds(true);
+    myManager->setcanShowIconAds(true);
+    tick(0.1f);
+    ASSERT_TRUE(myManager->getHouseAdsMenu()->isVisible());
+    EXPECT_NE(textures.getTextureForKey(house), nullptr);
+    EXPECT_NE(textures.getTextureForKey(icon), nullptr);
 }
 
 TEST_F(AdvertisementManagerTest, AMissingHouseAdFileIsNotShown) {
