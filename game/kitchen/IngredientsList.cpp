@@ -1,7 +1,6 @@
 #include "kitchen/IngredientsList.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/core/Director.h"
 #include "engine/core/Menu.h"
@@ -11,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/SaturatingAdd.h"
+#include "kitchen/IngredientCell.h"
 #include "kitchen/MatManager.h"
 #include "kitchen/ScrollMenu.h"
 #include "kitchen/SlotUnitsRecord.h"
@@ -19,20 +19,11 @@
 namespace {
 
 constexpr const char* SLOT_SOUND = "sounds/S321-0813.mp3";
-constexpr const char* CELL_FRAME = "obj_foodstuff_base.png";
-constexpr int PICTURE_Z = 200;
-constexpr int STOCK_MARK_Z = 205;
 constexpr int SCROLL_VIEW_Z = 10;
 
 MatManager* matManager() {
     GameScene* scene = GameScene::getInstance();
     return scene ? scene->myMatManager.get() : nullptr;
-}
-
-std::string twoDigits(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
 }
 
 // The view's height follows the two phone layouts: up to 960 as it is, 960 for heights
@@ -194,31 +185,13 @@ void IngredientsList::createScrollView(int category) {
 }
 
 engine::MenuItem* IngredientsList::createCell(Mat* mat, int n) {
-    auto* cell = engine::MenuItemImage::createWithSpriteFrameNames(
-        CELL_FRAME, CELL_FRAME, "",
-        [this, mat](engine::Ref* sender) { useThisBtnCallback(sender, mat); });
-    cell->setTag(mat->myID);
+    engine::MenuItemImage* cell = IngredientCell::create(
+        mat, [this, mat](engine::Ref* sender) { useThisBtnCallback(sender, mat); });
     const engine::Size size = cell->getContentSize();
     const float centreX = engine::Director::getInstance().getVisibleSize().width * 0.5f;
     cell->setPosition(
         centreX - CELL_SPACING_X + static_cast<float>(n % COLUMNS) * CELL_SPACING_X,
         myViewHeight - size.height * 0.5f - static_cast<float>(n / COLUMNS) * ROW_HEIGHT);
-
-    const engine::Vec2 centre(size.width * 0.5f, size.height * 0.5f);
-    engine::Sprite* picture = mat->createSprite();
-    picture->setPosition(centre);
-    cell->addChild(picture, PICTURE_Z);
-    engine::Sprite* plate = mat->createTxtSprite();
-    plate->setPosition(centre + engine::Vec2(0.0f, 55.0f));
-    cell->addChild(plate, PICTURE_Z);
-    engine::Sprite* times = engine::Sprite::createWithSpriteFrameName("tx_possession.png");
-    times->setPosition(centre + engine::Vec2(-25.0f, -55.0f));
-    cell->addChild(times, STOCK_MARK_Z);
-    engine::LabelAtlas* stock = engine::LabelAtlas::create(
-        twoDigits(mat->getStock()), "7_foodstuff_list/number_possession.png", 22, 31, '0');
-    stock->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_LEFT);
-    stock->setPosition(centre + engine::Vec2(-15.0f, -55.0f));
-    cell->addChild(stock, STOCK_MARK_Z, STOCK_LABEL_TAG);
     return cell;
 }
 
@@ -239,9 +212,7 @@ std::vector<engine::MenuItem*> IngredientsList::cellsOf(int matID) const {
 
 void IngredientsList::refreshStockLabels(const Mat& mat) const {
     for (engine::MenuItem* cell : cellsOf(mat.myID)) {
-        if (auto* label = dynamic_cast<engine::LabelAtlas*>(cell->getChildByTag(STOCK_LABEL_TAG))) {
-            label->setString(twoDigits(mat.getStock()));
-        }
+        IngredientCell::setStock(cell, mat.getStock());
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include "engine/core/ScrollViewDelegate.h"
 #include "kitchen/FoodList.h"
+#include "kitchen/IngredientCell.h"
 
 class Mat;
 class ScrollMenu;
@@ -29,7 +30,7 @@ public:
     static constexpr float CELL_SPACING_X = 180.0f;
     static constexpr float ROW_HEIGHT = 170.0f;
     static constexpr int COLUMNS = 3;
-    static constexpr int STOCK_LABEL_TAG = 1435;
+    static constexpr int STOCK_LABEL_TAG = IngredientCell::STOCK_LABEL_TAG;
 
     // `firstID`..`thirdID` are the kitchen's slots (ingredient IDs, 0 = empty); `category`
     // (1..5) is the tab to open on.

@@ -34,7 +34,6 @@ namespace {
 
 GameScene* theInstance = nullptr;
 
-
 constexpr int ALERT_Z = 7000;
 
 std::string numbered(const char* key, int n) {

@@ -1,6 +1,5 @@
 #include "town/FoodListInFarm.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/core/Director.h"
@@ -13,6 +12,7 @@
 #include "frame/AudioManager.h"
 #include "frame/Game.h"
 #include "frame/Util.h"
+#include "kitchen/IngredientCell.h"
 #include "kitchen/Mat.h"
 #include "kitchen/MatManager.h"
 #include "kitchen/ScrollMenu.h"
@@ -20,24 +20,14 @@
 
 namespace {
 
-constexpr const char* CELL_FRAME = "obj_foodstuff_base.png";
 constexpr float VIEW_HEIGHT = 580.0f;
 constexpr float SHORT_SCREEN_CUT = 156.0f;
 constexpr float TALL_SCREEN_HEIGHT = 1136.0f;
 constexpr float SCROLL_VIEW_Y = 313.0f;
 constexpr int SCROLL_VIEW_Z = 1;
-constexpr int PICTURE_Z = 200;
-constexpr int STOCK_MARK_Z = 205;
 constexpr int NEW_MARK_Z = 210;
 constexpr int ADDED_MARK_Z = 220;
 constexpr float MARK_Y = 70.0f;
-
-// "%02d" of the value, behind an optional prefix ("/" is the mark font's plus sign).
-std::string twoDigits(int value, const char* prefix = "") {
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%02d", prefix, value);
-    return text;
-}
 
 }  // namespace
 
@@ -157,29 +147,12 @@ void FoodListInFarm::createList(int category) {
 }
 
 engine::MenuItem* FoodListInFarm::createItem(Mat* mat, int k) {
-    auto* item = engine::MenuItemImage::createWithSpriteFrameNames(
-        CELL_FRAME, CELL_FRAME, "", [this](engine::Ref* sender) { detailsCallback(sender); });
-    item->setTag(mat->myID);
+    engine::MenuItemImage* item =
+        IngredientCell::create(mat, [this](engine::Ref* sender) { detailsCallback(sender); });
     const engine::Size size = item->getContentSize();
     item->setPosition(
         static_cast<float>(k % COLUMNS) * CELL_SPACING_X + Util::POINT_CENTER.x - CELL_SPACING_X,
         myViewHeight - size.height / 2 - static_cast<float>(k / COLUMNS) * ROW_HEIGHT);
-
-    const engine::Vec2 centre(size.width / 2, size.height / 2);
-    engine::Sprite* picture = mat->createSprite();
-    picture->setPosition(centre);
-    item->addChild(picture, PICTURE_Z);
-    engine::Sprite* plate = mat->createTxtSprite();
-    plate->setPosition(centre + engine::Vec2(0.0f, 55.0f));
-    item->addChild(plate, PICTURE_Z);
-    engine::Sprite* times = engine::Sprite::createWithSpriteFrameName("tx_possession.png");
-    times->setPosition(centre + engine::Vec2(-25.0f, -55.0f));
-    item->addChild(times, STOCK_MARK_Z);
-    engine::LabelAtlas* stock = engine::LabelAtlas::create(
-        twoDigits(mat->getStock()), "7_foodstuff_list/number_possession.png", 22, 31, '0');
-    stock->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_LEFT);
-    stock->setPosition(centre + engine::Vec2(-15.0f, -55.0f));
-    item->addChild(stock, STOCK_MARK_Z);
 
     const engine::Vec2 markPlace(size.width / 2, MARK_Y);
     if (mat->myNewFlag) {
@@ -187,8 +160,9 @@ engine::MenuItem* FoodListInFarm::createItem(Mat* mat, int k) {
         mark->setPosition(markPlace);
         item->addChild(mark, NEW_MARK_Z, NEW_MARK_TAG);
     } else if (mat->myAddedNum > 0) {
-        engine::LabelAtlas* mark = engine::LabelAtlas::create(
-            twoDigits(mat->myAddedNum, "/"), "3_Farm/num_add_marerial.png", 22, 30, '/');
+        engine::LabelAtlas* mark =
+            engine::LabelAtlas::create(IngredientCell::twoDigits(mat->myAddedNum, "/"),
+                                       "3_Farm/num_add_marerial.png", 22, 30, '/');
         mark->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
         mark->setPosition(markPlace);
         item->addChild(mark, ADDED_MARK_Z, ADDED_MARK_TAG);
