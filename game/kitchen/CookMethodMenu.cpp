@@ -31,6 +31,8 @@ bool CookMethodMenu::init() {
     if (!MainMenu::init()) {
         return false;
     }
+    // Shown over the kitchen's learn page.
+    setModal(true);
     initGUI();
     return true;
 }

@@ -129,6 +129,8 @@ void CookResultLayer::clearCircle() {
 }
 
 void CookResultLayer::showSuccess(int sweetID, const std::string& name, int offset) {
+    // A result lies over the kitchen until it is dismissed.
+    setModal(true);
     clearCircle();
     myTitle->setVisible(true);
     myTitle->setScale(0.1f);
@@ -197,6 +199,7 @@ void CookResultLayer::showSidePlate(const Mat& mat) {
 }
 
 void CookResultLayer::showFailure() {
+    setModal(true);
     clearCircle();
     myFailure->setVisible(true);
     myFailure->setOpacity(0);
@@ -215,6 +218,7 @@ void CookResultLayer::hideAll() {
         node->setVisible(false);
     }
     clearCircle();
+    setModal(false);
 }
 
 bool CookResultLayer::isSuccessShown() const {

@@ -60,6 +60,8 @@ bool IngredientsList::init(int firstID, int secondID, int thirdID, int category)
     if (!FoodList::init()) {
         return false;
     }
+    // Shown over the kitchen, whose slots and buttons must not hear its touches.
+    setModal(true);
     mySelectedMatID = {firstID, secondID, thirdID};
     if (MatManager* mats = matManager()) {
         for (int id = 1; id <= MatManager::MAX_MATS; ++id) {

@@ -55,6 +55,8 @@ bool RecipeMenu::init() {
     if (!MainMenu::init()) {
         return false;
     }
+    // Shown over the kitchen, whose tabs and lists lie beneath the book's frame and rows.
+    setModal(true);
     initGUI();
     showList(LIST_ALL);
     return true;

@@ -48,6 +48,8 @@ FoodListInFarm::~FoodListInFarm() {
 }
 
 bool FoodListInFarm::init(const std::vector<engine::Ptr<Mat>>& inventory, int page) {
+    // Shown over the farm, whose picture and buttons must not hear its touches.
+    setModal(true);
     myVisitMats = inventory;
     myViewHeight = VIEW_HEIGHT;
     if (Util::POINT_SCREEN.y < TALL_SCREEN_HEIGHT) {

@@ -9,6 +9,7 @@
 #include "engine/core/ScrollView.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/MenuItemImage.h"
+#include "support/PanelTouches.h"
 #include "town/FoodListInFarm.h"
 
 namespace farmtest {
@@ -40,6 +41,33 @@ protected:
         }
     }
 };
+
+// The list lies over the farm: taps anywhere beside its own buttons move no picture and
+// harvest nothing, even over a ready plot.
+TEST_F(InventoryList, NothingOfTheFarmBeneathReactsToATap) {
+    openFarm();
+    harness().runFrames(1);
+    FoodListInFarm* list = openList();
+    ASSERT_NE(list, nullptr);
+    const engine::Vec2 picture = farm()->getFarmPicture()->getPosition();
+    const int before = totalStock();
+    const size_t sounds = screens::ScreenHarness::playedPaths("playEffect").size();
+    const engine::Rect footer =
+        screens::ScreenHarness::findVisibleByImage("1_Main/obj_footer.png")->getWorldBoundingBox();
+    const int taps = screens::tapAroundPanel(list, {footer}, [&](const engine::Vec2& p) {
+        harness().tapAt(p);
+        harness().runFrames(1);
+    });
+    harness().drag({320, 600}, {100, 500});
+    EXPECT_GT(taps, 200);
+    EXPECT_EQ(farm()->getFoodList(), list);
+    EXPECT_EQ(farm()->getFarmPicture()->getPosition(), picture);
+    EXPECT_EQ(totalStock(), before);
+    for (int area = 0; area < FarmTables::AREA_COUNT; ++area) {
+        EXPECT_EQ(status(area, 0), FarmTables::PLOT_READY) << area;
+    }
+    EXPECT_EQ(screens::ScreenHarness::playedPaths("playEffect").size(), sounds);
+}
 
 // An ingredient new to stock shows the new-item mark; one already stocked shows its gained
 // units in the mark font.

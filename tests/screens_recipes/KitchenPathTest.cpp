@@ -2,15 +2,18 @@
 // the kitchen, its create page holds the sweets-creation list and its recipe-book button
 // opens the recipe book over it.
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/ScrollView.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
+#include "kitchen/CookMethodMenu.h"
 #include "kitchen/KitchenMenu.h"
 #include "kitchen/RecipeMenu.h"
 #include "screens_recipes/RecipeScreens.h"
+#include "support/PanelTouches.h"
 #include "support/ScreenHarness.h"
 
 namespace {
@@ -113,6 +116,52 @@ TEST_F(KitchenPathTest, TheRecipeBookOpensOverTheKitchenOnItsUnusedListAndReturn
     EXPECT_EQ(scene().getCurrentMenu(), GameScene::MENU_KITCHEN_AFTER_RECIPE);
     EXPECT_TRUE(kitchen.isShown());
     EXPECT_TRUE(kitchen.getCookButton()->isEnabled());
+}
+
+// The book's selected tab lies over the kitchen's create tab; pressing it switched the
+// kitchen beneath to its create page, whose make buttons the next taps on the book pressed.
+TEST_F(KitchenPathTest, TheBooksSelectedTabDoesNotReachTheCreateTabBeneath) {
+    KitchenMenu& kitchen = openKitchen();
+    ASSERT_TRUE(harness().tap(kitchen.getRecipeBookButton()));
+    harness().runFrames(1);
+    auto* book = dynamic_cast<RecipeMenu*>(scene().myRecipeMenu);
+    ASSERT_NE(book, nullptr);
+    ASSERT_FALSE(book->getUnusedRecipesButton()->isEnabled()) << "the selected tab";
+    const engine::Rect tab = book->getUnusedRecipesButton()->getWorldBoundingBox();
+    const engine::Rect create = kitchen.getCreateTab()->getWorldBoundingBox();
+    const engine::Vec2 both(
+        (std::max(tab.getMinX(), create.getMinX()) + std::min(tab.getMaxX(), create.getMaxX())) / 2,
+        (std::max(tab.getMinY(), create.getMinY()) + std::min(tab.getMaxY(), create.getMaxY())) /
+            2);
+    ASSERT_TRUE(tab.containsPoint(both) && create.containsPoint(both)) << "the two overlap";
+    harness().tapAt(both);
+    harness().runFrames(1);
+    EXPECT_EQ(kitchen.myPage, 0);
+    EXPECT_EQ(kitchen.getSweetCreationList(), nullptr);
+}
+
+TEST_F(KitchenPathTest, NothingBeneathTheRecipeBookReactsToATap) {
+    KitchenMenu& kitchen = openKitchen();
+    ASSERT_TRUE(harness().tap(kitchen.getRecipeBookButton()));
+    harness().runFrames(1);
+    auto* book = dynamic_cast<RecipeMenu*>(scene().myRecipeMenu);
+    ASSERT_NE(book, nullptr);
+    const size_t sounds = ScreenHarness::playedPaths("playEffect").size();
+    const engine::Rect footer =
+        ScreenHarness::findVisibleByImage("1_Main/obj_footer.png")->getWorldBoundingBox();
+    const int taps = screens::tapAroundPanel(book, {footer}, [&](const engine::Vec2& p) {
+        harness().tapAt(p);
+        harness().runFrames(1);
+    });
+    EXPECT_GT(taps, 200);
+    EXPECT_TRUE(book->isShown());
+    EXPECT_EQ(kitchen.myPage, 0);
+    EXPECT_EQ(kitchen.getSweetCreationList(), nullptr);
+    EXPECT_EQ(kitchen.getIngredientsList(), nullptr);
+    EXPECT_FALSE(kitchen.getCookMethodMenu()->isShown());
+    EXPECT_EQ(ScreenHarness::playedPaths("playEffect").size(), sounds) << "a button reacted";
+    EXPECT_EQ(sweetsOnSale(), 0);
+    EXPECT_EQ(stock(6) + stock(17) + stock(41), 6);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// Checks the rule that a panel shown over another screen owns every touch until it closes:
+// taps a grid of points over the visible area, skipping the panel's own enabled buttons
+// (which may well react) and the rectangles of what is drawn above the panel (the footer).
+// The caller compares what it watches (state, sounds played) before and after.
+
+#include <functional>
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "engine/core/Director.h"
+#include "engine/core/MenuItem.h"
+#include "engine/core/Node.h"
+
+namespace screens {
+
+// Whether `point` lies on an enabled, visible button inside `panel`.
+inline bool onPanelButton(engine::Node* panel, const engine::Vec2& point) {
+    auto* item = dynamic_cast<engine::MenuItem*>(panel);
+    if (item != nullptr && item->isEnabled() && item->isEffectivelyVisible() &&
+        item->containsWorldPoint(point)) {
+        return true;
+    }
+    for (engine::Node* child : panel->getChildren()) {
+        if (onPanelButton(child, point)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Taps (press, release, one frame) every `spacing` points over the visible area except on
+// the panel's buttons and inside `above`; returns the number of taps made.
+inline int tapAroundPanel(engine::Node* panel, const std::vector<engine::Rect>& above,
+                          const std::function<void(const engine::Vec2&)>& tap,
+                          float spacing = 48.0f) {
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    int taps = 0;
+    for (float y = spacing / 2; y < visible.height; y += spacing) {
+        for (float x = spacing / 2; x < visible.width; x += spacing) {
+            const engine::Vec2 point(x, y);
+            bool skip = onPanelButton(panel, point);
+            for (const engine::Rect& rect : above) {
+                skip = skip || rect.containsPoint(point);
+            }
+            if (!skip) {
+                tap(point);
+                ++taps;
+            }
+        }
+    }
+    return taps;
+}
+
+}  // namespace screens
