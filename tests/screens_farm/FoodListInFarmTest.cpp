@@ -52,12 +52,7 @@ TEST_F(InventoryList, NothingOfTheFarmBeneathReactsToATap) {
     const engine::Vec2 picture = farm()->getFarmPicture()->getPosition();
     const int before = totalStock();
     const size_t sounds = screens::ScreenHarness::playedPaths("playEffect").size();
-    const engine::Rect footer =
-        screens::ScreenHarness::findVisibleByImage("1_Main/obj_footer.png")->getWorldBoundingBox();
-    const int taps = screens::tapAroundPanel(list, {footer}, [&](const engine::Vec2& p) {
-        harness().tapAt(p);
-        harness().runFrames(1);
-    });
+    const int taps = screens::tapAroundPanelInGame(harness(), list);
     harness().drag({320, 600}, {100, 500});
     EXPECT_GT(taps, 200);
     EXPECT_EQ(farm()->getFoodList(), list);

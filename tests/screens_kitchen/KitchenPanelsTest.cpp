@@ -48,12 +48,7 @@ TEST_P(KitchenPanelsTest, NothingBeneathTheShownPanelReactsToATap) {
     const int method = kitchen().myCookMethodIndex;
     const bool pickerOpen = picker() != nullptr;
     const size_t sounds = Harness::playedPaths("playEffect").size();
-    const engine::Rect footer =
-        Harness::findVisibleByImage("1_Main/obj_footer.png")->getWorldBoundingBox();
-    const int taps = screens::tapAroundPanel(panel, {footer}, [&](const engine::Vec2& p) {
-        harness().tapAt(p);
-        harness().runFrames(1);
-    });
+    const int taps = screens::tapAroundPanelInGame(harness(), panel);
     EXPECT_GT(taps, 200);
     EXPECT_TRUE(panel->isEffectivelyVisible());
     EXPECT_EQ(Harness::playedPaths("playEffect").size(), sounds) << "a button reacted";

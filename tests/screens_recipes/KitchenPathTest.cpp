@@ -147,12 +147,7 @@ TEST_F(KitchenPathTest, NothingBeneathTheRecipeBookReactsToATap) {
     auto* book = dynamic_cast<RecipeMenu*>(scene().myRecipeMenu);
     ASSERT_NE(book, nullptr);
     const size_t sounds = ScreenHarness::playedPaths("playEffect").size();
-    const engine::Rect footer =
-        ScreenHarness::findVisibleByImage("1_Main/obj_footer.png")->getWorldBoundingBox();
-    const int taps = screens::tapAroundPanel(book, {footer}, [&](const engine::Vec2& p) {
-        harness().tapAt(p);
-        harness().runFrames(1);
-    });
+    const int taps = screens::tapAroundPanelInGame(harness(), book);
     EXPECT_GT(taps, 200);
     EXPECT_TRUE(book->isShown());
     EXPECT_EQ(kitchen.myPage, 0);

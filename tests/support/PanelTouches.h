@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/MenuItem.h"
 #include "engine/core/Node.h"
+#include "support/GameHarness.h"
 
 namespace screens {
 
@@ -50,6 +51,20 @@ inline int tapAroundPanel(engine::Node* panel, const std::vector<engine::Rect>& 
         }
     }
     return taps;
+}
+
+// The same through the game's touches, a frame after each tap, beside the main scene's footer
+// (which is drawn above every screen and its panels).
+inline int tapAroundPanelInGame(ScreenHarness& harness, engine::Node* panel) {
+    const engine::Node* footer = ScreenHarness::findVisibleByImage("1_Main/obj_footer.png");
+    std::vector<engine::Rect> above;
+    if (footer != nullptr) {
+        above.push_back(footer->getWorldBoundingBox());
+    }
+    return tapAroundPanel(panel, above, [&](const engine::Vec2& point) {
+        harness.tapAt(point);
+        harness.runFrames(1);
+    });
 }
 
 }  // namespace screens
