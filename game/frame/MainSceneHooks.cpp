@@ -10,7 +10,7 @@ MainSceneHooks gameSceneHooks() {
     hooks.createScene = [] { return GameScene::scene(); };
     hooks.saveGame = [] {
         if (GameScene* scene = GameScene::getInstance()) {
-            scene->saveGame();
+            scene->didEnterBackground();
         }
     };
     hooks.checkSellBackFromBackground = [] {

@@ -167,10 +167,6 @@ void KitchenMenu::show() {
         myTutorialFlag = true;
         if (GameScene* scene = mainScene()) {
             scene->showTutorial(KITCHEN_TUTORIAL);
-            // A tutorial that ends as it starts leaves no page for the scene to close.
-            if (!scene->myTutorialShowing) {
-                endTutorial();
-            }
         }
     }
 }
@@ -439,9 +435,6 @@ void KitchenMenu::showCombineResult(int result) {
     if (!tutorialDone(RESULT_TUTORIAL)) {
         myResultTutorialFlag = true;
         scene->showTutorial(RESULT_TUTORIAL);
-        if (!scene->myTutorialShowing) {
-            endResultTutorial();
-        }
     }
     hideCombineTools();
 

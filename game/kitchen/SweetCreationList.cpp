@@ -83,14 +83,15 @@ bool SweetCreationList::init(int methodIndex) {
 
     if (DataManager::getInstance()->loadData("KEY_TUTORIAL_FLAG_" + std::to_string(TUTORIAL), 0) ==
         0) {
-        myBusyFlag = true;
+        // The list is not yet the kitchen's while it is built, so it takes the lock from
+        // what the main scene did: locked while its tutorial shows, which then clears it at
+        // its end; usable at once when the scene could not show it now (the list asks again
+        // when it is built the next time).
         GameScene* scene = GameScene::getInstance();
         if (scene) {
             scene->showTutorial(TUTORIAL);
         }
-        // The main scene clears the lock when its tutorial ends; one that ended before it
-        // could reach this list (or never started) must leave no lock behind.
-        myBusyFlag = scene && scene->myTutorialShowing;
+        myBusyFlag = scene && scene->myTutorialShowing && scene->myTutorialStep == TUTORIAL;
     }
     return true;
 }

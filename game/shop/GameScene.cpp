@@ -587,6 +587,15 @@ void GameScene::showTutorial(int step) {
     myTutorialOverlay->showTutorial(step);
 }
 
+void GameScene::turnTutorialOff() {
+    myTutorialOverlay->turnTutorialOff();
+}
+
+void GameScene::didEnterBackground() {
+    myTutorialOverlay->cutShort();
+    saveGame();
+}
+
 void GameScene::showRate() {
     myTutorialOverlay->showRate();
 }

@@ -125,7 +125,12 @@ public:
 
     // The tutorials and the rating dialog (shop/TutorialOverlay).
     void showTutorial(int step);
+    void turnTutorialOff();
     void showRate();
+    TutorialOverlay& getTutorialOverlay() const { return *myTutorialOverlay; }
+    // The background event: a tutorial sequence showing is cut short (its key stays unsaved,
+    // so its screen runs it again), then the farm is saved.
+    void didEnterBackground();
     void loadGameAfterOpening();
 
     // The per-frame update (scheduled once the scene is built).

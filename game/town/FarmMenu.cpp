@@ -209,7 +209,8 @@ void FarmMenu::show() {
     GameScene* scene = GameScene::getInstance();
     if (scene) {
         if (scene->myFarmTutorialDone == 0) {
-            // Set first: the scene clears it when the tutorial ends, which may be at once.
+            // Set first: the scene clears it when the tutorial ends, or at once when it cannot
+            // show it now.
             myTutorialFlag = true;
             scene->showTutorial(FARM_TUTORIAL);
         }

@@ -59,9 +59,7 @@ protected:
         for (int tutorial : {1, 3, 5, 10, 14, 16, 20}) {
             data.saveData("KEY_TUTORIAL_FLAG_" + std::to_string(tutorial), 1);
         }
-        if (farmTutorialSeen) {
-            data.saveData("KEY_TUTORIAL_FLAG_8", 1);
-        }
+        data.saveData("KEY_TUTORIAL_FLAG_8", farmTutorialSeen ? 1 : 0);
     }
 
     // A folder of its own for a settings store, removed after the test.

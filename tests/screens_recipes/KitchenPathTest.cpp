@@ -15,6 +15,7 @@
 #include "screens_recipes/RecipeScreens.h"
 #include "support/PanelTouches.h"
 #include "support/ScreenHarness.h"
+#include "support/TutorialSteps.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ protected:
         prepare("ja");
         DataManager& data = *DataManager::getInstance();
         data.saveData("KEY_TUTORIAL_FLAG_10", 1);
-        if (listTutorialSeen) {
-            data.saveData("KEY_TUTORIAL_FLAG_16", 1);
-        }
+        data.saveData("KEY_TUTORIAL_FLAG_16", listTutorialSeen ? 1 : 0);
         saveMade(BROWNIE);
         saveRecipeStatus(2, 1);
         saveStock(6, 2);
@@ -87,8 +86,16 @@ TEST_F(KitchenPathTest, TheListAnswersOnceItsFirstTutorialHasEnded) {
     harness().runFrames(1);
     SweetCreationList* list = kitchen.getSweetCreationList();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(scene().myTutorialStep, SweetCreationList::TUTORIAL);
-    ASSERT_FALSE(scene().myTutorialShowing) << "this test needs a tutorial that has ended";
+    ASSERT_EQ(screens::shownTutorialPage(), SweetCreationList::TUTORIAL);
+    EXPECT_TRUE(list->myBusyFlag);
+    // The list's three pages; a tap on a method button beneath turns a page instead.
+    ASSERT_TRUE(harness().tap(list->getMethodButton(BAKE)));
+    harness().runFrames(1);
+    EXPECT_EQ(screens::shownTutorialPage(), SweetCreationList::TUTORIAL + 1);
+    EXPECT_NE(list->getCurrentPage(), BAKE + 1);
+    EXPECT_EQ(screens::tapThroughTutorial(harness()), 2);
+    EXPECT_FALSE(list->myBusyFlag);
+    EXPECT_EQ(DataManager::getInstance()->loadData("KEY_TUTORIAL_FLAG_16", 0), 1);
     ASSERT_TRUE(harness().tap(list->getMethodButton(BAKE)));
     harness().runFrames(1);
     EXPECT_EQ(list->getCurrentPage(), BAKE + 1);

@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "screens_recipes/RecipeScreens.h"
 #include "support/ScreenHarness.h"
+#include "support/TutorialSteps.h"
 
 namespace {
 
@@ -303,14 +304,20 @@ TEST_F(SweetCreationListTest, ADragThatStartsOnAMakeButtonScrollsAndMakesNothing
 
 TEST_F(SweetCreationListTest, TheFirstOpeningStartsItsTutorial) {
     prepare("ja");
+    DataManager::getInstance()->saveData("KEY_TUTORIAL_FLAG_16", 0);
     saveMade(STRAWBERRY_TART);
     saveMade(87);
     launchGame();
     SweetCreationList* list = openSweetCreationList(BAKE);
-    EXPECT_EQ(scene().myTutorialStep, SweetCreationList::TUTORIAL);
+    EXPECT_EQ(screens::shownTutorialPage(), SweetCreationList::TUTORIAL);
     EXPECT_EQ(list->getRows().size(), 1u) << "the list is built before the tutorial starts";
-    // The lock lasts exactly as long as the main scene's tutorial.
-    EXPECT_EQ(list->myBusyFlag, scene().myTutorialShowing);
+    EXPECT_TRUE(list->myBusyFlag);
+    // The next button stands 20 lower than under the other pages.
+    const engine::Sprite* page = screens::tutorialOverlay().getPage(SweetCreationList::TUTORIAL);
+    EXPECT_FLOAT_EQ(screens::tutorialOverlay().getNextButton()->getPositionY(),
+                    page->getPositionY() - page->getContentSize().height / 2 - 20.0f);
+    // Its end clears the lock of the kitchen's own list (KitchenPathTest); this one stands
+    // apart from the kitchen.
 }
 
 TEST_F(SweetCreationListTest, MethodButtonsDoNothingWhileTheTutorialLocksThem) {

@@ -176,19 +176,6 @@ TEST_F(FooterTest, TheFarmShowsTheWebViewAdOnlyWithANetwork) {
     EXPECT_EQ(game.host().countOf("showWebViewAds"), 1u);
 }
 
-TEST_F(FooterTest, TutorialsEndAtOnceSoAFreshGameIsUsable) {
-    ScreenHarness& game = launchGame();
-    game.runFrames(1);
-    EXPECT_FALSE(scene().myTutorialShowing);
-    EXPECT_FALSE(shop().myTutorialLock);
-    EXPECT_EQ(ScreenHarness::data().loadData("KEY_TUTORIAL_FLAG_1", 0), 0)
-        << "a tutorial that never showed is saved as seen";
-    ASSERT_TRUE(game.tap(footerButton("1_Main/btn_foodstuff.png")));
-    ASSERT_NE(scene().getFarmMenu(), nullptr);
-    EXPECT_FALSE(scene().getFarmMenu()->myTutorialFlag);
-    EXPECT_EQ(ScreenHarness::data().loadData("KEY_OPENING_FLAG", 0), 0);
-}
-
 TEST_F(FooterTest, TheBackKeyClosesAWebViewOrAsksToQuit) {
     ScreenHarness& game = launchGame();
     game.host().myWebViewVisible = true;

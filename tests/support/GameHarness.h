@@ -2,7 +2,8 @@
 // Header-only harness for screen tests: the whole game started in-process and headless, as the
 // host starts it, with
 // - a fresh temporary folder as the writable directory and the home of a new settings store
-//   (saved keys may be written before `launch()` to start from a given game);
+//   (saved keys may be written before `launch()` to start from a given game), in which the
+//   opening and every tutorial are already marked seen (`markIntroductionsSeen`);
 // - the virtual clock (wall and calendar) starting at `EPOCH`, advanced 1/60 s before every
 //   frame, and seeded random numbers;
 // - a RecordingPlatformHost behind the bridge and the recording audio back end;
@@ -75,6 +76,7 @@ public:
         CommonFunction::getInstance()->setHost(&myHost);
         engine::Director::getInstance().setFrameSize(
             engine::Size(static_cast<float>(width), static_cast<float>(height)));
+        markIntroductionsSeen(true);
     }
 
     ~ScreenHarness() {
@@ -257,6 +259,16 @@ public:
 
     // The signed store, for preparing a saved game before launch and reading it back.
     static DataManager& data() { return *DataManager::getInstance(); }
+    // The saved keys of the opening and of the eight tutorial sequences, all seen or all
+    // unseen. A new harness starts from a player who has seen them all, so that a test of
+    // one screen meets no page over it; a test of a first run marks them unseen (or saves
+    // the key of one sequence as 0) before `launch()`.
+    static void markIntroductionsSeen(bool seen) {
+        data().saveData("KEY_OPENING_FLAG", seen ? 2 : 0);
+        for (const int key : {1, 3, 5, 8, 10, 14, 16, 20}) {
+            data().saveData("KEY_TUTORIAL_FLAG_" + std::to_string(key), seen ? 1 : 0);
+        }
+    }
     const std::string& folder() const { return myFolder; }
     host::HostSession& session() { return *mySession; }
 

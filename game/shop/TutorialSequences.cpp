@@ -1,0 +1,131 @@
+#include "shop/TutorialSequences.h"
+
+#include "frame/DataManager.h"
+#include "kitchen/KitchenMenu.h"
+#include "kitchen/SweetCreationList.h"
+#include "shop/GameScene.h"
+#include "shop/ShopMenu.h"
+#include "town/FarmMenu.h"
+
+namespace {
+
+void lockShop(GameScene& scene) {
+    if (ShopMenu* shop = scene.getShopMenu()) {
+        shop->myTutorialLock = true;
+    }
+}
+
+void unlockShop(GameScene& scene, bool seen) {
+    ShopMenu* shop = scene.getShopMenu();
+    if (!shop) {
+        return;
+    }
+    if (seen) {
+        shop->endTutorial();
+    } else {
+        shop->myTutorialLock = false;
+    }
+}
+
+// The street's two sequences have no lock to set here yet: the street shell has no buttons.
+void lockNothing(GameScene& /*scene*/) {}
+void unlockNothing(GameScene& /*scene*/, bool /*seen*/) {}
+
+void lockFarm(GameScene& scene) {
+    if (FarmMenu* farm = scene.getFarmMenu()) {
+        farm->myTutorialFlag = true;
+    }
+}
+
+void unlockFarm(GameScene& scene, bool seen) {
+    if (seen) {
+        scene.myFarmTutorialDone = 1;
+    }
+    if (FarmMenu* farm = scene.getFarmMenu()) {
+        farm->myTutorialFlag = false;
+    }
+}
+
+void lockKitchen(GameScene& scene) {
+    if (KitchenMenu* kitchen = scene.getKitchenMenu()) {
+        kitchen->disableBtns();
+        kitchen->myTutorialFlag = true;
+    }
+}
+
+void unlockKitchen(GameScene& scene, bool /*seen*/) {
+    if (KitchenMenu* kitchen = scene.getKitchenMenu()) {
+        kitchen->endTutorial();
+    }
+}
+
+void lockResult(GameScene& scene) {
+    if (KitchenMenu* kitchen = scene.getKitchenMenu()) {
+        kitchen->myResultTutorialFlag = true;
+    }
+}
+
+void unlockResult(GameScene& scene, bool /*seen*/) {
+    if (KitchenMenu* kitchen = scene.getKitchenMenu()) {
+        kitchen->endResultTutorial();
+    }
+}
+
+// The sweets-creation list lives inside the kitchen and is rebuilt with its page, so the
+// list of the moment is the one to lock.
+void lockCreation(GameScene& scene) {
+    KitchenMenu* kitchen = scene.getKitchenMenu();
+    if (SweetCreationList* list = kitchen ? kitchen->getSweetCreationList() : nullptr) {
+        list->myBusyFlag = true;
+    }
+}
+
+void unlockCreation(GameScene& scene, bool /*seen*/) {
+    KitchenMenu* kitchen = scene.getKitchenMenu();
+    if (SweetCreationList* list = kitchen ? kitchen->getSweetCreationList() : nullptr) {
+        list->myBusyFlag = false;
+    }
+}
+
+}  // namespace
+
+const std::vector<TutorialSequence>& TutorialSequences::all() {
+    // pages, starting screen, key, next-button drop, lock, unlock
+    static const std::vector<TutorialSequence> sequences = {
+        {1, 2, GameScene::MENU_SHOP, 1, 0.0f, &lockShop, &unlockShop},
+        {3, 4, GameScene::MENU_STREET, 3, 50.0f, &lockNothing, &unlockNothing},
+        {5, 7, GameScene::MENU_STREET, 5, 0.0f, &lockNothing, &unlockNothing},
+        {8, 9, GameScene::MENU_FARM, 8, 0.0f, &lockFarm, &unlockFarm},
+        {10, 13, GameScene::MENU_KITCHEN, 10, 0.0f, &lockKitchen, &unlockKitchen},
+        {14, 15, GameScene::MENU_KITCHEN, 14, 0.0f, &lockResult, &unlockResult},
+        {16, 18, GameScene::MENU_KITCHEN, 16, 20.0f, &lockCreation, &unlockCreation},
+        {19, 20, GameScene::MENU_OFFICE, 20, 50.0f, &lockNothing, &unlockNothing},
+    };
+    return sequences;
+}
+
+const TutorialSequence* TutorialSequences::startingAt(int firstPage) {
+    for (const TutorialSequence& sequence : all()) {
+        if (sequence.firstPage == firstPage) {
+            return &sequence;
+        }
+    }
+    return nullptr;
+}
+
+const TutorialSequence* TutorialSequences::holding(int page) {
+    for (const TutorialSequence& sequence : all()) {
+        if (page >= sequence.firstPage && page <= sequence.lastPage) {
+            return &sequence;
+        }
+    }
+    return nullptr;
+}
+
+std::string TutorialSequences::keyOf(const TutorialSequence& sequence) {
+    return DataManager::formatString("%s_%d", "KEY_TUTORIAL_FLAG", sequence.keyNumber);
+}
+
+bool TutorialSequences::isSeen(const TutorialSequence& sequence) {
+    return DataManager::getInstance()->loadData(keyOf(sequence), 0) != 0;
+}
