@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr const char* TAP_SOUND = "sounds/S081-1308.mp3";
 constexpr const char* OPENING_MUSIC = "sounds/102-09.mp3";
 constexpr const char* KEY_OPENING_FLAG = "KEY_OPENING_FLAG";
 
@@ -148,7 +147,7 @@ void TutorialOverlay::showTutorial(int firstPage) {
 }
 
 void TutorialOverlay::openingNextBtnCallback(engine::Ref* /*sender*/) {
-    AudioManager::playEff(TAP_SOUND);
+    AudioManager::playTapSound();
     switch (myScene.myOpeningState) {
         case OPENING_UNSEEN:
             myScene.myOpeningState = OPENING_SECOND_PAGE;
