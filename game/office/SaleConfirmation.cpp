@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
-#include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Menu.h"
 #include "engine/core/ScrollView.h"
@@ -93,7 +91,7 @@ float SaleConfirmation::voiceViewHeight(float visibleHeight) {
 bool SaleConfirmation::init(int mode) {
     myMode = mode;
     initGUI();
-    claimTouches();
+    setModal(true);
     const float frameHeight = myFrame->getContentSize().height;
     if (mode == MODE_SALES) {
         addTitle("1_Main/sweetsstock.png", frameHeight - TITLE_DROP);
@@ -137,14 +135,6 @@ void SaleConfirmation::addTitle(const char* pattern, float y) {
         line->setPosition(centreX, below ? y - half - LINE_GAP : y + half + LINE_GAP);
         myFrame->addChild(line);
     }
-}
-
-void SaleConfirmation::claimTouches() {
-    myTouchOwner = engine::EventListenerTouchOneByOne::create();
-    myTouchOwner->setSwallowTouches(true);
-    myTouchOwner->onTouchBegan = [this](engine::Touch*, engine::Event*) { return myShowFlag; };
-    engine::Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        myTouchOwner, this);
 }
 
 SaleConfirmation::List& SaleConfirmation::addList(float viewHeight, float pitch,

@@ -8,8 +8,8 @@
 // for every press of its buttons; `hide()` (the close button) leaves the panel in place and
 // the shop window removes it when it is hidden itself.
 //
-// While shown the panel claims every touch that reaches it, so nothing of the shop window
-// beneath reacts; the main scene's footer is drawn above it and stays usable.
+// While shown the panel is modal (it claims every touch its content leaves), so nothing of
+// the shop window beneath reacts; the main scene's footer is drawn above it and stays usable.
 
 #include <vector>
 
@@ -17,7 +17,6 @@
 #include "kitchen/MainMenu.h"
 
 namespace engine {
-class EventListenerTouchOneByOne;
 class Label;
 class Layer;
 class MenuItem;
@@ -88,7 +87,6 @@ private:
     // Wraps the rows into a scroll view standing at `origin` in the frame, top row at the top.
     List& addList(float viewHeight, float pitch, const std::vector<engine::MenuItem*>& rows,
                   const engine::Vec2& origin);
-    void claimTouches();
 
     int myMode = -1;
     DessertManager* myDessertManager = nullptr;  // the main scene's
@@ -97,5 +95,4 @@ private:
     engine::Label* myMissionTitle = nullptr;
     engine::Label* myMissionText = nullptr;
     std::vector<List> myLists;
-    engine::EventListenerTouchOneByOne* myTouchOwner = nullptr;  // owned by the dispatcher
 };

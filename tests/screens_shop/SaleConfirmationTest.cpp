@@ -15,6 +15,7 @@
 #include "engine/render/MenuItemImage.h"
 #include "office/SaleConfirmation.h"
 #include "office/VoiceManager.h"
+#include "support/PanelTouches.h"
 
 namespace {
 
@@ -241,10 +242,10 @@ TEST_F(SaleConfirmationTest, ThePanelOwnsEveryTouchUntilItIsClosed) {
     SaleConfirmation* panel = openSales();
     ASSERT_NE(panel, nullptr);
     const size_t sounds = ScreenHarness::countPlayed("playEffect", "S081-1308.mp3");
-    // The shop's own buttons lie beneath the panel: a tap there reaches none of them.
-    ASSERT_TRUE(game.tap(shop().myVoiceButton));
-    ASSERT_TRUE(game.tap(shop().myShareButton));
+    // The shop's own buttons lie beneath the panel: taps all over it reach none of them.
+    EXPECT_GT(screens::tapAroundPanelInGame(game, panel), 100);
     EXPECT_EQ(shop().myVoiceWindow, nullptr);
+    EXPECT_EQ(shop().mySalesWindow, panel);
     EXPECT_FALSE(shop().myShotPending);
     EXPECT_EQ(ScreenHarness::countPlayed("playEffect", "S081-1308.mp3"), sounds);
     // A row answers with the tap sound only.
