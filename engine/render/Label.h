@@ -51,6 +51,9 @@ public:
     LabelLetter* getLetter(int index);
     int getStringNumLines() const { return myLineCount; }
     float getLineHeight() const;
+    // Where the laid-out lines lie in the label's own space: the text's block inside the box
+    // (empty for an empty text or a missing font). Layout checks compare texts by it.
+    const Rect& getTextRect() const { return myQuad; }
 
     // The colour of letters without their own; `setColor` sets the same.
     void setTextColor(const Color4B& color);

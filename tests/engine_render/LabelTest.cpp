@@ -102,6 +102,20 @@ TEST_F(LabelTest, JapaneseWrapsAtNineteenFullWidthCharactersInA420Box) {
                     label->getLineHeight());
 }
 
+// The text's block sits inside the box where the alignment puts it: a short right-aligned,
+// vertically centred line in a wide, tall box lies at its right, halfway down.
+TEST_F(LabelTest, TextRectIsWhereTheLinesLieInTheBox) {
+    Label* label = addLabel("国国", 20, Size(200, 100));
+    label->setAlignment(TextHAlignment::RIGHT, TextVAlignment::CENTER);
+    const Rect text = label->getTextRect();
+    EXPECT_NEAR(text.size.width, 40.0f, 2.0f);
+    EXPECT_FLOAT_EQ(text.size.height, label->getLineHeight());
+    EXPECT_NEAR(text.getMaxX(), 200.0f, 1.0f);
+    EXPECT_NEAR(text.getMidY(), 50.0f, 1.0f);
+    label->setString("");
+    EXPECT_FLOAT_EQ(label->getTextRect().size.width * label->getTextRect().size.height, 0.0f);
+}
+
 TEST_F(LabelTest, LettersAreIndexedByCharacterWithoutSpacesAndLineFeeds) {
     Label* label = addLabel("ab c\nお菓子", 20, Size::ZERO);
     EXPECT_EQ(label->getStringLength(), 8);
