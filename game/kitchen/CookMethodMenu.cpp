@@ -8,10 +8,12 @@
 #include "engine/core/Menu.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/MenuItemImage.h"
+#include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/Language.h"
 #include "shop/GameScene.h"
+#include "shop/MainFooter.h"
 
 namespace {
 
@@ -19,7 +21,10 @@ constexpr const char* SELECT_SOUND = "sounds/S321-0813.mp3";
 constexpr int TITLE_Z = 200;
 constexpr int FRAME_Z = 100;
 constexpr int MENU_Z = 150;
-constexpr float BUTTON_ROW_Y = 260.0f;
+// The close and OK row, inside the frame's bottom edge.
+constexpr float BUTTON_ROW_Y = MainFooter::TOP + 58.0f;
+// The stretchable middle of the frame's picture (its corners and border keep their size).
+const engine::Rect FRAME_CAP_INSETS(80.0f, 80.0f, 460.0f, 600.0f);
 
 }  // namespace
 
@@ -50,11 +55,17 @@ void CookMethodMenu::initGUI() {
     addChild(title, TITLE_Z);
     const float titleBottom = visible.height - 10.0f - title->getContentSize().height;
 
-    engine::Sprite* frame = engine::Sprite::create("6_Store/frame_store.png");
+    // The frame hangs from the title down to the footer on every screen height, so the close
+    // and OK row inside its bottom edge never floats below it or hides under the footer.
+    const float frameTop = titleBottom + title->getContentSize().height * 0.5f;
+    engine::Scale9Sprite* frame =
+        engine::Scale9Sprite::create("6_Store/frame_store.png", FRAME_CAP_INSETS);
+    frame->setPreferredSize(
+        engine::Size(frame->getOriginalSize().width, frameTop - MainFooter::TOP));
     frame->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_TOP);
-    frame->setPosition(centre, titleBottom + title->getContentSize().height * 0.5f);
+    frame->setPosition(centre, frameTop);
     addChild(frame, FRAME_Z);
-    const float frameMiddle = frame->getPositionY() - frame->getContentSize().height * 0.5f;
+    const float frameMiddle = (frameTop + MainFooter::TOP) * 0.5f;
 
     auto* menu = engine::Menu::create();
     addChild(menu, MENU_Z);

@@ -9,6 +9,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/MenuItemImage.h"
+#include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "frame/Language.h"
 #include "kitchen/Mat.h"
@@ -19,6 +20,8 @@ constexpr float TALL_SCREEN_HEIGHT = 1136.0f;
 constexpr int PICTURE_Z = 1;
 constexpr int SIDE_PLATE_Z = 5;
 constexpr int MENU_Z = 10;
+constexpr float NAME_PLATE_MARGIN_X = 48.0f;
+constexpr float NAME_PLATE_MARGIN_Y = 18.0f;
 
 float visibleHeight() {
     return engine::Director::getInstance().getVisibleSize().height;
@@ -123,6 +126,7 @@ void CookResultLayer::clearCircle() {
     };
     removeNode(mySweetPicture);
     removeNode(myNameLabel);
+    removeNode(myNamePlate);
     removeNode(mySidePlate);
     mySidePicture = nullptr;
     mySideName = nullptr;
@@ -156,13 +160,23 @@ void CookResultLayer::showSuccess(int sweetID, const std::string& name, int offs
     mySweetPicture->setPosition(circle.width * 0.5f, circle.height * 0.5f + off);
     myCircle->addChild(mySweetPicture, PICTURE_Z);
 
+    // The name stands on a plate of its own, which grows in: it crosses the circle's edge
+    // and the rays over the kitchen's shelves, where bare letters would be hard to read.
     myNameLabel = engine::Label::createWithTTF(name, Language::getFontName(), 36.0f);
     myNameLabel->setColor(engine::Color3B::BLACK);
     myNameLabel->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-    myNameLabel->setPosition(circle.width * 0.5f, circle.height - off * 0.5f);
-    myNameLabel->setScale(0.01f);
-    myCircle->addChild(myNameLabel, PICTURE_Z);
-    runDelayed(myNameLabel, 0.9f, engine::ScaleTo::create(0.2f, 1.0f));
+    const engine::Rect text = myNameLabel->getTextRect();
+    myNamePlate = engine::Scale9Sprite::create("2_Recipe/obj_name_plate.png");
+    const engine::Size plate(text.size.width + NAME_PLATE_MARGIN_X,
+                             text.size.height + NAME_PLATE_MARGIN_Y);
+    myNamePlate->setPreferredSize(plate);
+    myNamePlate->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+    myNamePlate->setPosition(circle.width * 0.5f, circle.height - off * 0.5f);
+    myNamePlate->setScale(0.01f);
+    myCircle->addChild(myNamePlate, PICTURE_Z);
+    myNameLabel->setPosition(plate.width * 0.5f, plate.height * 0.5f);
+    myNamePlate->addChild(myNameLabel);
+    runDelayed(myNamePlate, 0.9f, engine::ScaleTo::create(0.2f, 1.0f));
 }
 
 void CookResultLayer::showSidePlate(const Mat& mat) {

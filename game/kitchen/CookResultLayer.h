@@ -16,6 +16,7 @@ namespace engine {
 class Label;
 class Menu;
 class MenuItemImage;
+class Scale9Sprite;
 class Sprite;
 }  // namespace engine
 
@@ -67,6 +68,7 @@ private:
     engine::Sprite* myCircle = nullptr;
     engine::Sprite* mySweetPicture = nullptr;
     engine::Label* myNameLabel = nullptr;
+    engine::Scale9Sprite* myNamePlate = nullptr;  // holds the name label
     engine::Sprite* mySidePlate = nullptr;
     engine::Sprite* mySidePicture = nullptr;
     engine::Label* mySideName = nullptr;

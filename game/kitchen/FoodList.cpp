@@ -25,6 +25,8 @@ constexpr std::array<RowPlace, FoodList::TAB_COUNT> ROW_PLACES = {
     {{true, -295.0f}, {false, -57.0f}, {true, -61.0f}, {false, 178.0f}, {false, 295.0f}}};
 constexpr float SLOT_SPACING = 160.0f;
 constexpr int DETAILS_Z = 40;
+// The bottom band of the frame that its owner keeps for buttons (the close button).
+constexpr float DETAILS_BOTTOM_BAND = 100.0f;
 constexpr int MENU_Z = 30;
 const engine::Color3B DESC_COLOR(67, 51, 39);
 
@@ -331,14 +333,16 @@ void FoodList::showIngrediantDetails(int matID) {
     myFrame->addChild(myDetailsName, DETAILS_Z);
 
     float pictureY = frame.height - 260.0f;
-    float descY = pictureY - 400.0f;
     myDetailsPicture = engine::Sprite::createWithSpriteFrameName(mat->getLargeFrameName());
     if (isShortScreen()) {
         myDetailsPicture->setScale(0.7f);
         pictureY += 50.0f;
-        descY += 120.0f;
     }
     myDetailsPicture->setPosition(frame.width * 0.5f, pictureY);
+    // The description is centred between the picture and the band of the frame's buttons, so
+    // it stays on the frame whatever its height.
+    const float pictureBottom = pictureY - myDetailsPicture->getBoundingBox().size.height * 0.5f;
+    const float descY = (pictureBottom + DETAILS_BOTTOM_BAND) * 0.5f;
     myFrame->addChild(myDetailsPicture, DETAILS_Z);
 
     myDetailsDesc = engine::Label::createWithTTF(

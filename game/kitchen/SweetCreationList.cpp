@@ -23,8 +23,10 @@
 
 namespace {
 
-constexpr float TALL_VIEW_HEIGHT = 720.0f;
-constexpr float SHORT_VIEW_MARGIN = 350.0f;  // plus the footer, on screens below 1136
+// The list fills the frame but for the method row above it and a band at the bottom that
+// holds the capacity plate, on every screen height (the frame itself ends above the footer).
+constexpr float FRAME_HEIGHT_LEFT = 130.0f;
+constexpr float CAPACITY_PLATE_Y = 50.0f;  // on the frame, from its bottom edge
 constexpr float LIST_BOTTOM_PADDING = 60.0f;
 constexpr float VIEW_TOP_MARGIN = 10.0f;  // from the view's top to the frame's top
 // A row can be made while its centre lies at least this far below the band's top edge.
@@ -49,11 +51,10 @@ bool SweetCreationList::init(int methodIndex) {
     }
     showBtnType(BUTTON_TYPE_METHODS);
 
-    const float centreX = engine::Director::getInstance().getVisibleSize().width / 2.0f;
     myCapacityPlate =
         engine::Sprite::create("2_Recipe/display_number" + Language::getImageSuffix() + ".png");
-    myCapacityPlate->setPosition(centreX - 80.0f, 250.0f);
-    addChild(myCapacityPlate, CAPACITY_PLATE_Z);
+    myCapacityPlate->setPosition(getFrameSize().width / 2.0f - 80.0f, CAPACITY_PLATE_Y);
+    getFrame()->addChild(myCapacityPlate, CAPACITY_PLATE_Z);
     myCapacityLabel =
         engine::LabelAtlas::create("20", "2_Recipe/num_display_number.png", 20, 26, '0');
     myCapacityLabel->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_RIGHT);
@@ -143,11 +144,7 @@ void SweetCreationList::createScrollView(int methodIndex) {
 
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
     GameScene* scene = GameScene::getInstance();
-    myViewHeight = TALL_VIEW_HEIGHT;
-    if (isShortScreen()) {
-        myViewHeight =
-            visible.height - SHORT_VIEW_MARGIN - (scene ? scene->getFooterHeight() : 0.0f);
-    }
+    myViewHeight = getFrameSize().height - FRAME_HEIGHT_LEFT;
 
     const DessertManager* desserts = scene ? scene->myDessertManager.get() : nullptr;
     std::vector<engine::MenuItem*> rows;

@@ -79,7 +79,9 @@ SweetCreationRow SweetCreationRow::create(int sweetID, const engine::MenuItem::C
 
     row.myShortageMark =
         engine::Sprite::create("2_Recipe/foodstuff_shortage" + Language::getImageSuffix() + ".png");
-    row.myShortageMark->setPosition(size.width / 2.0f, size.height / 2.0f);
+    // In the make button's place, which it stands for: at the row's centre it would cover
+    // the name and the price.
+    row.myShortageMark->setPosition(row.myMakeButton->getPosition());
     row.myShortageMark->setVisible(false);
     row.myRow->addChild(row.myShortageMark, SHORTAGE_Z, SHORTAGE_TAG);
 
@@ -99,11 +101,11 @@ SweetCreationRow SweetCreationRow::create(int sweetID, const engine::MenuItem::C
         picture->setPosition(plateSize.width / 2.0f, plateSize.height / 2.0f);
         plate->addChild(picture);
 
-        // On the row above every plate: the count reaches over the next plate's edge.
+        // On the plate's tag, right of the picture.
         engine::Label* stock = engine::Label::createWithSystemFont("", "", STOCK_FONT_SIZE);
         stock->setColor(engine::Color3B::BLACK);
-        stock->setPosition(plate->getPosition() + engine::Vec2(40.0f, 0.0f));
-        row.myRow->addChild(stock, STOCK_Z, STOCK_TAG);
+        stock->setPosition(plateSize.width / 2.0f + 40.0f, plateSize.height / 2.0f);
+        plate->addChild(stock, STOCK_Z, STOCK_TAG);
 
         row.myMatIDs.push_back(matID);
         row.myStocks.push_back(stock);

@@ -13,6 +13,8 @@ class Sprite;
 class MainFooter {
 public:
     static constexpr float Y = 160.0f;
+    // The top of the footer image (150 high) with its lace: panels above the footer end here.
+    static constexpr float TOP = Y + 75.0f + 5.0f;
 
     // Adds the footer image and its button menu to `parent` at their z-orders; returns the
     // footer image. `onPress` gets the pressed button's screen number.

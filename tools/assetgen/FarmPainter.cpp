@@ -1,8 +1,11 @@
 #include "FarmPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+
+#include "IconPainter.h"
 
 namespace {
 
@@ -130,6 +133,14 @@ void farmBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
     c.softRoundedBox(900, fy(c, 330), 300, 240, 24, Color::parse("soil").shade(0.1), kOutline, 4.0);
     c.softRoundedBox(1440, fy(c, 380), 140, 120, 10, Color::parse("sea"), kOutline, 4.0);
     c.softRoundedBox(1460, fy(c, 340), 100, 60, 6, Color::parse("cream"), kOutline, 3.0);
+    // The sign says what grows here: spices and herbs.
+    IconPainter::draw(c, "sugar", 1488, fy(c, 310), 46);
+    IconPainter::draw(c, "leaf", 1532, fy(c, 310), 42);
+    cairo_move_to(cr, 1510, fy(c, 260));
+    cairo_line_to(cr, 1510, fy(c, 232));
+    c.strokeKeep(kOutline, 12.0);
+    c.strokeKeep(Color::parse("cocoa"), 7.0);
+    cairo_new_path(cr);
     // A pond for charm.
     c.ellipse(1000, fy(c, 760), 120, 50);
     c.fillVertical(fy(c, 810), fy(c, 710), Color::parse("sky").shade(0.3), Color::parse("sea"));
@@ -295,9 +306,12 @@ void spiceGarden(const Canvas& c, int level) {
     }
 }
 
+// The truck fills the top of its image: the farm places trucks so low on the picture that
+// a truck drawn at the image's centre would stand half under the footer. The image's empty
+// lower part lifts it clear.
 void truck(const Canvas& c) {
     const double w = c.width();
-    const double h = c.height();
+    const double h = std::min(static_cast<double>(c.height()), w * 110.0 / 170.0);
     c.softRoundedBox(w * 0.05, h * 0.2, w * 0.6, h * 0.55, 10, Color::parse("sky"), kOutline, 3.0);
     c.softRoundedBox(w * 0.62, h * 0.35, w * 0.33, h * 0.4, 12, Color::parse("rose"), kOutline,
                      3.0);

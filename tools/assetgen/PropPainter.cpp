@@ -140,6 +140,9 @@ void failure(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
+    // A paper card under the whole note: the kitchen's jar shelves run behind it.
+    c.softRoundedBox(4, 4, w - 8, h - 8, 30.0, Color::parse("vanilla"), Color::parse("caramel"),
+                     3.0);
     c.softEllipse(w / 2, h * 0.62, w * 0.36, h * 0.16, Color::parse("white"), Color::parse("grey"),
                   3.0);
     for (int i = 0; i < 5; ++i) {
@@ -160,8 +163,8 @@ void failure(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     TextStyle note = ScenePieces::titleStyle(s, h * 0.08, Color{0, 0, 0, 0});
     note.myFill = Color::parse("ink");
     note.myOutlineWidth = 0.0;
-    context.drawText(c, ScenePieces::where(s), context.text(s.param("note"), s.myLanguage), 10,
-                     h * 0.8, w - 20, h * 0.18, note);
+    context.drawText(c, ScenePieces::where(s), context.text(s.param("note"), s.myLanguage), 22,
+                     h * 0.79, w - 44, h * 0.17, note);
 }
 
 void appIcon(const Canvas& c, const ImageEntry&, PaintContext&) {

@@ -69,6 +69,9 @@ PangoLayout* makeLayout(cairo_t* cr, const std::string& markup, const TextStyle&
     return layout;
 }
 
+// Texts up to this many letters are captions (names, button words), not sentences.
+constexpr long kCaptionLetters = 12;
+
 }  // namespace
 
 bool TextBox::draw(const Canvas& canvas, const std::string& markup, double x, double y, double w,
@@ -77,48 +80,61 @@ bool TextBox::draw(const Canvas& canvas, const std::string& markup, double x, do
     const double pad = style.myOutlineWidth;
     const double innerW = w - 2.0 * pad;
     const double innerH = h - 2.0 * pad;
-    for (double size = style.mySize; size >= 9.0; size -= 1.0) {
-        PangoLayout* layout = makeLayout(cr, markup, style, size, innerW);
-        PangoRectangle ink;
-        PangoRectangle logical;
-        pango_layout_get_pixel_extents(layout, &ink, &logical);
-        // Fit the inked pixels, not the font's line box: CJK faces reserve almost half an em
-        // of leading that would otherwise make short captions needlessly small.
-        const double lw =
-            std::max(static_cast<double>(logical.width), static_cast<double>(ink.x + ink.width));
-        const double inkTop = ink.y;
-        const double inkH = ink.height;
-        const bool fits = lw <= innerW + 0.5 && inkH <= innerH + 0.5 && ink.x >= -1;
-        if (!fits) {
-            g_object_unref(layout);
-            continue;
-        }
-        // Layout origin such that the ink lands inside the box at the requested alignment.
-        double ty = y + pad - inkTop;
-        if (style.myVAlign == 1) {
-            ty = y + (h - inkH) / 2.0 - inkTop;
-        } else if (style.myVAlign == 2) {
-            ty = y + h - pad - inkH - inkTop;
-        }
-        cairo_save(cr);
-        cairo_rectangle(cr, x, y, w, h);
-        cairo_clip(cr);
-        cairo_move_to(cr, x + pad, ty);
-        if (style.myOutline.myA > 0.0 && style.myOutlineWidth > 0.0) {
-            pango_cairo_layout_path(cr, layout);
-            canvas.setColor(style.myOutline);
-            cairo_set_line_width(cr, style.myOutlineWidth * 2.0);
-            cairo_stroke(cr);
+    // A short caption is kept on one line while it can stay at least 70% of its size: a word
+    // broken after its third letter reads as two words. Sentences wrap at the box.
+    const long letters =
+        std::count_if(markup.begin(), markup.end(), [](char ch) { return (ch & 0xC0) != 0x80; });
+    const bool caption = markup.find('\n') == std::string::npos && letters <= kCaptionLetters;
+    const double unwrappedDown = std::max(12.0, style.mySize * 0.7);
+    for (int pass = caption ? 0 : 1; pass < 2; ++pass) {
+        const double lowest = pass == 0 ? unwrappedDown : 9.0;
+        for (double size = style.mySize; size >= lowest; size -= 1.0) {
+            PangoLayout* layout = makeLayout(cr, markup, style, size, innerW);
+            if (pass == 0 && pango_layout_get_line_count(layout) > 1) {
+                g_object_unref(layout);
+                continue;
+            }
+            PangoRectangle ink;
+            PangoRectangle logical;
+            pango_layout_get_pixel_extents(layout, &ink, &logical);
+            // Fit the inked pixels, not the font's line box: CJK faces reserve almost half an em
+            // of leading that would otherwise make short captions needlessly small.
+            const double lw = std::max(static_cast<double>(logical.width),
+                                       static_cast<double>(ink.x + ink.width));
+            const double inkTop = ink.y;
+            const double inkH = ink.height;
+            const bool fits = lw <= innerW + 0.5 && inkH <= innerH + 0.5 && ink.x >= -1;
+            if (!fits) {
+                g_object_unref(layout);
+                continue;
+            }
+            // Layout origin such that the ink lands inside the box at the requested alignment.
+            double ty = y + pad - inkTop;
+            if (style.myVAlign == 1) {
+                ty = y + (h - inkH) / 2.0 - inkTop;
+            } else if (style.myVAlign == 2) {
+                ty = y + h - pad - inkH - inkTop;
+            }
+            cairo_save(cr);
+            cairo_rectangle(cr, x, y, w, h);
+            cairo_clip(cr);
             cairo_move_to(cr, x + pad, ty);
+            if (style.myOutline.myA > 0.0 && style.myOutlineWidth > 0.0) {
+                pango_cairo_layout_path(cr, layout);
+                canvas.setColor(style.myOutline);
+                cairo_set_line_width(cr, style.myOutlineWidth * 2.0);
+                cairo_stroke(cr);
+                cairo_move_to(cr, x + pad, ty);
+            }
+            canvas.setColor(style.myFill);
+            pango_cairo_show_layout(cr, layout);
+            cairo_restore(cr);
+            g_object_unref(layout);
+            if (usedSize != nullptr) {
+                *usedSize = size;
+            }
+            return true;
         }
-        canvas.setColor(style.myFill);
-        pango_cairo_show_layout(cr, layout);
-        cairo_restore(cr);
-        g_object_unref(layout);
-        if (usedSize != nullptr) {
-            *usedSize = size;
-        }
-        return true;
     }
     return false;
 }

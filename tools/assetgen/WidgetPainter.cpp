@@ -1,5 +1,6 @@
 #include "WidgetPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -391,9 +392,14 @@ void mask(const Canvas& c, const ImageEntry& s, PaintContext&) {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
+// A stamp fills its image; with "boxw"/"boxh" it is that size in the image's top right corner
+// (a badge placed at a cell's centre then sits at the cell's corner, clear of its picture).
 void stamp(const Canvas& c, const ImageEntry& s, PaintContext& context) {
-    const double w = c.width();
-    const double h = c.height();
+    const double fullW = c.width();
+    const double fullH = c.height();
+    const double w = std::min(fullW, s.number("boxw", fullW));
+    const double h = std::min(fullH, s.number("boxh", fullH));
+    cairo_translate(c.cr(), fullW - w, 0.0);
     const Color base = baseColor(s, "red");
     c.softRoundedBox(2.0, 2.0, w - 4.0, h - 4.0, h * s.number("round", 0.3), base, kOutline, 3.0);
     c.roundedRect(8.0, 8.0, w - 16.0, h - 20.0, h * s.number("round", 0.3) * 0.7);
@@ -409,7 +415,24 @@ void row(const Canvas& c, const ImageEntry& s, PaintContext&) {
     const Color base = baseColor(s, "vanilla");
     c.softRoundedBox(0.0, 0.0, w, h, 22.0, base, Color::parse("caramel"), 3.0);
     const Color accent = Color::parse(s.param("accent", "pink"));
-    c.roundedRect(10.0, 10.0, s.number("well", 130.0), h - 24.0, 18.0);
+    const double wellW = s.number("well", 130.0);
+    c.roundedRect(10.0, 10.0, wellW, h - 24.0, 18.0);
+    if (s.param("tag") == "1") {
+        // A number tag, not a picture well: tinted, stitched, with a ring at its top, so that
+        // the row reads as a recipe card whose number is all there is to show yet.
+        c.fillVertical(10.0, h - 14.0, accent.shade(0.72), accent.shade(0.5));
+        c.strokeKeep(accent.shade(-0.2), 2.5);
+        cairo_new_path(c.cr());
+        const double dash[] = {6.0, 5.0};
+        cairo_set_dash(c.cr(), dash, 2, 0.0);
+        c.roundedRect(17.0, 17.0, wellW - 14.0, h - 38.0, 13.0);
+        c.strokeKeep(Color::parse("white"), 2.0);
+        cairo_set_dash(c.cr(), nullptr, 0, 0.0);
+        cairo_new_path(c.cr());
+        c.softEllipse(10.0 + wellW / 2.0, 24.0, 6.0, 6.0, Color::parse("white"), accent.shade(-0.2),
+                      2.0);
+        return;
+    }
     c.fillVertical(10.0, h - 14.0, Color::parse("white"), accent.shade(0.6));
     c.strokeKeep(accent.shade(-0.1), 2.0);
     cairo_new_path(c.cr());
@@ -484,11 +507,21 @@ void resultCircle(const Canvas& c, const ImageEntry&, PaintContext&) {
     }
 }
 
-// An ingredient slot: a soft plate with a dashed inner ring where a picture goes.
+// An ingredient slot: a soft plate with a dashed inner ring where a picture goes. A round
+// slot with "tail=1" is a disc in the middle with a tag reaching to the right edge, where the
+// screen writes a count beside the picture (the left of the image stays clear).
 void slot(const Canvas& c, const ImageEntry& s, PaintContext&) {
     const double w = c.width();
     const double h = c.height();
     const Color base = baseColor(s, "vanilla");
+    if (s.param("round") == "1" && s.param("tail") == "1") {
+        const double r = h / 2.0 - 1.0;
+        const double tagH = h * 0.66;
+        c.softRoundedBox(w / 2.0, (h - tagH) / 2.0, w / 2.0 - 2.0, tagH, tagH * 0.45,
+                         Color::parse("white"), kOutline, 2.0);
+        c.softEllipse(w / 2.0, h / 2.0, r, r, base, kOutline, 2.5);
+        return;
+    }
     if (s.param("round") == "1") {
         c.softEllipse(w / 2.0, h / 2.0, w / 2.0, h / 2.0, base, kOutline, 2.5);
         return;
