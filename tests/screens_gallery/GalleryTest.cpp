@@ -1,0 +1,211 @@
+// Every screen of the game as a player reaches it, in Japanese and traditional Chinese, on
+// both phone shapes (640 x 960, 640 x 1136) and on a tablet held sideways: each is saved as a
+// picture (into PASTELIA_SCREENSHOT_DIR when it is set, which is how docs/screens/ is made)
+// and its texts are checked: no two texts overlap and no label leaves its plate.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kitchen/RecipeMenu.h"
+#include "kitchen/SweetCreationList.h"
+#include "screens_gallery/TextLayoutCheck.h"
+#include "screens_kitchen/KitchenScreenTest.h"
+#include "town/FarmMenu.h"
+#include "town/FoodListInFarm.h"
+
+namespace {
+
+using screens::ScreenHarness;
+
+struct Shape {
+    const char* myLanguage;
+    const char* myTag;  // file-name part for the language
+    int myWidth;
+    int myHeight;
+    bool myTablet;
+    const char* mySize;  // file-name part for the screen
+};
+
+// Boxes painted inside pictures that labels are drawn into.
+const std::vector<gallery::PaintedBox>& paintedBoxes() {
+    static const std::vector<gallery::PaintedBox> boxes = {
+        // the number tag at the left of a recipe book row
+        {"2_Recipe/labeldump.png", engine::Rect(10, 14, 124, 136)},
+    };
+    return boxes;
+}
+
+class GalleryTest : public KitchenScreenTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    // A player past the opening and every tutorial, with stock of most ingredients, the
+    // first `made` sweets made and the `learned` after them learned from books.
+    ScreenHarness& start(int made = 0, int learned = 0) {
+        const Shape& shape = GetParam();
+        prepare(shape.myLanguage, shape.myWidth, shape.myHeight);
+        harness().host().myTablet = shape.myTablet;
+        StringTable::getInstance().clear();
+        DataManager& data = ScreenHarness::data();
+        data.saveData("KEY_OPENING_FLAG", 2);
+        for (int tutorial = 1; tutorial <= 20; ++tutorial) {
+            data.saveData("KEY_TUTORIAL_FLAG_" + std::to_string(tutorial), 1);
+        }
+        for (int id = 1; id <= MatManager::MAX_MATS; ++id) {
+            data.saveData("KEY_ITEM_IN_INVENTORY_" + std::to_string(id), id % 7 == 0 ? 0 : 16);
+        }
+        for (int method : {1, 4, 5}) {
+            data.saveData("KEY_COOK_METHOD_FLAG_" + std::to_string(method), 1);
+        }
+        for (int id = 1; id <= made + learned; ++id) {
+            learn(id, id <= made ? 2 : 1);
+        }
+        ScreenHarness& game = launchGame();
+        game.runSeconds(0.5);
+        return game;
+    }
+    static void learn(int sweetID, int status) {
+        ScreenHarness::data().saveData("KEY_RECIPE_STATUS_" + std::to_string(sweetID), status);
+        if (status == 2) {
+            ScreenHarness::data().saveData("KEY_PRODUCT_MADE_FLAG_" + std::to_string(sweetID), 1);
+        }
+    }
+    // Forgets that the sweets of one method were made, for that method's empty list.
+    static void unmakeMethod(int methodNumber) {
+        for (int id = 1; id <= DessertManager::MAX_DESSERTS; ++id) {
+            Dessert* d = sweets().getDessertByID(id);
+            if (d != nullptr && d->myCookMethod == methodNumber) {
+                d->myMadeFlag = 0;
+            }
+        }
+    }
+
+    // Saves the picture of the screen and checks its texts.
+    void look(const std::string& what) {
+        harness().runFrames(2);
+        const Shape& shape = GetParam();
+        const char* dir = std::getenv("PASTELIA_SCREENSHOT_DIR");
+        const std::string folder = dir && *dir ? std::string(dir) : harness().folder();
+        const std::string path =
+            folder + "/" + what + "_" + shape.myTag + "_" + shape.mySize + ".png";
+        EXPECT_TRUE(harness().shot(path)) << path;
+        for (const std::string& fault :
+             gallery::layoutFaults(ScreenHarness::runningScene(), paintedBoxes())) {
+            ADD_FAILURE() << what << " " << shape.myTag << " " << shape.mySize << ": " << fault;
+        }
+    }
+};
+
+TEST_P(GalleryTest, ShopWindow) {
+    start();
+    for (int i = 0; i < 20; ++i) {
+        sweets().addToStore(1 + (i * 11) % 211);
+    }
+    scene().showMenu(GameScene::MENU_SHOP);
+    look("shop");
+}
+
+TEST_P(GalleryTest, KitchenPickerMethodsAndResults) {
+    start();
+    openKitchen();
+    look("kitchen");
+    openPicker();
+    look("kitchen_picker");
+    showTab(5);
+    look("kitchen_picker_other");
+    harness().tap(picker()->getOkButton());
+    harness().runFrames(2);
+
+    const Recipe recipe = findRecipe(true);
+    for (int id : recipe.myMats) {
+        mats().getMatByID(id)->setStock(3);
+    }
+    putInSlots(recipe.myMats);
+    ASSERT_TRUE(harness().tap(kitchen().getMethodButton()));
+    harness().runFrames(1);
+    look("kitchen_method_picker");
+    ASSERT_TRUE(
+        harness().tap(kitchen().getCookMethodMenu()->getMethodButton(recipe.myMethodIndex)));
+    harness().runSeconds(0.4);
+    look("kitchen_ready");
+    cook();
+    harness().runSeconds(1.5);
+    look("kitchen_success");
+    harness().tap(kitchen().getResultLayer()->getOkButton());
+    harness().runFrames(2);
+
+    const std::array<int, 2> pair = findUnknownPair(3);
+    mats().getMatByID(pair[0])->setStock(1);
+    mats().getMatByID(pair[1])->setStock(1);
+    putInSlots({pair[0], pair[1]});
+    chooseMethod(2);
+    cook();
+    harness().runSeconds(1.5);
+    look("kitchen_failure");
+}
+
+TEST_P(GalleryTest, SweetsCreationList) {
+    start(40, 0);
+    unmakeMethod(4);
+    openKitchen();
+    ASSERT_TRUE(harness().tap(kitchen().getCreateTab()));
+    harness().runFrames(1);
+    SweetCreationList* list = kitchen().getSweetCreationList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(harness().tap(list->getMethodButton(2)));
+    look("recipe_creation");
+    ASSERT_TRUE(harness().tap(list->getMethodButton(3)));
+    look("recipe_creation_empty");
+}
+
+TEST_P(GalleryTest, RecipeBook) {
+    start(20, 12);
+    openKitchen();
+    ASSERT_TRUE(harness().tap(kitchen().getRecipeBookButton()));
+    harness().runFrames(1);
+    auto* book = dynamic_cast<RecipeMenu*>(scene().myRecipeMenu);
+    ASSERT_NE(book, nullptr);
+    look("recipe_book_unused");
+    ASSERT_TRUE(harness().tap(book->getAllRecipesButton()));
+    look("recipe_book_all");
+}
+
+TEST_P(GalleryTest, RecipeBookComplete) {
+    start(DessertManager::MAX_DESSERTS, 0);
+    openKitchen();
+    ASSERT_TRUE(harness().tap(kitchen().getRecipeBookButton()));
+    look("recipe_book_complete");
+}
+
+TEST_P(GalleryTest, FarmAndItsList) {
+    start();
+    ASSERT_TRUE(harness().tap(ScreenHarness::findVisibleByImage(footerImage("btn_foodstuff"))));
+    harness().runSeconds(0.5);
+    look("farm");
+    auto* farm = dynamic_cast<FarmMenu*>(scene().myFarmMenu);
+    ASSERT_NE(farm, nullptr);
+    ASSERT_TRUE(harness().tap(farm->getInventoryButton()));
+    look("farm_inventory");
+    FoodListInFarm* list = farm->getFoodList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->getItems().empty());
+    ASSERT_TRUE(harness().tap(list->getItems().front()));
+    look("farm_details");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest,
+                         ::testing::Values(Shape{"ja", "ja", 640, 960, false, "640x960"},
+                                           Shape{"ja", "ja", 640, 1136, false, "640x1136"},
+                                           Shape{"ja", "ja", 1024, 768, true, "tablet"},
+                                           Shape{"zh_TW", "zh_TW", 640, 960, false, "640x960"},
+                                           Shape{"zh_TW", "zh_TW", 640, 1136, false, "640x1136"},
+                                           Shape{"zh_TW", "zh_TW", 1024, 768, true, "tablet"}),
+                         [](const ::testing::TestParamInfo<Shape>& shape) {
+                             return std::string(shape.param.myTag == std::string("ja") ? "Ja"
+                                                                                       : "ZhTW") +
+                                    (shape.param.myTablet          ? "Tablet"
+                                     : shape.param.myHeight == 960 ? "Phone960"
+                                                                   : "Phone1136");
+                         });
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// Checks the texts of the running scene as the player sees them: every visible text (TTF and
+// character-map labels, and the images that carry words) must keep clear of every other one,
+// and every label must stay inside the plate it is drawn on (its nearest ancestor that shows an
+// image). Scroll views and clipping rectangles cut their contents; what they cut away is not
+// seen and not checked. Words painted inside a bigger picture have no node of their own; the
+// table `PaintedBox` names such boxes (in the picture's own pixels) for the labels drawn over
+// them.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+class Node;
+}
+
+namespace gallery {
+
+// A box painted inside an image: a label centred in it must lie wholly inside it.
+struct PaintedBox {
+    std::string myImage;  // the image's path or sprite-frame name
+    engine::Rect myBox;   // in the image's points, y up from its lower left corner
+};
+
+struct TextBox {
+    std::string myWhat;  // the text, or the image's name
+    engine::Rect myWorld;
+    std::string myPlate;  // image of the plate ("" for none)
+    engine::Rect myPlateWorld;
+    bool myIsLabel = false;
+};
+
+// The texts visible under `root`, clipped by their scroll views.
+std::vector<TextBox> collectTexts(engine::Node* root);
+
+// One line per fault: two texts that overlap by more than `slack` points in both directions,
+// a label that leaves its plate by more than `slack`, a label that leaves a painted box.
+std::vector<std::string> layoutFaults(engine::Node* root, const std::vector<PaintedBox>& painted,
+                                      float slack = 1.0f);
+
+}  // namespace gallery
