@@ -125,8 +125,9 @@ TEST_F(KitchenPathTest, TheRecipeBookOpensOverTheKitchenOnItsUnusedListAndReturn
     EXPECT_TRUE(kitchen.getCookButton()->isEnabled());
 }
 
-// The book's selected tab lies over the kitchen's create tab; pressing it switched the
+// The book's selected tab once lay over the kitchen's create tab; pressing it switched the
 // kitchen beneath to its create page, whose make buttons the next taps on the book pressed.
+// Whatever of the book lies over the create tab now, a tap there leaves the kitchen alone.
 TEST_F(KitchenPathTest, TheBooksSelectedTabDoesNotReachTheCreateTabBeneath) {
     KitchenMenu& kitchen = openKitchen();
     ASSERT_TRUE(harness().tap(kitchen.getRecipeBookButton()));
@@ -140,11 +141,13 @@ TEST_F(KitchenPathTest, TheBooksSelectedTabDoesNotReachTheCreateTabBeneath) {
         (std::max(tab.getMinX(), create.getMinX()) + std::min(tab.getMaxX(), create.getMaxX())) / 2,
         (std::max(tab.getMinY(), create.getMinY()) + std::min(tab.getMaxY(), create.getMaxY())) /
             2);
-    ASSERT_TRUE(tab.containsPoint(both) && create.containsPoint(both)) << "the two overlap";
-    harness().tapAt(both);
-    harness().runFrames(1);
-    EXPECT_EQ(kitchen.myPage, 0);
-    EXPECT_EQ(kitchen.getSweetCreationList(), nullptr);
+    for (const engine::Vec2& at : {both, ScreenHarness::centreOf(kitchen.getCreateTab()),
+                                   ScreenHarness::centreOf(book->getUnusedRecipesButton())}) {
+        harness().tapAt(at);
+        harness().runFrames(1);
+        EXPECT_EQ(kitchen.myPage, 0) << at.x << "," << at.y;
+        EXPECT_EQ(kitchen.getSweetCreationList(), nullptr);
+    }
 }
 
 TEST_F(KitchenPathTest, NothingBeneathTheRecipeBookReactsToATap) {
