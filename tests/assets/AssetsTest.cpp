@@ -303,6 +303,22 @@ TEST(AssetLayout, FullScreenPicturesCoverTheTallestPhone) {
     }
 }
 
+// The widest view the game supports: a 16:9 tablet held sideways shows 960 * 16 / 9 points.
+constexpr int WIDEST_VIEW = 1707;
+
+TEST(AssetLayout, BackgroundsAndBandsCoverTheWidestView) {
+    for (const char* path :
+         {"1_Main/bg_show_window.png", "1_Main/obj_roof.png", "1_Main/obj_footer.png",
+          "2_Recipe/bg_recipe.png", "3_Farm/blackblack.png", "6_Store/bg_town.png",
+          "6_Store/bg_store.png", "6_Store/books_header_01.png", "6_Store/cookware_header.png",
+          "6_Store/foods_header.png", "8_Myoffice/bg_myoffice.png", "10_Opening/bg_op_02.jpg",
+          "splash.png", "3_Farm/bg_farm.png"}) {
+        ImageSize size;
+        ASSERT_TRUE(hd().fileSize(path, size)) << path;
+        EXPECT_GE(size.myWidth, WIDEST_VIEW) << path;
+    }
+}
+
 TEST(AssetLayout, FarmPictureHoldsItsObjectsAndCanBeDragged) {
     ImageSize farm;
     ASSERT_TRUE(hd().fileSize("3_Farm/bg_farm.png", farm));
