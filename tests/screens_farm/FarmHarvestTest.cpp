@@ -313,7 +313,7 @@ TEST_F(Harvest, ThePictureStaysInItsRange) {
     harness().drag({320, 600}, {1200, 100}, 10);
     harness().runFrames(1);
     EXPECT_EQ(picture->getPosition(), engine::Vec2(0, 1136 - size.height));
-    harness().drag({320, 300}, {-700, 1100}, 10);
+    harness().drag({320, 300}, {-1200, 1100}, 10);
     harness().runFrames(1);
     EXPECT_EQ(picture->getPosition(), engine::Vec2(640 - size.width, 220));
 }
