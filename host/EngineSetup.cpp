@@ -70,8 +70,11 @@ bool EngineSetup::apply(const Options& options, std::string& error) {
     }
 
     engine::PluginManager::getInstance().setPlaceholdersEnabled(options.showAds);
-    engine::UserDefault::reopen(files.getWritablePath());
     return true;
+}
+
+void EngineSetup::openStore() {
+    engine::UserDefault::reopen(engine::FileUtils::getInstance().getWritablePath());
 }
 
 }  // namespace host

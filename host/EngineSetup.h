@@ -15,9 +15,12 @@ public:
     // installed copy.
     static std::string hdDirectory(const Options& options);
     // Points the engine at assets and the data folder, picks the clock (virtual when headless
-    // or with --clock), seeds the random numbers and opens the settings store. Returns false
-    // with a one-line `error` when the data folder cannot be used.
+    // or with --clock) and seeds the random numbers. Returns false with a one-line `error`
+    // when the data folder cannot be used. The store stays closed: the caller first takes the
+    // folder's lock (DataFolderLock), then calls openStore().
     static bool apply(const Options& options, std::string& error);
+    // Opens the settings store in the data folder.
+    static void openStore();
 };
 
 }  // namespace host

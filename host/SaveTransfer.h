@@ -9,7 +9,8 @@
 // signature; it then replaces the store in one transaction. Anything else is refused with a
 // one-line message and the store is left exactly as it was.
 //
-// Both run after the store has been opened (EngineSetup::apply) and before the game launches.
+// Both run after the store has been opened (EngineSetup::openStore, with the data folder's
+// lock held) and before the game launches.
 
 #include <string>
 

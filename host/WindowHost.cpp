@@ -376,4 +376,9 @@ void WindowHost::handleKey(const SDL_Event& event) {
     }
 }
 
+bool WindowHost::showMessage(const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Pastelia", text.c_str(), nullptr) ==
+           0;
+}
+
 }  // namespace host

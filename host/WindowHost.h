@@ -48,6 +48,9 @@ public:
     SDL_Window* window() const { return myWindow; }
     // Frames presented so far: an idle screen adds none.
     unsigned long presentedFrames() const { return myPresentedFrames; }
+    // A message box titled "Pastelia" with an OK button, shown before (or without) a window;
+    // false when the system cannot show one (no display).
+    static bool showMessage(const std::string& text);
 
 private:
     void handleEvent(const SDL_Event& event);

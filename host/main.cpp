@@ -1,6 +1,6 @@
 // The `pastelia` program: parses the command line, prepares the engine and runs one mode.
 // Exit status: 0 success, 1 a failure while running (or script lines that failed), 2 a bad
-// command line.
+// command line or a data folder that another running game holds.
 
 #include <cstdio>
 #include <fstream>
@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/services/UserDefault.h"
+#include "frame/Language.h"
 #include "host/ApplicationFactory.h"
 #include "host/ControlLoop.h"
+#include "host/DataFolderLock.h"
 #include "host/DesktopPlatform.h"
 #include "host/EngineSetup.h"
 #include "host/HeadlessDriver.h"
@@ -77,6 +80,18 @@ int runSaveTransfer(const host::Options& options) {
     return ok ? 0 : 1;
 }
 
+// A second start on a folder another game holds touches nothing: one line, and in a window a
+// short message in the player's language as well.
+int reportFolderInUse(const host::Options& options) {
+    const std::string folder = engine::FileUtils::getInstance().getWritablePath();
+    std::fprintf(stderr, "pastelia: %s\n", host::DataFolderLock::heldLine(folder).c_str());
+    if (!options.isHeadless() && options.exportSaveFile.empty() && options.importSaveFile.empty()) {
+        Language::setDeviceLocaleFromText(host::DesktopPlatform::localeFrom(options));
+        host::WindowHost::showMessage(host::DataFolderLock::heldMessage());
+    }
+    return 2;
+}
+
 int runWindow(const host::Options& options, host::HostSession& session) {
     host::WindowHost window(options, session);
     std::string error;
@@ -110,6 +125,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pastelia: %s\n", error.c_str());
         return 1;
     }
+    // Held until the process ends; the system drops it if the process dies.
+    host::DataFolderLock lock;
+    const std::string folder = engine::FileUtils::getInstance().getWritablePath();
+    switch (lock.acquire(folder, error)) {
+        case host::DataFolderLock::Result::HELD:
+            return reportFolderInUse(options);
+        case host::DataFolderLock::Result::FAILED:
+            std::fprintf(stderr, "pastelia: %s\n", error.c_str());
+            return 1;
+        case host::DataFolderLock::Result::ACQUIRED:
+            break;
+    }
+    host::EngineSetup::openStore();
     if (!options.exportSaveFile.empty() || !options.importSaveFile.empty()) {
         const int status = runSaveTransfer(options);
         engine::UserDefault::shutdown();
