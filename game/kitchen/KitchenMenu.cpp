@@ -18,6 +18,7 @@
 #include "kitchen/CookMethodMenu.h"
 #include "kitchen/CookResultLayer.h"
 #include "kitchen/IngredientsList.h"
+#include "kitchen/KitchenKeys.h"
 #include "kitchen/KitchenLearnPage.h"
 #include "kitchen/KitchenShare.h"
 #include "kitchen/MatManager.h"
@@ -26,6 +27,7 @@
 #include "shop/Combination.h"
 #include "shop/DessertManager.h"
 #include "shop/GameScene.h"
+#include "shop/ShopKeys.h"
 
 namespace {
 
@@ -40,10 +42,6 @@ constexpr int PAGE_TABS_Z = 80;
 constexpr int METHOD_MARKS_Z = 50;
 constexpr int LEARN_LAYER_Z = 10;
 constexpr int CREATE_LAYER_Z = 10;
-
-std::string numbered(const char* key, int n) {
-    return std::string(key) + "_" + std::to_string(n);
-}
 
 GameScene* mainScene() {
     return GameScene::getInstance();
@@ -60,7 +58,7 @@ Mat* matOf(int id) {
 }
 
 bool tutorialDone(int number) {
-    return DataManager::getInstance()->loadData(numbered("KEY_TUTORIAL_FLAG", number), 0) != 0;
+    return DataManager::getInstance()->loadData(ShopKeys::tutorialFlag(number), 0) != 0;
 }
 
 }  // namespace
@@ -470,11 +468,11 @@ void KitchenMenu::showCombineResult(int result) {
 void KitchenMenu::updateRecipeStatus(int sweetID) {
     GameScene* scene = mainScene();
     DataManager* data = DataManager::getInstance();
-    const std::string statusKey = numbered("KEY_RECIPE_STATUS", sweetID);
+    const std::string statusKey = KitchenKeys::recipeStatus(sweetID);
     const int status = data->loadData(statusKey, 0);
     if (scene && scene->myRecipeStatusCount <= RATE_AT_COUNT && (status == 0 || status == 1)) {
         scene->myRecipeStatusCount += 1;
-        data->saveData("KEY_RECIPE_STATUS_COUNT", scene->myRecipeStatusCount);
+        data->saveData(KitchenKeys::RECIPE_STATUS_COUNT, scene->myRecipeStatusCount);
     }
     data->saveData(statusKey, 2);
 }

@@ -6,12 +6,9 @@
 #include "frame/DataManager.h"
 #include "frame/Language.h"
 #include "frame/SaturatingAdd.h"
+#include "kitchen/KitchenKeys.h"
 
 namespace {
-
-std::string numbered(const char* key, int n) {
-    return std::string(key) + "_" + std::to_string(n);
-}
 
 // "prefix" + the two-digit ID + "suffix".
 std::string frameName(const char* prefix, int id, const char* suffix) {
@@ -37,7 +34,7 @@ void Mat::setMat(int id, const std::string& name, int farmCategory, const std::s
     myDiscountPrice = discountPrice;
     myHintName = hintName;
     myRate = rate;
-    myHarvestFlag = DataManager::getInstance()->loadData(numbered("KEY_MAT_HARVEST_FLAG", id), 0);
+    myHarvestFlag = DataManager::getInstance()->loadData(KitchenKeys::harvestFlag(id), 0);
 }
 
 void Mat::setStock(int n) {
@@ -46,7 +43,7 @@ void Mat::setStock(int n) {
 }
 
 void Mat::saveMat() {
-    DataManager::getInstance()->saveData(numbered("KEY_ITEM_IN_INVENTORY", myID), myStock);
+    DataManager::getInstance()->saveData(KitchenKeys::stock(myID), myStock);
 }
 
 void Mat::addMat(int n) {
@@ -58,7 +55,7 @@ void Mat::addMat(int n) {
 
 void Mat::setHarvestFlag() {
     myHarvestFlag = 1;
-    DataManager::getInstance()->saveData(numbered("KEY_MAT_HARVEST_FLAG", myID), 1);
+    DataManager::getInstance()->saveData(KitchenKeys::harvestFlag(myID), 1);
 }
 
 std::string Mat::getObjectFrameName() const {

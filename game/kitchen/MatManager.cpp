@@ -9,6 +9,7 @@
 #include "frame/CatalogReader.h"
 #include "frame/DataManager.h"
 #include "frame/Language.h"
+#include "kitchen/KitchenKeys.h"
 #include "shop/GameScene.h"
 
 void MatManager::loadXMLData() {
@@ -46,7 +47,7 @@ void MatManager::initMatInStore() {
     DataManager* data = DataManager::getInstance();
     for (const engine::Ptr<Mat>& mat : myMats) {
         if (mat) {
-            mat->setStock(data->loadData("KEY_ITEM_IN_INVENTORY_" + std::to_string(mat->myID), 0));
+            mat->setStock(data->loadData(KitchenKeys::stock(mat->myID), 0));
         }
     }
 }
@@ -117,7 +118,7 @@ void MatManager::checkMat70Stocked(int id) const {
         return;
     }
     scene->myMat70Flag = 1;
-    DataManager::getInstance()->saveData("KEY_MAT_70_FLAG", 1);
+    DataManager::getInstance()->saveData(KitchenKeys::MAT_70_FLAG, 1);
     scene->updateBookListInStore();
 }
 

@@ -11,6 +11,7 @@
 #include "frame/AudioManager.h"
 #include "frame/DataManager.h"
 #include "frame/Language.h"
+#include "kitchen/KitchenKeys.h"
 #include "kitchen/RecipeRow.h"
 #include "kitchen/ScrollMenu.h"
 #include "shop/DessertManager.h"
@@ -197,7 +198,7 @@ void RecipeMenu::createScrollView(int type) {
 }
 
 int RecipeMenu::getRecipeStatus(int sweetID) {
-    return DataManager::getInstance()->loadData("KEY_RECIPE_STATUS_" + std::to_string(sweetID), 0);
+    return DataManager::getInstance()->loadData(KitchenKeys::recipeStatus(sweetID), 0);
 }
 
 bool RecipeMenu::isAllSweetLearned() {

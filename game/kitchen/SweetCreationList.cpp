@@ -20,6 +20,7 @@
 #include "shop/Dessert.h"
 #include "shop/DessertManager.h"
 #include "shop/GameScene.h"
+#include "shop/ShopKeys.h"
 
 namespace {
 
@@ -82,8 +83,7 @@ bool SweetCreationList::init(int methodIndex) {
             break;
     }
 
-    if (DataManager::getInstance()->loadData("KEY_TUTORIAL_FLAG_" + std::to_string(TUTORIAL), 0) ==
-        0) {
+    if (DataManager::getInstance()->loadData(ShopKeys::tutorialFlag(TUTORIAL), 0) == 0) {
         // The list is not yet the kitchen's while it is built, so it takes the lock from
         // what the main scene did: locked while its tutorial shows, which then clears it at
         // its end; usable at once when the scene could not show it now (the list asks again

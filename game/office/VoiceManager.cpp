@@ -1,5 +1,6 @@
 #include "office/VoiceManager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -10,16 +11,13 @@
 #include "frame/CatalogReader.h"
 #include "frame/DataManager.h"
 #include "frame/Language.h"
+#include "frame/NumberedList.h"
+#include "office/OfficeKeys.h"
 #include "platform/CommonFunction.h"
 #include "shop/GameScene.h"
+#include "town/TownKeys.h"
 
 namespace {
-
-constexpr const char* KEY_VOICE_HISTORY = "KEY_VOICE_HISTORY";
-constexpr const char* KEY_CURRENT_MISSION_TYPE = "KEY_CURRENT_MISSION_TYPE";
-constexpr const char* KEY_MISSION_TIME = "KEY_MISSION_TIME";
-constexpr const char* KEY_BOOKRECIPE_GOT = "KEY_BOOKRECIPE_GOT";
-constexpr const char* KEY_TOOL_GOT = "KEY_TOOL_GOT";
 
 // Last voice of each mission's run of voices; mission n takes the voices after mission
 // n - 1's last one, the first starting at voice 28.
@@ -32,10 +30,6 @@ constexpr int LAST_VOICE_OF_MISSION[VoiceManager::MAX_MISSIONS] = {
 bool hasTwoVariants(int missionID) {
     return missionID == 1 || missionID == 2 || missionID == 10 || missionID == 16 ||
            missionID == 26;
-}
-
-std::string numbered(const char* key, int n) {
-    return std::string(key) + "_" + std::to_string(n);
 }
 
 // The texts of every `childName` element of `array`, empty ones dropped.
@@ -181,11 +175,13 @@ bool VoiceManager::isRandomValid(int index) const {
     if (id >= 10 && id <= 18 && level != 2) {
         return false;
     }
-    if (id >= 19 && id <= 27 && (level != 3 || data->loadData(KEY_BOOKRECIPE_GOT, 0) < 100)) {
+    if (id >= 19 && id <= 27 &&
+        (level != 3 || data->loadData(TownKeys::BOOK_RECIPES_GOT, 0) < 100)) {
         return false;
     }
     if (id >= 101 && id <= 103 &&
-        (data->loadData(KEY_BOOKRECIPE_GOT, 0) < 150 || data->loadData(KEY_TOOL_GOT, 0) < 12)) {
+        (data->loadData(TownKeys::BOOK_RECIPES_GOT, 0) < 150 ||
+         data->loadData(TownKeys::TOOLS_GOT, 0) < 12)) {
         return false;
     }
     return id != myCurrentVoiceID;
@@ -224,7 +220,7 @@ Voice* VoiceManager::getRandomVoice() {
         recordMissionVoice(myCurrentVoiceID, myCurrentMissionType);
     }
     myMissionTime = CommonFunction::getInstance()->getCurrentTime();
-    DataManager::getInstance()->saveData(KEY_MISSION_TIME, std::to_string(myMissionTime));
+    DataManager::getInstance()->saveData(OfficeKeys::MISSION_TIME, std::to_string(myMissionTime));
     return voice;
 }
 
@@ -243,15 +239,11 @@ void VoiceManager::recordMissionVoice(int voiceID, int missionType) {
     while (static_cast<int>(types.size()) > GameScene::VOICE_HISTORY_MAX) {
         types.pop_back();
     }
-    DataManager* data = DataManager::getInstance();
-    for (size_t n = 0; n < voices.size(); ++n) {
-        const int position1 = static_cast<int>(n) + 1;
-        data->saveData(numbered(KEY_VOICE_HISTORY, position1), voices[n]);
-        if (n < types.size()) {
-            data->saveData(numbered(KEY_CURRENT_MISSION_TYPE, position1), types[n]);
-        }
-    }
-    data->saveData(KEY_VOICE_HISTORY, static_cast<int>(voices.size()));
+    // A mission type is saved only beside a voice entry.
+    const size_t typed = std::min(types.size(), voices.size());
+    NumberedList::saveEntries(OfficeKeys::MISSION_TYPES,
+                              std::vector<int>(types.begin(), types.begin() + typed));
+    NumberedList::save(OfficeKeys::VOICE_HISTORY, voices);
 }
 
 Voice* VoiceManager::getRandomVoiceExceptTownMenu() {

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "frame/CatalogReader.h"
 #include "frame/DataManager.h"
+#include "frame/NumberedList.h"
 #include "frame/SaturatingAdd.h"
 #include "kitchen/Mat.h"
 #include "kitchen/MatManager.h"
@@ -22,13 +23,13 @@
 #include "shop/Combination.h"
 #include "shop/GameScene.h"
 #include "shop/ListText.h"
+#include "shop/ShopKeys.h"
 
 namespace {
 
 constexpr const char* KEY_HOW_MANY_PRODUCT_IN_STORE = "KEY_HOW_MANY_PRODUCT_IN_STORE";
 constexpr const char* KEY_PRODUCT_PRODUCE_SAVED_TIME = "KEY_PRODUCT_PRODUCE_SAVED_TIME";
 constexpr const char* KEY_PRODUCT_S_S_L = "KEY_PRODUCT_S_S_L";
-constexpr const char* KEY_SOLD_HISTORY = "KEY_SOLD_HISTORY";
 constexpr const char* EMPTY_STORE_LIST = "-";
 constexpr const char* EMPTY_RECORD = "0";
 
@@ -469,16 +470,12 @@ void DessertManager::sellDessert(Dessert* dessert, int position) {
         return;
     }
     const int id = dessert->myID;
-    DataManager* data = DataManager::getInstance();
     std::vector<int>& history = scene->mySoldHistory;
     history.insert(history.begin(), id);
     if (static_cast<int>(history.size()) > GameScene::SOLD_HISTORY_MAX) {
         history.pop_back();
     }
-    for (size_t k = 0; k < history.size(); ++k) {
-        data->saveData(numbered(KEY_SOLD_HISTORY, static_cast<int>(k) + 1), history[k]);
-    }
-    data->saveData(KEY_SOLD_HISTORY, static_cast<int>(history.size()));
+    NumberedList::save(ShopKeys::SOLD_HISTORY, history);
 
     const int price = priceWithFactor(getCostByID(id), getRunningSellPriceEffect(id));
     scene->setMoney(addMoney(scene->getMoney(), price));

@@ -13,11 +13,14 @@
 #include "frame/DataManager.h"
 #include "frame/Game.h"
 #include "frame/Language.h"
+#include "frame/NumberedList.h"
+#include "kitchen/KitchenKeys.h"
 #include "kitchen/KitchenMenu.h"
 #include "kitchen/MainMenu.h"
 #include "kitchen/MatManager.h"
 #include "kitchen/RecipeMenu.h"
 #include "office/Debt.h"
+#include "office/OfficeKeys.h"
 #include "office/VoiceManager.h"
 #include "platform/AdvertisementManager.h"
 #include "platform/CommonFunction.h"
@@ -25,20 +28,19 @@
 #include "shop/DessertManager.h"
 #include "shop/MainFooter.h"
 #include "shop/ShopFullAlert.h"
+#include "shop/ShopKeys.h"
 #include "shop/ShopMenu.h"
 #include "shop/TutorialOverlay.h"
+#include "town/FarmKeys.h"
 #include "town/FarmMenu.h"
 #include "town/StoreManager.h"
+#include "town/TownKeys.h"
 
 namespace {
 
 GameScene* theInstance = nullptr;
 
 constexpr int ALERT_Z = 7000;
-
-std::string numbered(const char* key, int n) {
-    return std::string(key) + "_" + std::to_string(n);
-}
 
 // The music of the screen of that number; the main music when there is none.
 const char* musicOf(int number) {
@@ -106,10 +108,10 @@ bool GameScene::init() {
     myAdManager = myGame ? myGame->getAdManager() : nullptr;
     // The level must be known before the shop window is rebuilt: marking the sweets that sold
     // while the game was closed compares the window's size with the level's threshold.
-    if (data->loadData("KEY_SHOW_WINDOW_FLAG", 0) == 1) {
+    if (data->loadData(ShopKeys::WINDOW_LEVEL_2, 0) == 1) {
         myShowWindowLevel = 2;
     }
-    if (data->loadData("KEY_SHOW_WINDOW_FLAG_2", 0) == 1) {
+    if (data->loadData(ShopKeys::WINDOW_LEVEL_3, 0) == 1) {
         myShowWindowLevel = 3;
     }
 
@@ -134,38 +136,21 @@ bool GameScene::init() {
 
 void GameScene::loadSavedMembers() {
     DataManager* data = DataManager::getInstance();
-    myMoney = data->loadData("KEY_MONEY", START_MONEY);
-    myBuyFirstBook = data->loadData("KEY_BUY_FIRST_BOOK", 0);
-    myCookMethodFlags[0] = data->loadData(numbered("KEY_COOK_METHOD_FLAG", 1), 0);
-    myCookMethodFlags[1] = data->loadData(numbered("KEY_COOK_METHOD_FLAG", 4), 0);
-    myCookMethodFlags[2] = data->loadData(numbered("KEY_COOK_METHOD_FLAG", 5), 0);
-    myFarmTutorialDone = data->loadData(numbered("KEY_TUTORIAL_FLAG", 8), 0);
-    myMat70Flag = data->loadData("KEY_MAT_70_FLAG", 0);
-    myRecipeStatusCount = data->loadData("KEY_RECIPE_STATUS_COUNT", 0);
+    myMoney = data->loadData(ShopKeys::MONEY, START_MONEY);
+    myBuyFirstBook = data->loadData(TownKeys::BUY_FIRST_BOOK, 0);
+    myCookMethodFlags[0] = data->loadData(KitchenKeys::cookMethodFlag(1), 0);
+    myCookMethodFlags[1] = data->loadData(KitchenKeys::cookMethodFlag(4), 0);
+    myCookMethodFlags[2] = data->loadData(KitchenKeys::cookMethodFlag(5), 0);
+    myFarmTutorialDone = data->loadData(ShopKeys::tutorialFlag(8), 0);
+    myMat70Flag = data->loadData(KitchenKeys::MAT_70_FLAG, 0);
+    myRecipeStatusCount = data->loadData(KitchenKeys::RECIPE_STATUS_COUNT, 0);
 }
 
 void GameScene::loadHistories() {
-    DataManager* data = DataManager::getInstance();
-    mySoldHistory.clear();
-    const int soldCount = data->loadData("KEY_SOLD_HISTORY", 0);
-    for (int k = 1; k <= soldCount; ++k) {
-        const int id = data->loadData(numbered("KEY_SOLD_HISTORY", k), 0);
-        if (id != 0) {
-            mySoldHistory.push_back(id);
-        }
-    }
-    myVoiceHistory.clear();
-    myMissionTypes.clear();
-    const int voiceCount = data->loadData("KEY_VOICE_HISTORY", 0);
-    for (int k = 1; k <= voiceCount; ++k) {
-        const int id = data->loadData(numbered("KEY_VOICE_HISTORY", k), 0);
-        if (id != 0) {
-            myVoiceHistory.push_back(id);
-        }
-    }
-    for (int k = 1; k <= voiceCount; ++k) {
-        myMissionTypes.push_back(data->loadData(numbered("KEY_CURRENT_MISSION_TYPE", k), 0));
-    }
+    mySoldHistory = NumberedList::load(ShopKeys::SOLD_HISTORY);
+    myVoiceHistory = NumberedList::load(OfficeKeys::VOICE_HISTORY);
+    myMissionTypes = NumberedList::loadEntries(OfficeKeys::MISSION_TYPES,
+                                               NumberedList::count(OfficeKeys::VOICE_HISTORY));
 }
 
 void GameScene::initScene() {
@@ -331,8 +316,8 @@ void GameScene::footerCallback(int number) {
 
 void GameScene::showInterstitialAds() {
     DataManager* data = DataManager::getInstance();
-    const int count = data->loadData("INTERSTITIAL_COUNT", 0) + 1;
-    data->saveData("INTERSTITIAL_COUNT", count);
+    const int count = data->loadData(ShopKeys::INTERSTITIAL_COUNT, 0) + 1;
+    data->saveData(ShopKeys::INTERSTITIAL_COUNT, count);
     if (count % INTERSTITIAL_EVERY != 0) {
         return;
     }
@@ -494,7 +479,7 @@ void GameScene::updateSaleCountdown(float dt) {
 
 void GameScene::setMoney(int money) {
     myMoney = money;
-    DataManager::getInstance()->saveData("KEY_MONEY", money);
+    DataManager::getInstance()->saveData(ShopKeys::MONEY, money);
 }
 
 int GameScene::getWindowCapacity(int level) {
@@ -547,8 +532,8 @@ void GameScene::setFarmLevel(int area, int level) {
         return;
     }
     DataManager* data = DataManager::getInstance();
-    data->saveData(numbered("KEY_FARM_LEVEL", area), level);
-    data->saveData(numbered(numbered("KEY_FARM_STATUS", area).c_str(), level - 1), 1);
+    data->saveData(FarmKeys::level(area), level);
+    data->saveData(FarmKeys::status(area, level - 1), 1);
 }
 
 FarmMenu* GameScene::farmScreen() {
@@ -576,11 +561,11 @@ float GameScene::getFooterHeight() const {
 
 void GameScene::visitStore() {
     DataManager* data = DataManager::getInstance();
-    data->saveData("KEY_VISIT_STORE_TIME", data->loadData("KEY_VISIT_STORE_TIME", 0) + 1);
+    data->saveData(TownKeys::VISIT_STORE_TIME, data->loadData(TownKeys::VISIT_STORE_TIME, 0) + 1);
 }
 
 int GameScene::getVisitStoreTime() const {
-    return DataManager::getInstance()->loadData("KEY_VISIT_STORE_TIME", 0);
+    return DataManager::getInstance()->loadData(TownKeys::VISIT_STORE_TIME, 0);
 }
 
 void GameScene::showTutorial(int step) {

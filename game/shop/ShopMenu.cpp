@@ -26,8 +26,9 @@
 #include "shop/Dessert.h"
 #include "shop/DessertManager.h"
 #include "shop/GameScene.h"
-#include "shop/MoneyLabel.h"
 #include "shop/LocalizedImageName.h"
+#include "shop/MoneyLabel.h"
+#include "shop/ShopKeys.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool ShopMenu::init() {
     if (!MainMenu::init()) {
         return false;
     }
-    myTutorialDone = DataManager::getInstance()->loadData("KEY_TUTORIAL_FLAG_1", 0);
+    myTutorialDone = DataManager::getInstance()->loadData(ShopKeys::tutorialFlag(1), 0);
     const GameScene* scene = GameScene::getInstance();
     myDessertManager = scene ? scene->myDessertManager.get() : nullptr;
     initGUI();

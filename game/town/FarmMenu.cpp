@@ -16,6 +16,7 @@
 #include "frame/AudioManager.h"
 #include "frame/DataManager.h"
 #include "frame/Util.h"
+#include "kitchen/KitchenKeys.h"
 #include "kitchen/Mat.h"
 #include "kitchen/MatManager.h"
 #include "platform/CommonFunction.h"
@@ -598,7 +599,7 @@ void FarmMenu::addItemInInventory(Mat* mat, int index, int count) {
     }
     if (index == MAT_70_INDEX && myMat70Flag == 0) {
         myMat70Flag = 1;
-        DataManager::getInstance()->saveData("KEY_MAT_70_FLAG", 1);
+        DataManager::getInstance()->saveData(KitchenKeys::MAT_70_FLAG, 1);
         if (GameScene* scene = GameScene::getInstance()) {
             scene->myMat70Flag = 1;
             scene->updateBookListInStore();

@@ -6,22 +6,20 @@
 
 #include "frame/CatalogReader.h"
 #include "frame/DataManager.h"
+#include "kitchen/KitchenKeys.h"
 #include "shop/GameScene.h"
 #include "shop/ListText.h"
+#include "shop/ShopKeys.h"
+#include "town/FarmKeys.h"
+#include "town/TownKeys.h"
 
 namespace {
 
-constexpr const char* KEY_BOOKRECIPE_GOT = "KEY_BOOKRECIPE_GOT";
-constexpr const char* KEY_TOOL_GOT = "KEY_TOOL_GOT";
 constexpr int STATUS_ON_SALE = 1;
 constexpr int STATUS_BOUGHT = 2;
 constexpr int FIELD_AREA = 1;
 constexpr int FIRST_FARM_TOOL = 6;
 constexpr int FIELD_LEVEL_2_TOOL = 8;
-
-std::string numbered(const char* key, int n) {
-    return std::string(key) + "_" + std::to_string(n);
-}
 
 }  // namespace
 
@@ -61,8 +59,8 @@ void StoreManager::loadXMLData() {
     checkToolAvailableInStore();
 
     DataManager* data = DataManager::getInstance();
-    myBookRecipeGot = data->loadData(KEY_BOOKRECIPE_GOT, 0);
-    myToolGot = data->loadData(KEY_TOOL_GOT, 0);
+    myBookRecipeGot = data->loadData(TownKeys::BOOK_RECIPES_GOT, 0);
+    myToolGot = data->loadData(TownKeys::TOOLS_GOT, 0);
 }
 
 Book* StoreManager::getBookByID(int id) const {
@@ -116,8 +114,7 @@ bool StoreManager::bookConditionHolds(int id) const {
         case 25:
         case 29:
         case 31:
-            return DataManager::getInstance()->loadData(numbered("KEY_FARM_LEVEL", FIELD_AREA), 1) >
-                   1;
+            return DataManager::getInstance()->loadData(FarmKeys::level(FIELD_AREA), 1) > 1;
         case 26: {
             const GameScene* scene = GameScene::getInstance();
             return scene && scene->myMat70Flag == 1;
@@ -163,11 +160,11 @@ void StoreManager::buyBook(int id) {
     book->setStatus(STATUS_BOUGHT);
     DataManager* data = DataManager::getInstance();
     for (const std::string& recipe : book->myRecipes) {
-        const std::string key = numbered("KEY_RECIPE_STATUS", ListText::toInt(recipe));
+        const std::string key = KitchenKeys::recipeStatus(ListText::toInt(recipe));
         if (data->loadData(key, 0) != 2) {
             data->saveData(key, 1);
             ++myBookRecipeGot;
-            data->saveData(KEY_BOOKRECIPE_GOT, myBookRecipeGot);
+            data->saveData(TownKeys::BOOK_RECIPES_GOT, myBookRecipeGot);
         }
     }
 }
@@ -188,7 +185,7 @@ void StoreManager::buyTool(int id) {
         if (scene) {
             scene->myCookMethodFlags[static_cast<size_t>(FLAG_OF_TOOL[id - 1])] = 1;
         }
-        data->saveData(numbered("KEY_COOK_METHOD_FLAG", method), 1);
+        data->saveData(KitchenKeys::cookMethodFlag(method), 1);
         if (scene) {
             scene->checkCookMenuAvailability();
         }
@@ -196,12 +193,12 @@ void StoreManager::buyTool(int id) {
         if (scene) {
             scene->myShowWindowLevel = 2;
         }
-        data->saveData("KEY_SHOW_WINDOW_FLAG", 1);
+        data->saveData(ShopKeys::WINDOW_LEVEL_2, 1);
     } else if (id == 5) {
         if (scene) {
             scene->myShowWindowLevel = 3;
         }
-        data->saveData("KEY_SHOW_WINDOW_FLAG_2", 1);
+        data->saveData(ShopKeys::WINDOW_LEVEL_3, 1);
     } else if (id >= FIRST_FARM_TOOL && scene) {
         const int area = (id - FIRST_FARM_TOOL) / 2;
         const int level = 2 + (id - FIRST_FARM_TOOL) % 2;
@@ -212,7 +209,7 @@ void StoreManager::buyTool(int id) {
     }
     if (id >= 4) {
         ++myToolGot;
-        data->saveData(KEY_TOOL_GOT, myToolGot);
+        data->saveData(TownKeys::TOOLS_GOT, myToolGot);
     }
 }
 
