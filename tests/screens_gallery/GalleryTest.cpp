@@ -110,7 +110,7 @@ TEST_P(GalleryTest, KitchenPickerMethodsAndResults) {
     openKitchen();
     look("kitchen");
     openPicker();
-    look("kitchen_picker");
+    look("kitchen_picker_flour");
     showTab(5);
     look("kitchen_picker_other");
     harness().tap(picker()->getOkButton());
@@ -127,10 +127,10 @@ TEST_P(GalleryTest, KitchenPickerMethodsAndResults) {
     ASSERT_TRUE(
         harness().tap(kitchen().getCookMethodMenu()->getMethodButton(recipe.myMethodIndex)));
     harness().runSeconds(0.4);
-    look("kitchen_ready");
+    look("kitchen_ready_to_cook");
     cook();
     harness().runSeconds(1.5);
-    look("kitchen_success");
+    look("kitchen_made");
     harness().tap(kitchen().getResultLayer()->getOkButton());
     harness().runFrames(2);
 
@@ -141,7 +141,7 @@ TEST_P(GalleryTest, KitchenPickerMethodsAndResults) {
     chooseMethod(2);
     cook();
     harness().runSeconds(1.5);
-    look("kitchen_failure");
+    look("kitchen_failed");
 }
 
 TEST_P(GalleryTest, SweetsCreationList) {
