@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/SaturatingAdd.h"
+#include "kitchen/EmptyListNote.h"
 #include "kitchen/IngredientCell.h"
 #include "kitchen/MatManager.h"
 #include "kitchen/ScrollMenu.h"
@@ -183,6 +184,9 @@ void IngredientsList::createScrollView(int category) {
     myScrollView->setDelegate(this);
     myScrollView->setContentOffset(engine::Vec2(0.0f, myViewHeight - myContentHeight));
     addChild(myScrollView, SCROLL_VIEW_Z);
+    if (cells.empty()) {
+        EmptyListNote::addTo(myScrollView, EmptyListNote::CATEGORY);
+    }
     updateArrows();
 }
 

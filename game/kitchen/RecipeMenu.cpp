@@ -11,6 +11,7 @@
 #include "frame/AudioManager.h"
 #include "frame/DataManager.h"
 #include "frame/Language.h"
+#include "kitchen/EmptyListNote.h"
 #include "kitchen/KitchenKeys.h"
 #include "kitchen/RecipeRow.h"
 #include "kitchen/ScrollMenu.h"
@@ -194,7 +195,12 @@ void RecipeMenu::createScrollView(int type) {
     myScrollView->setDelegate(this);
     myScrollView->setContentOffset(engine::Vec2(0.0f, offset), false);
 
-    myCompleteMessage->setVisible(type == LIST_UNUSED && rows.empty() && isAllSweetLearned());
+    const bool complete = type == LIST_UNUSED && rows.empty() && isAllSweetLearned();
+    myCompleteMessage->setVisible(complete);
+    if (rows.empty() && !complete) {
+        EmptyListNote::addTo(myScrollView, type == LIST_UNUSED ? EmptyListNote::UNUSED_RECIPES
+                                                               : EmptyListNote::ALL_RECIPES);
+    }
 }
 
 int RecipeMenu::getRecipeStatus(int sweetID) {

@@ -15,6 +15,7 @@
 #include "frame/AudioManager.h"
 #include "frame/DataManager.h"
 #include "frame/Language.h"
+#include "kitchen/EmptyListNote.h"
 #include "kitchen/MatManager.h"
 #include "kitchen/ScrollMenu.h"
 #include "shop/Dessert.h"
@@ -179,6 +180,9 @@ void SweetCreationList::createScrollView(int methodIndex) {
     myScrollView->setDelegate(this);
     myScrollView->setContentOffset(engine::Vec2(0.0f, myViewHeight - myContentHeight), false);
     getFrame()->addChild(myScrollView);
+    if (myRowList.empty()) {
+        EmptyListNote::addTo(myScrollView, EmptyListNote::METHOD_SWEETS);
+    }
 }
 
 float SweetCreationList::rowCentreInView(size_t index) const {

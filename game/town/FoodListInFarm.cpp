@@ -12,6 +12,7 @@
 #include "frame/AudioManager.h"
 #include "frame/Game.h"
 #include "frame/Util.h"
+#include "kitchen/EmptyListNote.h"
 #include "kitchen/IngredientCell.h"
 #include "kitchen/Mat.h"
 #include "kitchen/MatManager.h"
@@ -145,6 +146,9 @@ void FoodListInFarm::createList(int category) {
     myScrollView->setPosition(0.0f, SCROLL_VIEW_Y);
     myScrollView->setDelegate(this);
     addChild(myScrollView, SCROLL_VIEW_Z);
+    if (myItems.empty()) {
+        EmptyListNote::addTo(myScrollView, EmptyListNote::CATEGORY);
+    }
     updateArrows();
 }
 

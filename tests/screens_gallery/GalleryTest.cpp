@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kitchen/EmptyListNote.h"
 #include "kitchen/RecipeMenu.h"
 #include "kitchen/SweetCreationList.h"
 #include "screens_gallery/TextLayoutCheck.h"
@@ -80,6 +81,22 @@ protected:
         }
     }
 
+    static void emptyCategory(int category) {
+        for (int id = 1; id <= MatManager::MAX_MATS; ++id) {
+            if (mats().getMatByID(id)->myFarmCategory == category) {
+                mats().getMatByID(id)->setStock(0);
+            }
+        }
+    }
+    // The empty list's line is shown, in the language's words (not the bare key).
+    static void expectNote(const std::string& key) {
+        auto* note = dynamic_cast<engine::Label*>(ScreenHarness::findByName(key));
+        ASSERT_NE(note, nullptr) << key;
+        EXPECT_TRUE(note->isEffectivelyVisible()) << key;
+        EXPECT_NE(note->getString(), key);
+        EXPECT_EQ(note->getFontFile(), Language::getFontName());
+    }
+
     // Saves the picture of the screen and checks its texts.
     void look(const std::string& what) {
         harness().runFrames(2);
@@ -107,12 +124,14 @@ TEST_P(GalleryTest, ShopWindow) {
 
 TEST_P(GalleryTest, KitchenPickerMethodsAndResults) {
     start();
+    emptyCategory(5);
     openKitchen();
     look("kitchen");
     openPicker();
     look("kitchen_picker_flour");
     showTab(5);
-    look("kitchen_picker_other");
+    expectNote(EmptyListNote::CATEGORY);
+    look("kitchen_picker_empty");
     harness().tap(picker()->getOkButton());
     harness().runFrames(2);
 
@@ -155,6 +174,7 @@ TEST_P(GalleryTest, SweetsCreationList) {
     ASSERT_TRUE(harness().tap(list->getMethodButton(2)));
     look("recipe_creation");
     ASSERT_TRUE(harness().tap(list->getMethodButton(3)));
+    expectNote(EmptyListNote::METHOD_SWEETS);
     look("recipe_creation_empty");
 }
 
@@ -170,15 +190,34 @@ TEST_P(GalleryTest, RecipeBook) {
     look("recipe_book_all");
 }
 
+TEST_P(GalleryTest, RecipeBookOfANewPlayer) {
+    start();
+    openKitchen();
+    ASSERT_TRUE(harness().tap(kitchen().getRecipeBookButton()));
+    harness().runFrames(1);
+    expectNote(EmptyListNote::UNUSED_RECIPES);
+    look("recipe_book_unused_empty");
+    auto* book = dynamic_cast<RecipeMenu*>(scene().myRecipeMenu);
+    ASSERT_NE(book, nullptr);
+    ASSERT_TRUE(harness().tap(book->getAllRecipesButton()));
+    harness().runFrames(1);
+    expectNote(EmptyListNote::ALL_RECIPES);
+    look("recipe_book_all_empty");
+}
+
 TEST_P(GalleryTest, RecipeBookComplete) {
     start(DessertManager::MAX_DESSERTS, 0);
     openKitchen();
     ASSERT_TRUE(harness().tap(kitchen().getRecipeBookButton()));
+    harness().runFrames(1);
+    EXPECT_EQ(ScreenHarness::findByName(EmptyListNote::UNUSED_RECIPES), nullptr)
+        << "the completion message says it";
     look("recipe_book_complete");
 }
 
 TEST_P(GalleryTest, FarmAndItsList) {
     start();
+    emptyCategory(5);
     ASSERT_TRUE(harness().tap(ScreenHarness::findVisibleByImage(footerImage("btn_foodstuff"))));
     harness().runSeconds(0.5);
     look("farm");
@@ -191,6 +230,10 @@ TEST_P(GalleryTest, FarmAndItsList) {
     ASSERT_FALSE(list->getItems().empty());
     ASSERT_TRUE(harness().tap(list->getItems().front()));
     look("farm_details");
+    ASSERT_TRUE(harness().tap(list->getTabButton(4)));
+    harness().runFrames(1);
+    expectNote(EmptyListNote::CATEGORY);
+    look("farm_inventory_empty");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest,
