@@ -49,6 +49,18 @@ void AudioManager::stopAllSounds() {
     }
 }
 
+void AudioManager::stopBGM() {
+    if (loadSoundSettings()) {
+        engine::AudioEngine::getInstance().stopBackgroundMusic(false);
+    }
+}
+
+void AudioManager::stopAllEffects() {
+    if (loadSoundSettings()) {
+        engine::AudioEngine::getInstance().stopAllEffects();
+    }
+}
+
 void AudioManager::pauseSound() {
     if (loadSoundSettings()) {
         engine::AudioEngine& audio = engine::AudioEngine::getInstance();

@@ -18,6 +18,8 @@ public:
     static void playOpenSound();
     // Effects first, then the music (which stays loaded).
     static void stopAllSounds();
+    static void stopBGM();         // the music only (it stays loaded)
+    static void stopAllEffects();  // the effects only
     static void pauseSound();
     static void resumeSound();
 };

@@ -79,6 +79,17 @@ std::string CatalogReader::readLocalizedText(const tinyxml2::XMLElement* entry,
 }
 
 int CatalogReader::parseInt(const std::string& text) {
+    const long long value = parseLongLong(text);
+    if (value > INT_MAX) {
+        return INT_MAX;
+    }
+    if (value < INT_MIN) {
+        return INT_MIN;
+    }
+    return static_cast<int>(value);
+}
+
+long long CatalogReader::parseLongLong(const std::string& text) {
     size_t at = 0;
     while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) {
         ++at;
@@ -88,20 +99,18 @@ int CatalogReader::parseInt(const std::string& text) {
         negative = text[at] == '-';
         ++at;
     }
+    // Accumulated as a negative number, whose range holds LLONG_MIN, and stopped at the limit.
     long long value = 0;
     for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
-        if (value <= static_cast<long long>(INT_MAX) + 1) {
-            value = value * 10 + (text[at] - '0');
+        const int digit = text[at] - '0';
+        if (value < (LLONG_MIN + digit) / 10) {
+            value = LLONG_MIN;
+        } else {
+            value = value * 10 - digit;
         }
     }
     if (negative) {
-        value = -value;
+        return value;
     }
-    if (value > INT_MAX) {
-        return INT_MAX;
-    }
-    if (value < INT_MIN) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
+    return value == LLONG_MIN ? LLONG_MAX : -value;
 }

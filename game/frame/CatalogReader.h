@@ -47,6 +47,8 @@ public:
     // Leading-digits rule: skip leading whitespace, optional sign, digits up to the first
     // non-digit; no digits reads 0. Values beyond int saturate at its limits.
     static int parseInt(const std::string& text);
+    // The same rule in 64 bits, saturating at the limits of long long.
+    static long long parseLongLong(const std::string& text);
 
 private:
     std::unique_ptr<tinyxml2::XMLDocument> myDocument;

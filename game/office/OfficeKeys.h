@@ -9,4 +9,6 @@ public:
     static constexpr const char* MISSION_TYPES = "KEY_CURRENT_MISSION_TYPE";
     static constexpr const char* MISSION_TIME = "KEY_MISSION_TIME";  // text of seconds, "0"
     static constexpr const char* END_FLAG = "KEY_END_FLAG";          // int: 1 once the ending ran
+    // int: the office tutorial has been seen (written by the tutorial).
+    static constexpr const char* TUTORIAL_FLAG = "KEY_TUTORIAL_FLAG_20";
 };

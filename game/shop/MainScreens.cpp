@@ -5,6 +5,7 @@
 #include "frame/Util.h"
 #include "kitchen/KitchenMenu.h"
 #include "kitchen/RecipeMenu.h"
+#include "office/OfficeMenu.h"
 #include "shop/GameScene.h"
 #include "shop/ShopMenu.h"
 #include "town/FarmMenu.h"
@@ -31,6 +32,7 @@ const std::vector<MainScreen>& MainScreens::all() {
         {GameScene::MENU_FARM, &plain<FarmMenu>, false, UI + 1100, MAIN, true, 1},
         {GameScene::MENU_STREET, &plain<StreetMenu>, false, UI + 1150, STREET_MUSIC, true, 0},
         {GameScene::MENU_RECIPE, &plain<RecipeMenu>, false, UI + 1001, MAIN, false, 3},
+        {GameScene::MENU_OFFICE, &plain<OfficeMenu>, false, UI + 1200, MAIN, false, 4},
     };
     return screens;
 }

@@ -3,6 +3,7 @@
 #include "frame/DataManager.h"
 #include "kitchen/KitchenMenu.h"
 #include "kitchen/SweetCreationList.h"
+#include "office/OfficeMenu.h"
 #include "shop/GameScene.h"
 #include "shop/ShopMenu.h"
 #include "town/FarmMenu.h"
@@ -87,6 +88,23 @@ void unlockCreation(GameScene& scene, bool /*seen*/) {
     }
 }
 
+OfficeMenu* officeOf(GameScene& scene) {
+    return static_cast<OfficeMenu*>(scene.getScreen(GameScene::MENU_OFFICE));
+}
+
+void lockOffice(GameScene& scene) {
+    if (OfficeMenu* office = officeOf(scene)) {
+        office->myTutorialFlag = true;
+        office->disableButtons();
+    }
+}
+
+void unlockOffice(GameScene& scene, bool /*seen*/) {
+    if (OfficeMenu* office = officeOf(scene)) {
+        office->endTutorial();
+    }
+}
+
 }  // namespace
 
 const std::vector<TutorialSequence>& TutorialSequences::all() {
@@ -99,7 +117,7 @@ const std::vector<TutorialSequence>& TutorialSequences::all() {
         {10, 13, GameScene::MENU_KITCHEN, 10, 0.0f, &lockKitchen, &unlockKitchen},
         {14, 15, GameScene::MENU_KITCHEN, 14, 0.0f, &lockResult, &unlockResult},
         {16, 18, GameScene::MENU_KITCHEN, 16, 20.0f, &lockCreation, &unlockCreation},
-        {19, 20, GameScene::MENU_OFFICE, 20, 50.0f, &lockNothing, &unlockNothing},
+        {19, 20, GameScene::MENU_OFFICE, 20, 50.0f, &lockOffice, &unlockOffice},
     };
     return sequences;
 }

@@ -102,6 +102,28 @@ TEST_P(CatalogIntTest, ReadsLeadingDigits) {
     EXPECT_EQ(CatalogReader::parseInt(GetParam().text), GetParam().value);
 }
 
+struct LongCase {
+    std::string text;
+    long long value;
+};
+
+class CatalogLongTest : public ::testing::TestWithParam<LongCase> {};
+
+// The 64-bit reading of the same rule: past 2^31 it goes on, at the 64-bit limits it stops.
+INSTANTIATE_TEST_SUITE_P(
+    LeadingDigits, CatalogLongTest,
+    ::testing::Values(LongCase{"9999999999", 9999999999LL}, LongCase{"2147483648", 2147483648LL},
+                      LongCase{" 12a", 12}, LongCase{"-5", -5}, LongCase{"", 0},
+                      LongCase{"9223372036854775807", LLONG_MAX},
+                      LongCase{"9223372036854775808", LLONG_MAX},
+                      LongCase{"-9223372036854775808", LLONG_MIN},
+                      LongCase{std::string(100000, '9'), LLONG_MAX},
+                      LongCase{"-" + std::string(100000, '9'), LLONG_MIN}));
+
+TEST_P(CatalogLongTest, ReadsLeadingDigitsIn64Bits) {
+    EXPECT_EQ(CatalogReader::parseLongLong(GetParam().text), GetParam().value);
+}
+
 struct BadCatalog {
     const char* name;
     std::function<std::string()> contents;  // empty: no file at all

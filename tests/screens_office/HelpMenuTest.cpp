@@ -3,7 +3,9 @@
 
 #include "OfficeScreenTest.h"
 #include "engine/render/MenuItemImage.h"
+#include "engine/core/Menu.h"
 #include "engine/render/Sprite.h"
+#include "frame/AudioManager.h"
 
 namespace office {
 namespace {
@@ -28,9 +30,10 @@ protected:
 class TopicTest : public HelpMenuTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TopicTest, ATopicShowsItsPageAndBackReturnsToTheTopicsWithEveryPageHidden) {
-    launchGame();
+    startInOffice();
     openHelp();
     const int topic = GetParam();
+    const size_t taps = ScreenHarness::countPlayed("playEffect", "S081-1308.mp3");
     ASSERT_TRUE(harness().tap(myHelp->getTopicButton(topic)));
     expectTopicButtonsShown(false);
     EXPECT_TRUE(myHelp->getPage(topic)->isEffectivelyVisible());
@@ -43,14 +46,14 @@ TEST_P(TopicTest, ATopicShowsItsPageAndBackReturnsToTheTopicsWithEveryPageHidden
     EXPECT_EQ(visiblePages(), 0);
     EXPECT_FALSE(myHelp->getBackButton()->isVisible());
     EXPECT_FALSE(myHelp->myClosedFlag);
-    EXPECT_EQ(ScreenHarness::countPlayed("playEffect", "S081-1308.mp3"), 2u);
+    EXPECT_EQ(ScreenHarness::countPlayed("playEffect", "S081-1308.mp3"), taps + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics, TopicTest, ::testing::Range(0, HelpMenu::TOPIC_COUNT));
 
 TEST_F(HelpMenuTest, TheTopicButtonsAndPageHeadingsUseTheLanguagesMainButtons) {
     prepare("zh_TW");
-    launchGame();
+    startInOffice();
     openHelp();
     EXPECT_EQ(ScreenHarness::imageOf(myHelp->getTopicButton(HelpMenu::TOPIC_TOWN)),
               "1_Main/btn_town_cht.png");
@@ -62,7 +65,7 @@ TEST_F(HelpMenuTest, TheTopicButtonsAndPageHeadingsUseTheLanguagesMainButtons) {
 }
 
 TEST_F(HelpMenuTest, ResetEmptiesTheShopWindowAndClosesInTheSameTap) {
-    launchGame();
+    startInOffice();
     for (int i = 0; i < 5; ++i) {
         sweets().addToStore(1);
     }
@@ -80,13 +83,18 @@ TEST_F(HelpMenuTest, ResetEmptiesTheShopWindowAndClosesInTheSameTap) {
     ASSERT_TRUE(harness().tap(myHelp->getResetButton()));
     EXPECT_EQ(onSale(), 0);
     EXPECT_TRUE(myHelp->myClosedFlag);
+    // The office takes the closed panel away on its next frame and its buttons work again.
+    harness().runFrames(1);
+    EXPECT_EQ(office()->getHelpMenu(), nullptr);
+    EXPECT_FALSE(office()->myPopUpFlag);
+    EXPECT_TRUE(office()->getButtonMenu()->isEnabled());
     // The emptied window is what the next start finds.
     EXPECT_EQ(ScreenHarness::data().loadData("KEY_HOW_MANY_PRODUCT_IN_STORE", std::string("?")),
               "-");
 }
 
 TEST_F(HelpMenuTest, MailOpensTheReportMailAndCloses) {
-    launchGame();
+    startInOffice();
     openHelp();
     ASSERT_TRUE(harness().tap(myHelp->getTroubleButton()));
     harness().runFrames(1);
@@ -96,7 +104,7 @@ TEST_F(HelpMenuTest, MailOpensTheReportMailAndCloses) {
 }
 
 TEST_F(HelpMenuTest, CloseWorksOnlyWhileShown) {
-    launchGame();
+    startInOffice();
     openHelp();
     myHelp->hide();
     myHelp->closeBtnCallback(nullptr);
@@ -104,6 +112,38 @@ TEST_F(HelpMenuTest, CloseWorksOnlyWhileShown) {
     myHelp->show();
     ASSERT_TRUE(harness().tap(myHelp->getCloseButton()));
     EXPECT_TRUE(myHelp->myClosedFlag);
+}
+
+// The panel lies over the office's buttons: a tap where one of them shows through does nothing.
+TEST_F(HelpMenuTest, NothingOfTheOfficeBeneathReactsWhileHelpIsOpen) {
+    startInOffice();
+    openHelp();
+    ASSERT_NE(myHelp, nullptr);
+    ASSERT_TRUE(AudioManager::loadSoundSettings());
+    for (engine::Node* beneath : {static_cast<engine::Node*>(office()->getSoundButton()),
+                                  static_cast<engine::Node*>(office()->getMadeSweetsButton())}) {
+        ASSERT_TRUE(harness().tap(beneath));
+        harness().runFrames(1);
+    }
+    EXPECT_TRUE(AudioManager::loadSoundSettings());
+    EXPECT_EQ(office()->getMadeSweets(), nullptr);
+    EXPECT_EQ(office()->getHelpMenu(), myHelp);
+    EXPECT_FALSE(myHelp->myClosedFlag);
+}
+
+// A new press of the help button builds a fresh panel that starts on the topics.
+TEST_F(HelpMenuTest, HelpOpensAfreshEachTime) {
+    startInOffice();
+    openHelp();
+    ASSERT_TRUE(harness().tap(myHelp->getTopicButton(HelpMenu::TOPIC_TOWN)));
+    ASSERT_TRUE(harness().tap(myHelp->getCloseButton()));
+    harness().runFrames(1);
+    ASSERT_EQ(office()->getHelpMenu(), nullptr);
+    openHelp();
+    ASSERT_NE(myHelp, nullptr);
+    expectTopicButtonsShown(true);
+    EXPECT_EQ(visiblePages(), 0);
+    EXPECT_EQ(ScreenHarness::countPlayed("playEffect", "S121-1108.mp3"), 2u);
 }
 
 struct HeightCase {
@@ -118,7 +158,7 @@ class HelpHeightTest : public HelpMenuTest, public ::testing::WithParamInterface
 TEST_P(HelpHeightTest, TheFrameAndTheTroublePageFollowTheScreenHeight) {
     const HeightCase& c = GetParam();
     prepare("ja", 640, c.height);
-    launchGame();
+    startInOffice();
     openHelp();
     EXPECT_EQ(ScreenHarness::imageOf(myHelp->getFrame()), c.frame);
     const engine::Rect first = myHelp->getTroubleText(0)->getBoundingBox();

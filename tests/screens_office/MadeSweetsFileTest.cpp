@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OfficeScreenTest.h"
+#include "engine/core/Menu.h"
 #include "engine/core/MenuItem.h"
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(MadeSweetsFileTest, TwentyFourPagesOfNineWithSweetTenAndTheLastSweetInTheirCells) {
-    launchGame();
+    startInOffice();
     openFile();
     ASSERT_EQ(myFile->getPageCount(), 24);
     EXPECT_FLOAT_EQ(myFile->myPageWidth, 600.0f);
@@ -50,7 +51,7 @@ TEST_F(MadeSweetsFileTest, TwentyFourPagesOfNineWithSweetTenAndTheLastSweetInThe
 }
 
 TEST_F(MadeSweetsFileTest, TheArrowsWrapRoundTheFirstAndTheLastPage) {
-    launchGame();
+    startInOffice();
     openFile();
     frames(1);
     ASSERT_TRUE(harness().tap(myFile->getArrowLeft()));
@@ -71,7 +72,7 @@ TEST_F(MadeSweetsFileTest, TheArrowsWrapRoundTheFirstAndTheLastPage) {
 
 // The page glides at 1,200 design pixels a second: a whole page of 600 takes half a second.
 TEST_F(MadeSweetsFileTest, APageTurnGlidesAtTwelveHundredPixelsASecond) {
-    launchGame();
+    startInOffice();
     openFile();
     frames(1);
     ASSERT_TRUE(harness().tap(myFile->getArrowRight()));
@@ -92,7 +93,7 @@ struct SwipeCase {
 class SwipeTest : public MadeSweetsFileTest, public ::testing::WithParamInterface<SwipeCase> {};
 
 TEST_P(SwipeTest, ASwipeTurnsThePageOnlyPastTwoHundredPixels) {
-    launchGame();
+    startInOffice();
     openFile();
     frames(1);
     swipe(GetParam().dx);
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Swipes, SwipeTest,
 
 // While the finger is down the pages follow it; a short swipe glides back instead of jumping.
 TEST_F(MadeSweetsFileTest, PagesFollowTheFingerAndAShortSwipeGlidesBack) {
-    launchGame();
+    startInOffice();
     openFile();
     frames(1);
     harness().press({300.0f, 500.0f});
@@ -130,15 +131,16 @@ TEST_F(MadeSweetsFileTest, PagesFollowTheFingerAndAShortSwipeGlidesBack) {
 TEST_F(MadeSweetsFileTest, AMadeSweetOpensItsDetailsAndBackReturnsToThePages) {
     prepare();
     saveMade({1, 2});
-    launchGame();
+    startInOffice();
     openFile();
     frames(1);
     const Dessert* two = sweets().getDessertByID(2);
     ASSERT_NE(two, nullptr);
     ASSERT_TRUE(myFile->getCell(2)->isEnabled());
+    const size_t taps = ScreenHarness::countPlayed("playEffect", "S081-1308.mp3");
     ASSERT_TRUE(harness().tap(myFile->getCell(2)));
     ASSERT_TRUE(myFile->myDetailsShown);
-    EXPECT_EQ(ScreenHarness::countPlayed("playEffect", "S081-1308.mp3"), 1u);
+    EXPECT_EQ(ScreenHarness::countPlayed("playEffect", "S081-1308.mp3"), taps + 1);
     ASSERT_NE(myFile->getNameLabel(), nullptr);
     EXPECT_EQ(myFile->getNameLabel()->getString(), two->myName);
     EXPECT_EQ(myFile->getDescriptionLabel()->getString(), two->myDesc);
@@ -162,28 +164,32 @@ TEST_F(MadeSweetsFileTest, AMadeSweetOpensItsDetailsAndBackReturnsToThePages) {
     EXPECT_FALSE(myFile->myCloseRequested);
     ASSERT_TRUE(harness().tap(myFile->getCloseButton()));
     EXPECT_TRUE(myFile->myCloseRequested);
+    harness().runFrames(1);
+    EXPECT_EQ(office()->getMadeSweets(), nullptr);
+    EXPECT_TRUE(office()->getButtonMenu()->isEnabled());
 }
 
 TEST_F(MadeSweetsFileTest, ASweetNotMadeShowsAQuestionMarkAndItsCellDoesNothing) {
     prepare();
     saveMade({1});
-    launchGame();
+    startInOffice();
     openFile();
     frames(1);
     engine::MenuItem* cell = myFile->getCell(3);
     EXPECT_FALSE(cell->isEnabled());
     EXPECT_NE(ScreenHarness::findByImage("2_Recipe/foodselect_question.png", cell), nullptr);
     EXPECT_NE(ScreenHarness::findByImage("sweets_001.png", myFile->getCell(1)), nullptr);
+    const size_t taps = ScreenHarness::countPlayed("playEffect", "S081-1308.mp3");
     ASSERT_TRUE(harness().tap(cell));
     EXPECT_FALSE(myFile->myDetailsShown);
-    EXPECT_EQ(ScreenHarness::countPlayed("playEffect", "S081-1308.mp3"), 0u);
+    EXPECT_EQ(ScreenHarness::countPlayed("playEffect", "S081-1308.mp3"), taps);
 }
 
 // A swipe that starts on a made sweet turns pages; it does not open the sweet.
 TEST_F(MadeSweetsFileTest, ASwipeStartingOnACellDoesNotOpenIt) {
     prepare();
     saveMade({2});
-    launchGame();
+    startInOffice();
     openFile();
     frames(1);
     const engine::Vec2 from = ScreenHarness::centreOf(myFile->getCell(2));
@@ -203,7 +209,7 @@ class FrameSizeTest : public MadeSweetsFileTest, public ::testing::WithParamInte
 
 TEST_P(FrameSizeTest, TheFrameShrinksOnTheShortPhoneWithItsOwnMask) {
     prepare("ja", 640, GetParam().height);
-    launchGame();
+    startInOffice();
     openFile();
     EXPECT_FLOAT_EQ(myFile->getFrame()->getScale(), GetParam().scale);
     EXPECT_FLOAT_EQ(myFile->getFrame()->getPositionY(),
