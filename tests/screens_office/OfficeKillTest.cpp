@@ -35,6 +35,7 @@ TEST(OfficeKillChild, PaysOffAndWaits) {
         void run(const std::string& shared) {
             prepare();
             engine::UserDefault::reopen(shared);
+            ScreenHarness::markIntroductionsSeen(true);
             SavedGame game;
             game.money = START;
             game.debt = START;

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/BuildSettings.h"
+#include "shop/TutorialOverlay.h"
 
 namespace office {
 namespace {
@@ -125,32 +126,36 @@ TEST_F(OfficeLayoutTest, ThePromotionOpensTheOtherGamesStorePage) {
               std::string::npos);
 }
 
-// The first visit asks for tutorial 19, which covers the office's buttons until it ends.
-TEST_F(OfficeLayoutTest, TheFirstVisitAsksForTheOfficeTutorial) {
+// The first visit shows tutorial 19, which holds the office's buttons until its last page.
+TEST_F(OfficeLayoutTest, TheFirstVisitShowsTheOfficeTutorialAndItsEndFreesTheButtons) {
     SavedGame game;
     game.tutorialSeen = false;
     startInOffice(game);
+    ASSERT_TRUE(scene().myTutorialShowing);
     EXPECT_EQ(scene().myTutorialStep, OfficeMenu::OFFICE_TUTORIAL);
-    // Today's stand-in ends every tutorial at once: the buttons are back.
-    EXPECT_FALSE(office()->myTutorialFlag);
-    EXPECT_TRUE(office()->getHelpButton()->isEnabled());
-
-    office()->myTutorialFlag = true;
-    office()->disableButtons();
+    EXPECT_TRUE(office()->myTutorialFlag);
     for (engine::MenuItemImage* button :
          {office()->getPaymentButton(), office()->getHelpButton(), office()->getSoundButton(),
           office()->getMadeSweetsButton()}) {
         EXPECT_FALSE(button->isEnabled());
-        harness().tap(button);
     }
-    // The buttons are off, and their handlers also hold still while the tutorial covers them.
+    EXPECT_TRUE(office()->getPromotionButton()->isEnabled());
+    // Even called directly, the handlers hold still while the tutorial covers the office.
     office()->helpBtnCallback(nullptr);
     office()->borrowBtnCallback(nullptr);
+    office()->soundBtnCallback(nullptr);
     EXPECT_EQ(office()->getHelpMenu(), nullptr);
     EXPECT_FALSE(office()->getPaymentDialog()->isVisible());
     EXPECT_TRUE(AudioManager::loadSoundSettings());
-    EXPECT_TRUE(office()->getPromotionButton()->isEnabled());
-    office()->endTutorial();
+
+    TutorialOverlay& tutorial = scene().getTutorialOverlay();
+    for (int page = 0; page < 2 && scene().myTutorialShowing; ++page) {
+        ASSERT_TRUE(harness().tap(tutorial.getNextButton()));
+        harness().runFrames(1);
+    }
+    ASSERT_FALSE(scene().myTutorialShowing);
+    EXPECT_EQ(data().loadData(OfficeKeys::TUTORIAL_FLAG, 0), 1);
+    EXPECT_FALSE(office()->myTutorialFlag);
     ASSERT_TRUE(harness().tap(office()->getHelpButton()));
     EXPECT_NE(office()->getHelpMenu(), nullptr);
 }
