@@ -116,14 +116,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, ShowMenuTest,
                          ::testing::Values(ScreenCase{GameScene::MENU_SHOP, 1550},
                                            ScreenCase{GameScene::MENU_KITCHEN, 1500},
                                            ScreenCase{GameScene::MENU_FARM, 1600},
-                                           ScreenCase{GameScene::MENU_STREET, 1650}));
+                                           ScreenCase{GameScene::MENU_STREET, 1650},
+                                           ScreenCase{GameScene::MENU_OFFICE, 1700}));
 
-TEST_F(FooterTest, AScreenNotInTheGameYetLeavesTheCurrentOneShown) {
+TEST_F(FooterTest, TheOfficeButtonShowsTheOffice) {
     ScreenHarness& game = launchGame();
     ASSERT_TRUE(game.tap(footerButton("1_Main/btn_myoffice.png")));
     game.runFrames(1);
-    EXPECT_EQ(scene().getCurrentMenu(), GameScene::MENU_SHOP);
-    EXPECT_TRUE(shop().isShown());
+    EXPECT_EQ(scene().getCurrentMenu(), GameScene::MENU_OFFICE);
+    EXPECT_FALSE(shop().isShown());
+    ASSERT_NE(scene().getScreen(GameScene::MENU_OFFICE), nullptr);
+    EXPECT_TRUE(scene().getScreen(GameScene::MENU_OFFICE)->isShown());
 }
 
 TEST_F(FooterTest, TheTownButtonShowsTheStreetUnderItsOwnMusic) {
