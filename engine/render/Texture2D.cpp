@@ -1,8 +1,8 @@
 #include "engine/render/Texture2D.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -27,12 +27,27 @@ Texture2D* Texture2D::createWithFile(const std::string& fullPath) {
     if (fullPath.empty()) {
         return nullptr;
     }
-    SDL_Surface* surface = toArgb(IMG_Load(fullPath.c_str()));
+    SDL_Surface* surface = ImageDecoder::decode(fullPath);
     if (!surface) {
         return nullptr;
     }
     Texture2D* texture = createWithSurface(surface);
     texture->myPath = fullPath;
+    return texture;
+}
+
+Texture2D* Texture2D::createDeferred(const std::string& fullPath) {
+    int width = 0;
+    int height = 0;
+    if (!ImageDecoder::readPngSize(fullPath, width, height)) {
+        return createWithFile(fullPath);
+    }
+    auto* texture = new Texture2D();
+    texture->myPath = fullPath;
+    texture->myWidth = width;
+    texture->myHeight = height;
+    texture->myPendingDecode = ImageDecoder::enqueue(fullPath);
+    texture->autorelease();
     return texture;
 }
 
@@ -50,14 +65,36 @@ Texture2D::~Texture2D() {
         myBindings.pop_back();
         binding.renderer->textureDestroyed(this, binding.texture);
     }
+    ImageDecoder::cancel(myPendingDecode);
     SDL_FreeSurface(mySurface);
 }
 
+SDL_Surface* Texture2D::getSurface() const {
+    if (myPendingDecode) {
+        std::shared_ptr<ImageDecoder::Job> job = std::move(myPendingDecode);
+        myPendingDecode.reset();
+        mySurface = ImageDecoder::take(job);
+        if (!mySurface) {
+            Log::info("unreadable image: %s", myPath.c_str());
+            // Keeps the size the header promised, so frames cut from it stay valid.
+            mySurface = SDL_CreateRGBSurfaceWithFormat(0, myWidth, myHeight, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+        }
+    }
+    return mySurface;
+}
+
 int Texture2D::getPixelsWide() const {
+    if (myPendingDecode) {
+        return myWidth;
+    }
     return mySurface ? mySurface->w : 0;
 }
 
 int Texture2D::getPixelsHigh() const {
+    if (myPendingDecode) {
+        return myHeight;
+    }
     return mySurface ? mySurface->h : 0;
 }
 
@@ -66,6 +103,8 @@ Size Texture2D::getContentSize() const {
 }
 
 void Texture2D::setSurface(SDL_Surface* surface) {
+    ImageDecoder::cancel(myPendingDecode);
+    myPendingDecode.reset();
     SDL_FreeSurface(mySurface);
     mySurface = toArgb(surface);
     ++myVersion;
@@ -73,6 +112,7 @@ void Texture2D::setSurface(SDL_Surface* surface) {
 }
 
 Color4B Texture2D::getPixel(int x, int y) const {
+    getSurface();
     if (!mySurface || x < 0 || y < 0 || x >= mySurface->w || y >= mySurface->h) {
         return {0, 0, 0, 0};
     }

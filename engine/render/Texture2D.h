@@ -2,13 +2,20 @@
 // An image held in memory as ARGB8888 pixels. Each renderer that draws it makes its own GPU
 // texture from the pixels on first use (and again after the pixels change), so one texture
 // serves a window and any number of off-screen renderers.
+//
+// A texture may be deferred: it knows its size from the file's header and gets its pixels
+// from the background decoder (ImageDecoder.h) the first time anything asks for them
+// (drawing, `getSurface`, `getPixel`). A deferred file that then fails to decode shows as an
+// empty texture of its size, and logs one line.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/render/ImageDecoder.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -22,6 +29,9 @@ public:
     // Loads an image file (a full path; see TextureCache for asset names). Returns nullptr
     // when the file cannot be read as an image; logs nothing (the caller does).
     static Texture2D* createWithFile(const std::string& fullPath);
+    // A PNG file's texture with its pixels decoded in the background and taken on first use;
+    // the same as createWithFile for anything whose size cannot be read from its header.
+    static Texture2D* createDeferred(const std::string& fullPath);
     // Takes ownership of `surface` (any format; converted to ARGB8888).
     static Texture2D* createWithSurface(SDL_Surface* surface);
     ~Texture2D() override;
@@ -35,7 +45,9 @@ public:
 
     // Replaces the pixels (ownership of `surface` passes); renderers refresh their copies.
     void setSurface(SDL_Surface* surface);
-    SDL_Surface* getSurface() const { return mySurface; }
+    SDL_Surface* getSurface() const;
+    // False while a deferred texture's pixels have not been asked for yet.
+    bool isDecoded() const { return !myPendingDecode; }
     // Pixel at (x, y), origin top-left; transparent black outside the image.
     Color4B getPixel(int x, int y) const;
     unsigned int getVersion() const { return myVersion; }
@@ -52,7 +64,11 @@ private:
     Binding* findBinding(const SdlRenderer* renderer);
     void forgetRenderer(const SdlRenderer* renderer);
 
-    SDL_Surface* mySurface = nullptr;
+    // Pixels and pending decode are filled lazily by the const getters.
+    mutable SDL_Surface* mySurface = nullptr;
+    mutable std::shared_ptr<ImageDecoder::Job> myPendingDecode;
+    int myWidth = 0;  // of a deferred texture, until its pixels arrive
+    int myHeight = 0;
     std::string myPath;
     unsigned int myVersion = 1;
     std::vector<Binding> myBindings;

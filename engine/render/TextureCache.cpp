@@ -28,7 +28,8 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (it != myTextures.end()) {
         return it->second.get();
     }
-    Texture2D* texture = Texture2D::createWithFile(key);
+    // Pixels come from the background decoder; a texture nothing draws costs no decode here.
+    Texture2D* texture = Texture2D::createDeferred(key);
     if (!texture) {
         Log::info("unreadable image: %s", key.c_str());
         return nullptr;
@@ -52,6 +53,15 @@ std::string TextureCache::getKeyForTexture(const Texture2D* texture) const {
         }
     }
     return "";
+}
+
+std::vector<std::string> TextureCache::getKeys() const {
+    std::vector<std::string> keys;
+    keys.reserve(myTextures.size());
+    for (const auto& pair : myTextures) {
+        keys.push_back(pair.first);
+    }
+    return keys;
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {

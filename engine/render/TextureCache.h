@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Ref.h"
 
@@ -30,6 +31,8 @@ public:
     void removeAllTextures();
     void removeAll() { removeAllTextures(); }
     size_t getTextureCount() const { return myTextures.size(); }
+    // The keys (full paths) of every cached texture, in no particular order.
+    std::vector<std::string> getKeys() const;
 
 private:
     TextureCache() = default;

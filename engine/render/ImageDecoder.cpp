@@ -1,0 +1,161 @@
+#include "engine/render/ImageDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+
+class ImageDecoder::Job {
+public:
+    enum class State { Queued, Running, Done };
+    explicit Job(std::string path) : myPath(std::move(path)) {}
+
+    std::string myPath;
+    State myState = State::Queued;
+    SDL_Surface* mySurface = nullptr;
+};
+
+namespace {
+
+// The queue and its worker. Never destroyed: the worker sleeps on the condition when the
+// queue is empty, and a process that exits mid-decode simply ends it.
+class Worker {
+public:
+    static Worker& getInstance() {
+        static Worker* worker = new Worker();
+        return *worker;
+    }
+
+    std::shared_ptr<ImageDecoder::Job> enqueue(const std::string& path) {
+        auto job = std::make_shared<ImageDecoder::Job>(path);
+        std::lock_guard<std::mutex> lock(myMutex);
+        if (!myStarted) {
+            myStarted = true;
+            // The decoders' one-time set-up happens here, not racing on two threads.
+            IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+            std::thread([this] { run(); }).detach();
+        }
+        myQueue.push_back(job);
+        myWake.notify_one();
+        return job;
+    }
+
+    SDL_Surface* take(const std::shared_ptr<ImageDecoder::Job>& job) {
+        using State = ImageDecoder::Job::State;
+        std::unique_lock<std::mutex> lock(myMutex);
+        if (job->myState == State::Queued) {
+            // Not started: decoded here and now rather than waiting for the jobs before it.
+            job->myState = State::Done;
+            lock.unlock();
+            return ImageDecoder::decode(job->myPath);
+        }
+        myDone.wait(lock, [&] { return job->myState == State::Done; });
+        SDL_Surface* surface = job->mySurface;
+        job->mySurface = nullptr;
+        return surface;
+    }
+
+    void cancel(const std::shared_ptr<ImageDecoder::Job>& job) {
+        using State = ImageDecoder::Job::State;
+        std::unique_lock<std::mutex> lock(myMutex);
+        if (job->myState == State::Queued) {
+            job->myState = State::Done;
+            return;
+        }
+        myDone.wait(lock, [&] { return job->myState == State::Done; });
+        SDL_FreeSurface(job->mySurface);
+        job->mySurface = nullptr;
+    }
+
+private:
+    Worker() = default;
+
+    void run() {
+        using State = ImageDecoder::Job::State;
+        std::unique_lock<std::mutex> lock(myMutex);
+        for (;;) {
+            myWake.wait(lock, [&] { return !myQueue.empty(); });
+            std::shared_ptr<ImageDecoder::Job> job = myQueue.front();
+            myQueue.pop_front();
+            if (job->myState != State::Queued || job.use_count() == 1) {
+                continue;  // taken already, or its texture is gone
+            }
+            job->myState = State::Running;
+            lock.unlock();
+            SDL_Surface* surface = ImageDecoder::decode(job->myPath);
+            lock.lock();
+            job->mySurface = surface;
+            job->myState = State::Done;
+            myDone.notify_all();
+        }
+    }
+
+    std::mutex myMutex;
+    std::condition_variable myWake;
+    std::condition_variable myDone;
+    std::deque<std::shared_ptr<ImageDecoder::Job>> myQueue;
+    bool myStarted = false;
+};
+
+}  // namespace
+
+bool ImageDecoder::readPngSize(const std::string& fullPath, int& width, int& height) {
+    // Signature (8 bytes), then the IHDR chunk: length (4), "IHDR" (4), width, height.
+    static const unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char header[24];
+    FILE* file = std::fopen(fullPath.c_str(), "rb");
+    if (!file) {
+        return false;
+    }
+    const size_t got = std::fread(header, 1, sizeof header, file);
+    std::fclose(file);
+    if (got != sizeof header || SDL_memcmp(header, SIGNATURE, sizeof SIGNATURE) != 0 ||
+        SDL_memcmp(header + 12, "IHDR", 4) != 0) {
+        return false;
+    }
+    auto word = [&](int at) {
+        return (static_cast<uint32_t>(header[at]) << 24) |
+               (static_cast<uint32_t>(header[at + 1]) << 16) |
+               (static_cast<uint32_t>(header[at + 2]) << 8) | static_cast<uint32_t>(header[at + 3]);
+    };
+    const uint32_t w = word(16);
+    const uint32_t h = word(20);
+    if (w == 0 || h == 0 || w > 32767 || h > 32767) {
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+std::shared_ptr<ImageDecoder::Job> ImageDecoder::enqueue(const std::string& fullPath) {
+    return Worker::getInstance().enqueue(fullPath);
+}
+
+SDL_Surface* ImageDecoder::take(const std::shared_ptr<Job>& job) {
+    return job ? Worker::getInstance().take(job) : nullptr;
+}
+
+void ImageDecoder::cancel(const std::shared_ptr<Job>& job) {
+    if (job) {
+        Worker::getInstance().cancel(job);
+    }
+}
+
+SDL_Surface* ImageDecoder::decode(const std::string& fullPath) {
+    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        return surface;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+}  // namespace engine
