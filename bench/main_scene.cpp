@@ -1,28 +1,34 @@
 // The main scene's steady cost, each figure next to a baseline measured in the same run:
 //   frame_main_scene  one frame of the whole game on the shop window with 60 sweets on sale at
 //                     level 3 and nothing due: the main scene's update (every screen, the
-//                     selling check, the ads) and an off-screen 640 × 1136 render;
-//   frame_bare        the same sprites (copied with their transforms into a plain scene that
-//                     has no update) ticked and rendered the same way;
+//                     selling check, the ads) and one off-screen 640 × 1136 render of it;
+//   frame_bare        a plain SDL program with no engine and no game doing the same drawing:
+//                     every draw the engine made for that frame (recorded once before the
+//                     run: the same textures, source and target rectangles, tints, fills and
+//                     clips) issued straight to an SDL software renderer, one draw each;
 //   sale_frame        one frame in which one sweet sells: the selling check, the sale with all
 //                     its signed saves, and the store's one commit at the end of the frame;
-//   bare_commit       one plain store write committed on its own.
+//   bare_commit       one plain store write committed on its own (bench_sale compares the
+//                     sale with the very rows it writes).
 // After the runs it prints each figure next to its baseline.
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../tests/support/GameHarness.h"
+#include "RatioReporter.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/services/UserDefault.h"
 #include "shop/DessertManager.h"
 #include "shop/GameScene.h"
@@ -52,60 +58,160 @@ std::unique_ptr<screens::ScreenHarness> startFullShop() {
     return game;
 }
 
-void renderOffscreen(engine::SdlRenderer& renderer) {
-    renderer.beginFrame(engine::Color4B(0, 0, 0, 255));
-    engine::Director::getInstance().drawScene();
-    renderer.endFrame();
-}
-
-// Copies every visible sprite of `from` (with its world transform as position, scale and
-// rotation) into `into`, so the bare scene draws the same pictures without any game node.
-void copySprites(engine::Node* from, engine::Node* into) {
-    for (engine::Node* child : from->getChildren()) {
-        if (!child->isVisible()) {
-            continue;
-        }
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) {
-            engine::NodeDescription description;
-            sprite->describe(description);
-            engine::Sprite* copy = engine::Sprite::create(description.image);
-            copy->setOpacity(sprite->getOpacity());
-            const engine::Rect box = sprite->getWorldBoundingBox();
-            copy->setPosition(box.origin + engine::Vec2(box.size.width / 2, box.size.height / 2));
-            copy->setScale(box.size.width / std::max(1.0f, sprite->getContentSize().width));
-            into->addChild(copy, static_cast<int>(into->getChildrenCount()));
-        }
-        copySprites(child, into);
-    }
-}
-
-// Times one frame (update and off-screen render) of whatever scene is running.
-template <class Game>
-void measureFrames(benchmark::State& state, Game& game) {
+std::unique_ptr<engine::SdlRenderer> makeRenderer() {
     auto renderer = engine::SdlRenderer::createOffscreen(kWidth, kHeight);
     renderer->setViewport({0, 0, kWidth, kHeight},
                           engine::Director::getInstance().getVisibleSize());
-    engine::Director::getInstance().setRenderer(renderer.get());
-    for (auto _ : state) {
-        game.runFrames(1);
-        renderOffscreen(*renderer);
-    }
-    engine::Director::getInstance().setRenderer(nullptr);
+    return renderer;
 }
 
+// What the engine asked of its renderer in one frame, in world design points.
+struct Draw {
+    enum class Kind { Texture, Fill, PushClip, PopClip } kind = Kind::Texture;
+    engine::Texture2D* texture = nullptr;
+    engine::Rect source;
+    engine::Rect target;
+    engine::Color4B colour;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+class RecordingRenderer : public engine::Renderer {
+public:
+    void drawTexture(engine::Texture2D* texture, const engine::Rect& textureRect,
+                     const engine::AffineTransform& nodeToWorld, const engine::Rect& quad,
+                     const engine::Color4B& tint, bool flipX, bool flipY) override {
+        myDraws.push_back({Draw::Kind::Texture, texture, textureRect,
+                           nodeToWorld.applyToRect(quad), tint, flipX, flipY});
+    }
+    void drawSolidRect(const engine::AffineTransform& nodeToWorld, const engine::Rect& rect,
+                       const engine::Color4B& color) override {
+        myDraws.push_back({Draw::Kind::Fill, nullptr, {}, nodeToWorld.applyToRect(rect), color});
+    }
+    void pushClipRect(const engine::Rect& worldRect) override {
+        myDraws.push_back({Draw::Kind::PushClip, nullptr, {}, worldRect, {}});
+    }
+    void popClipRect() override {
+        Draw pop;
+        pop.kind = Draw::Kind::PopClip;
+        myDraws.push_back(pop);
+    }
+    const std::vector<Draw>& draws() const { return myDraws; }
+
+private:
+    std::vector<Draw> myDraws;
+};
+
+// Design points to target pixels (one pixel per point, y down).
+SDL_Rect toPixels(const engine::Rect& r) {
+    const int x0 = static_cast<int>(std::lround(r.getMinX()));
+    const int x1 = static_cast<int>(std::lround(r.getMaxX()));
+    const int y0 = static_cast<int>(std::lround(kHeight - r.getMaxY()));
+    const int y1 = static_cast<int>(std::lround(kHeight - r.getMinY()));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Times one frame (update and one off-screen render) of whatever scene is running.
 void BM_frame_main_scene(benchmark::State& state) {
     auto game = startFullShop();
-    measureFrames(state, *game);
+    auto renderer = makeRenderer();
+    engine::Director& director = engine::Director::getInstance();
+    for (auto _ : state) {
+        game->runFrames(1);  // no renderer attached: the tick draws nothing
+        director.setRenderer(renderer.get());
+        renderer->beginFrame(engine::Color4B(0, 0, 0, 255));
+        director.drawScene();
+        renderer->endFrame();
+        director.setRenderer(nullptr);
+    }
 }
 BENCHMARK(BM_frame_main_scene)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_frame_bare(benchmark::State& state) {
     auto game = startFullShop();
-    engine::Scene* bare = engine::Scene::create();
-    copySprites(screens::ScreenHarness::runningScene(), bare);
-    engine::Director::getInstance().replaceScene(bare);
-    game->runFrames(1);
-    measureFrames(state, *game);
+    RecordingRenderer recording;
+    engine::Director& director = engine::Director::getInstance();
+    director.setRenderer(&recording);
+    director.drawScene();
+    director.setRenderer(nullptr);
+
+    // The bare program: its own SDL renderer and textures made from the same pixels.
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    std::map<engine::Texture2D*, SDL_Texture*> textures;
+    struct Step {
+        Draw::Kind kind;
+        SDL_Texture* texture;
+        SDL_Rect source;
+        SDL_Rect target;
+        engine::Color4B colour;
+        int flip;
+    };
+    std::vector<Step> steps;
+    for (const Draw& d : recording.draws()) {
+        Step step{d.kind, nullptr, {}, toPixels(d.target), d.colour, 0};
+        if (d.kind == Draw::Kind::Texture) {
+            SDL_Texture*& t = textures[d.texture];
+            if (t == nullptr) {
+                t = SDL_CreateTextureFromSurface(sdl, d.texture->getSurface());
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            }
+            step.texture = t;
+            step.source = {static_cast<int>(d.source.origin.x), static_cast<int>(d.source.origin.y),
+                           static_cast<int>(d.source.size.width),
+                           static_cast<int>(d.source.size.height)};
+            step.flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+        }
+        steps.push_back(step);
+    }
+    std::vector<SDL_Rect> clips;
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        clips.assign(1, SDL_Rect{0, 0, kWidth, kHeight});
+        SDL_RenderSetClipRect(sdl, &clips.back());
+        for (const Step& s : steps) {
+            switch (s.kind) {
+                case Draw::Kind::Texture:
+                    SDL_SetTextureColorMod(s.texture, s.colour.r, s.colour.g, s.colour.b);
+                    SDL_SetTextureAlphaMod(s.texture, s.colour.a);
+                    if (s.flip == 0) {
+                        SDL_RenderCopy(sdl, s.texture, &s.source, &s.target);
+                    } else {
+                        SDL_RenderCopyEx(sdl, s.texture, &s.source, &s.target, 0.0, nullptr,
+                                         static_cast<SDL_RendererFlip>(s.flip));
+                    }
+                    break;
+                case Draw::Kind::Fill:
+                    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+                    SDL_SetRenderDrawColor(sdl, s.colour.r, s.colour.g, s.colour.b, s.colour.a);
+                    SDL_RenderFillRect(sdl, &s.target);
+                    break;
+                case Draw::Kind::PushClip: {
+                    SDL_Rect clip{};
+                    SDL_IntersectRect(&clips.back(), &s.target, &clip);
+                    clips.push_back(clip);
+                    SDL_RenderSetClipRect(sdl, &clips.back());
+                    break;
+                }
+                case Draw::Kind::PopClip:
+                    if (clips.size() > 1) {
+                        clips.pop_back();
+                    }
+                    SDL_RenderSetClipRect(sdl, &clips.back());
+                    break;
+            }
+        }
+        SDL_RenderFlush(sdl);
+        benchmark::DoNotOptimize(target->pixels);
+    }
+    state.counters["draws"] = static_cast<double>(steps.size());
+    for (auto& [texture, sdlTexture] : textures) {
+        SDL_DestroyTexture(sdlTexture);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
 }
 BENCHMARK(BM_frame_bare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -145,41 +251,15 @@ void BM_bare_commit(benchmark::State& state) {
 }
 BENCHMARK(BM_bare_commit)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
-            myTimes[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatios() const {
-        printRatio("BM_frame_main_scene", "BM_frame_bare", "ms per frame");
-        printRatio("BM_sale_frame", "BM_bare_commit", "us");
-    }
-
-private:
-    void printRatio(const std::string& name, const std::string& baseline, const char* unit) const {
-        const auto measured = myTimes.find(name);
-        const auto base = myTimes.find(baseline);
-        if (measured == myTimes.end() || base == myTimes.end() || base->second <= 0.0) {
-            return;
-        }
-        std::printf("%-20s %.3f %s = %.2f x %s (%.3f)\n", name.c_str(), measured->second, unit,
-                    measured->second / base->second, baseline.c_str(), base->second);
-    }
-
-    std::map<std::string, double> myTimes;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
+    reporter.addRatio("BM_frame_main_scene", "BM_frame_bare",
+                      "the whole game's frame next to the same drawing without the engine");
+    reporter.addRatio("BM_sale_frame", "BM_bare_commit", "a selling frame next to one write");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,11 +1,17 @@
 // One off-screen 640 × 1136 frame of 300 alpha-blended 100 × 100 sprites (a third drawn 1:1,
-// a third rotated, a third scaled) and 20 Japanese labels, drawn three ways in the same run:
-//   bare          the same draws issued straight to SDL (RenderCopy, RenderCopyEx, scaled
-//                 RenderCopy; labels as pre-rendered text textures), the baseline;
-//   engine        the scene graph through SdlRenderer, in its steady state (scaled and
-//                 rotated sprites come from its cache of pre-transformed textures);
-//   engine_nocache the same with that cache turned off, to show what it saves.
-// After the runs it prints each figure next to the baseline.
+// a third rotated, a third scaled) and 20 Japanese labels, one draw per sprite per frame,
+// each engine figure next to a bare SDL program doing the same work in the same run:
+//   bare_pretransformed  rotated and scaled sprites drawn 1:1 from textures transformed once
+//                        before the run; labels as pre-rendered text textures;
+//   engine               the scene graph through SdlRenderer in its steady state: measures
+//                        the cache (scaled and rotated sprites come from its pre-transformed
+//                        textures), against bare_pretransformed;
+//   bare_transform       the same draws transformed every frame (RenderCopyEx, scaled
+//                        RenderCopy);
+//   engine_nocache       the engine with its cache off (no cache measured), against
+//                        bare_transform;
+//   engine_animated / engine_animated_nocache   every sprite turns a little every frame, so
+//                        the cache cannot help: what it costs then (goal: at most 1.02x).
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -13,11 +19,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Node.h"
 #include "engine/render/Label.h"
@@ -73,43 +79,58 @@ std::vector<Placement> placements() {
     return out;
 }
 
-void bareFrame(benchmark::State& state) {
-    SDL_Surface* target =
-        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+// The bare program's pictures: the four sprite textures and the labels' text textures.
+struct BareScene {
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
     std::vector<SDL_Texture*> textures;
-    for (int v = 0; v < 4; ++v) {
-        SDL_Surface* s = makeSpriteSurface(v);
-        textures.push_back(SDL_CreateTextureFromSurface(renderer, s));
-        SDL_SetTextureBlendMode(textures.back(), SDL_BLENDMODE_BLEND);
-        SDL_FreeSurface(s);
-    }
-    TTF_Init();
-    TTF_Font* font = TTF_OpenFontIndex(kFont, 24, 0);
     std::vector<SDL_Texture*> labels;
     std::vector<SDL_Rect> labelRects;
-    for (int i = 0; i < kLabels; ++i) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, kTexts[i % 4], SDL_Color{40, 30, 20, 255});
-        labels.push_back(SDL_CreateTextureFromSurface(renderer, s));
-        labelRects.push_back({20 + (i % 2) * 300, 30 + i * 52, s->w, s->h});
-        SDL_FreeSurface(s);
+    TTF_Font* font = nullptr;
+
+    BareScene() {
+        target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(target);
+        for (int v = 0; v < 4; ++v) {
+            SDL_Surface* s = makeSpriteSurface(v);
+            textures.push_back(SDL_CreateTextureFromSurface(renderer, s));
+            SDL_SetTextureBlendMode(textures.back(), SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(s);
+        }
+        TTF_Init();
+        font = TTF_OpenFontIndex(kFont, 24, 0);
+        for (int i = 0; i < kLabels; ++i) {
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, kTexts[i % 4], SDL_Color{40, 30, 20, 255});
+            labels.push_back(SDL_CreateTextureFromSurface(renderer, s));
+            labelRects.push_back({20 + (i % 2) * 300, 30 + i * 52, s->w, s->h});
+            SDL_FreeSurface(s);
+        }
     }
-    std::vector<Placement> places = placements();
-    for (auto _ : state) {
+    ~BareScene() {
+        for (SDL_Texture* t : labels) {
+            SDL_DestroyTexture(t);
+        }
+        for (SDL_Texture* t : textures) {
+            SDL_DestroyTexture(t);
+        }
+        TTF_CloseFont(font);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+    BareScene(const BareScene&) = delete;
+    BareScene& operator=(const BareScene&) = delete;
+
+    // The sprite's square on the target, before rotation.
+    static SDL_Rect squareOf(const Placement& p) {
+        int size = static_cast<int>(std::lround(100.0f * p.scale));
+        return {static_cast<int>(p.x) - size / 2, kHeight - static_cast<int>(p.y) - size / 2, size,
+                size};
+    }
+    void begin() {
         SDL_SetRenderDrawColor(renderer, 255, 250, 240, 255);
         SDL_RenderClear(renderer);
-        for (int i = 0; i < kSprites; ++i) {
-            const Placement& p = places[static_cast<size_t>(i)];
-            SDL_Texture* t = textures[static_cast<size_t>(i % 4)];
-            int size = static_cast<int>(std::lround(100.0f * p.scale));
-            SDL_Rect dst{static_cast<int>(p.x) - size / 2,
-                         kHeight - static_cast<int>(p.y) - size / 2, size, size};
-            if (p.rotation != 0.0f) {
-                SDL_RenderCopyEx(renderer, t, nullptr, &dst, p.rotation, nullptr, SDL_FLIP_NONE);
-            } else {
-                SDL_RenderCopy(renderer, t, nullptr, &dst);
-            }
-        }
+    }
+    void finish() {
         for (int i = 0; i < kLabels; ++i) {
             SDL_RenderCopy(renderer, labels[static_cast<size_t>(i)], nullptr,
                            &labelRects[static_cast<size_t>(i)]);
@@ -117,18 +138,78 @@ void bareFrame(benchmark::State& state) {
         SDL_RenderFlush(renderer);
         benchmark::DoNotOptimize(target->pixels);
     }
-    for (SDL_Texture* t : labels) {
-        SDL_DestroyTexture(t);
+};
+
+void BM_bare_transform(benchmark::State& state) {
+    BareScene bare;
+    std::vector<Placement> places = placements();
+    for (auto _ : state) {
+        bare.begin();
+        for (int i = 0; i < kSprites; ++i) {
+            const Placement& p = places[static_cast<size_t>(i)];
+            SDL_Texture* t = bare.textures[static_cast<size_t>(i % 4)];
+            SDL_Rect dst = BareScene::squareOf(p);
+            if (p.rotation != 0.0f) {
+                SDL_RenderCopyEx(bare.renderer, t, nullptr, &dst, p.rotation, nullptr,
+                                 SDL_FLIP_NONE);
+            } else {
+                SDL_RenderCopy(bare.renderer, t, nullptr, &dst);
+            }
+        }
+        bare.finish();
     }
-    for (SDL_Texture* t : textures) {
-        SDL_DestroyTexture(t);
-    }
-    TTF_CloseFont(font);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
 }
 
-void engineFrame(benchmark::State& state, bool cache) {
+void BM_bare_pretransformed(benchmark::State& state) {
+    BareScene bare;
+    std::vector<Placement> places = placements();
+    // Each rotated or scaled sprite transformed once into a texture of its on-screen size.
+    std::vector<SDL_Texture*> ready(places.size(), nullptr);
+    std::vector<SDL_Rect> readyRects(places.size());
+    for (size_t i = 0; i < places.size(); ++i) {
+        const Placement& p = places[i];
+        SDL_Rect square = BareScene::squareOf(p);
+        if (p.rotation == 0.0f && p.scale == 1.0f) {
+            readyRects[i] = square;
+            continue;
+        }
+        const double turn = static_cast<double>(p.rotation) * M_PI / 180.0;
+        const int side = static_cast<int>(std::ceil(
+            square.w * (std::fabs(std::cos(turn)) + std::fabs(std::sin(turn)))));
+        SDL_Texture* t = SDL_CreateTexture(bare.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, side, side);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(bare.renderer, t);
+        SDL_SetRenderDrawColor(bare.renderer, 0, 0, 0, 0);
+        SDL_RenderClear(bare.renderer);
+        SDL_Rect inside{(side - square.w) / 2, (side - square.h) / 2, square.w, square.h};
+        SDL_Texture* source = bare.textures[i % 4];
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_RenderCopyEx(bare.renderer, source, nullptr, &inside, p.rotation, nullptr,
+                         SDL_FLIP_NONE);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(bare.renderer, nullptr);
+        ready[i] = t;
+        readyRects[i] = {square.x + square.w / 2 - side / 2, square.y + square.h / 2 - side / 2,
+                         side, side};
+    }
+    for (auto _ : state) {
+        bare.begin();
+        for (size_t i = 0; i < places.size(); ++i) {
+            SDL_Texture* t = ready[i] != nullptr ? ready[i] : bare.textures[i % 4];
+            SDL_RenderCopy(bare.renderer, t, nullptr, &readyRects[i]);
+        }
+        bare.finish();
+    }
+    for (SDL_Texture* t : ready) {
+        if (t != nullptr) {
+            SDL_DestroyTexture(t);
+        }
+    }
+}
+
+// `animated`: every sprite turns by a degree a frame, so no draw repeats.
+void engineFrame(benchmark::State& state, bool cache, bool animated) {
     std::unique_ptr<engine::SdlRenderer> renderer =
         engine::SdlRenderer::createOffscreen(kWidth, kHeight);
     renderer->setTransformCacheEnabled(cache);
@@ -138,6 +219,7 @@ void engineFrame(benchmark::State& state, bool cache) {
         textures.push_back(engine::Texture2D::createWithSurface(makeSpriteSurface(v)));
     }
     std::vector<Placement> places = placements();
+    std::vector<engine::Sprite*> sprites;
     for (int i = 0; i < kSprites; ++i) {
         const Placement& p = places[static_cast<size_t>(i)];
         engine::Sprite* sprite =
@@ -146,6 +228,7 @@ void engineFrame(benchmark::State& state, bool cache) {
         sprite->setRotation(p.rotation);
         sprite->setScale(p.scale);
         root->addChild(sprite);
+        sprites.push_back(sprite);
     }
     for (int i = 0; i < kLabels; ++i) {
         engine::Label* label = engine::Label::createWithTTF(kTexts[i % 4], kFont, 24);
@@ -157,6 +240,11 @@ void engineFrame(benchmark::State& state, bool cache) {
     }
     engine::AutoreleasePool::getInstance().drain();
     auto frame = [&]() {
+        if (animated) {
+            for (engine::Sprite* sprite : sprites) {
+                sprite->setRotation(sprite->getRotation() + 1.0f);
+            }
+        }
         renderer->beginFrame(engine::Color4B(255, 250, 240, 255));
         root->visit(*renderer, engine::AffineTransform::IDENTITY);
         renderer->endFrame();
@@ -174,54 +262,38 @@ void engineFrame(benchmark::State& state, bool cache) {
     engine::AutoreleasePool::getInstance().drain();
 }
 
-void BM_Frame_bare(benchmark::State& state) {
-    bareFrame(state);
+void BM_engine(benchmark::State& state) {
+    engineFrame(state, true, false);
 }
-void BM_Frame_engine(benchmark::State& state) {
-    engineFrame(state, true);
+void BM_engine_nocache(benchmark::State& state) {
+    engineFrame(state, false, false);
 }
-void BM_Frame_engine_nocache(benchmark::State& state) {
-    engineFrame(state, false);
+void BM_engine_animated(benchmark::State& state) {
+    engineFrame(state, true, true);
+}
+void BM_engine_animated_nocache(benchmark::State& state) {
+    engineFrame(state, false, true);
 }
 
-BENCHMARK(BM_Frame_bare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_Frame_engine)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_Frame_engine_nocache)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            std::string name = run.benchmark_name();
-            myTimes[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatios() const {
-        auto bare = myTimes.find("BM_Frame_bare");
-        if (bare == myTimes.end() || bare->second <= 0) {
-            return;
-        }
-        std::printf("\nbaseline (bare SDL): %.3f ms per frame\n", bare->second);
-        for (const auto& [name, time] : myTimes) {
-            if (name != bare->first) {
-                std::printf("%-24s %.3f ms per frame = %.2f x bare (goal <= 1.25 for engine)\n",
-                            name.c_str(), time, time / bare->second);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> myTimes;
-};
+BENCHMARK(BM_bare_pretransformed)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_engine)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_bare_transform)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_engine_nocache)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_engine_animated_nocache)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_engine_animated)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
+    reporter.addRatio("BM_engine", "BM_bare_pretransformed",
+                      "with the cache: at most 1.25x the same pre-transformed draws");
+    reporter.addRatio("BM_engine_nocache", "BM_bare_transform",
+                      "no cache: at most 1.25x the same draws transformed every frame");
+    reporter.addRatio("BM_engine_animated", "BM_engine_animated_nocache",
+                      "the cache when it cannot help: at most 1.02x");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
     benchmark::Shutdown();
     return 0;
 }

@@ -256,6 +256,12 @@ void Label::compose() {
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    // The text's place is known from its layout, so a label outside the clip (a scroll
+    // view's rows out of sight) is not composed until it scrolls into view.
+    if (myQuad.size.width <= 0 || myQuad.size.height <= 0 ||
+        renderer.isClippedAway(nodeToWorld, myQuad)) {
+        return;
+    }
     if (myTextureDirty) {
         compose();
     }

@@ -34,6 +34,14 @@ public:
     // matching pop.
     virtual void pushClipRect(const Rect& worldRect) = 0;
     virtual void popClipRect() = 0;
+    // True when nothing of `rect` (a node's space, placed by `nodeToWorld`) can show inside
+    // the active clip, so a node may skip drawing it and everything it would prepare for
+    // that (composing a text, decoding or uploading a texture). False when unsure.
+    virtual bool isClippedAway(const AffineTransform& nodeToWorld, const Rect& rect) const {
+        (void)nodeToWorld;
+        (void)rect;
+        return false;
+    }
 
     // Stencil clipping, always in this order and properly nested:
     //   beginStencilContent(); draw the clipped content;

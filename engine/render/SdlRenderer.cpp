@@ -210,6 +210,7 @@ SDL_Texture* SdlRenderer::bind(Texture2D* texture) {
         myBoundTextures.erase(texture);
         return nullptr;
     }
+    ++myStats.uploads;
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
     // On software targets per-frame scaled draws stay nearest unless asked (they are
     // transient: animations); the cached steady images are made with linear sampling.
@@ -228,8 +229,9 @@ void SdlRenderer::textureDestroyed(Texture2D* texture, SDL_Texture* gpuTexture) 
 void SdlRenderer::drawTexture(Texture2D* texture, const Rect& textureRect,
                               const AffineTransform& nodeToWorld, const Rect& quad,
                               const Color4B& tint, bool flipX, bool flipY) {
-    if (!texture || tint.a == 0 || quad.size.width <= 0 || quad.size.height <= 0 || clipIsEmpty()) {
-        return;
+    if (!texture || tint.a == 0 || quad.size.width <= 0 || quad.size.height <= 0 ||
+        isClippedAway(nodeToWorld, quad)) {
+        return;  // before binding: a texture nothing shows is neither decoded nor uploaded
     }
     int texW = texture->getPixelsWide();
     int texH = texture->getPixelsHigh();
@@ -472,6 +474,19 @@ void SdlRenderer::pushClipRect(const Rect& worldRect) {
     int y1 = roundToInt(pixels.getMaxY());
     myClips.push_back(intersect(myClips.back(), {x0, y0, x1 - x0, y1 - y0}));
     applyClip();
+}
+
+bool SdlRenderer::isClippedAway(const AffineTransform& nodeToWorld, const Rect& rect) const {
+    const PixelRect& clip = myClips.back();
+    if (clip.w <= 0 || clip.h <= 0) {
+        return true;
+    }
+    // The rectangle's pixel bounds, one pixel wider on every side for rounding and sampling.
+    const Rect pixels = toPixels(nodeToWorld).applyToRect(rect);
+    return pixels.getMaxX() + 1.0f <= static_cast<float>(clip.x) ||
+           pixels.getMinX() - 1.0f >= static_cast<float>(clip.x + clip.w) ||
+           pixels.getMaxY() + 1.0f <= static_cast<float>(clip.y) ||
+           pixels.getMinY() - 1.0f >= static_cast<float>(clip.y + clip.h);
 }
 
 void SdlRenderer::popClipRect() {

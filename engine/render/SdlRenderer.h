@@ -46,6 +46,7 @@ struct RenderStats {
     int rotatedCopies = 0;  // rotated (unskewed) copies done at draw time
     int geometryDraws = 0;  // skewed quads done at draw time
     int cacheBuilds = 0;    // cached textures made this frame
+    int uploads = 0;        // GPU textures made from a texture's pixels this frame
 };
 
 class SdlRenderer : public Renderer {
@@ -82,6 +83,7 @@ public:
                        const Color4B& color) override;
     void pushClipRect(const Rect& worldRect) override;
     void popClipRect() override;
+    bool isClippedAway(const AffineTransform& nodeToWorld, const Rect& rect) const override;
     void beginStencilContent() override;
     void beginStencilMask() override;
     void endStencil(float alphaThreshold, bool inverted) override;

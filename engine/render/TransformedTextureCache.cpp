@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <functional>
+#include <iterator>
+#include <utility>
 
 namespace engine {
 
@@ -26,21 +28,30 @@ TransformedTextureCache::~TransformedTextureCache() {
     clear();
 }
 
+void TransformedTextureCache::roll(uint64_t frame) {
+    if (frame == myAskedFrame) {
+        return;
+    }
+    if (frame == myAskedFrame + 1) {
+        std::swap(myAskedBefore, myAskedNow);
+    } else {
+        myAskedBefore.clear();
+    }
+    myAskedNow.clear();
+    myAskedFrame = frame;
+}
+
 const CachedDraw* TransformedTextureCache::find(const CachedDrawKey& key, uint64_t frame,
                                                 bool& shouldBuild) {
     shouldBuild = false;
     auto it = myEntries.find(key);
-    if (it == myEntries.end()) {
-        myEntries.emplace(key, Entry{CachedDraw{}, frame});
-        return nullptr;
+    if (it != myEntries.end()) {
+        it->second.lastFrame = frame;
+        return &it->second.draw;
     }
-    Entry& entry = it->second;
-    if (entry.draw.texture) {
-        entry.lastFrame = frame;
-        return &entry.draw;
-    }
-    shouldBuild = entry.lastFrame + 1 == frame;
-    entry.lastFrame = frame;
+    roll(frame);
+    myAskedNow.insert(key);
+    shouldBuild = myAskedBefore.count(key) != 0;
     return nullptr;
 }
 
@@ -55,6 +66,9 @@ const CachedDraw* TransformedTextureCache::insert(const CachedDrawKey& key, cons
 }
 
 void TransformedTextureCache::endFrame(uint64_t frame) {
+    if (frame % kSweepFrames != 0) {
+        return;
+    }
     for (auto it = myEntries.begin(); it != myEntries.end();) {
         if (it->second.lastFrame + kKeepFrames < frame) {
             destroy(it->second);
@@ -74,6 +88,12 @@ void TransformedTextureCache::dropSource(SDL_Texture* source) {
             ++it;
         }
     }
+    // A new texture may come to live at the same address: no key of the old one stays.
+    for (KeySet* keys : {&myAskedNow, &myAskedBefore}) {
+        for (auto it = keys->begin(); it != keys->end();) {
+            it = it->source == source ? keys->erase(it) : std::next(it);
+        }
+    }
 }
 
 void TransformedTextureCache::clear() {
@@ -81,6 +101,8 @@ void TransformedTextureCache::clear() {
         destroy(pair.second);
     }
     myEntries.clear();
+    myAskedNow.clear();
+    myAskedBefore.clear();
     myBytes = 0;
 }
 

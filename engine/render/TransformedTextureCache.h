@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 struct SDL_Texture;
 
@@ -46,6 +47,8 @@ struct CachedDraw {
 class TransformedTextureCache {
 public:
     static constexpr int64_t kKeepFrames = 90;
+    // Unused entries are looked for every this many frames, not every frame.
+    static constexpr uint64_t kSweepFrames = 8;
     static constexpr size_t kDefaultBudgetBytes = size_t{96} << 20;
 
     TransformedTextureCache() = default;
@@ -60,7 +63,7 @@ public:
     bool hasRoomFor(size_t bytes) const { return myBytes + bytes <= myBudgetBytes; }
     void setBudgetBytes(size_t bytes) { myBudgetBytes = bytes; }
 
-    // Drops entries not used in the last kKeepFrames frames.
+    // Drops (every kSweepFrames frames) entries not used in the last kKeepFrames frames.
     void endFrame(uint64_t frame);
     // Drops every entry drawn from `source` (it is being destroyed or replaced).
     void dropSource(SDL_Texture* source);
@@ -70,12 +73,18 @@ public:
 
 private:
     struct Entry {
-        CachedDraw draw;  // texture nullptr until built
+        CachedDraw draw;
         uint64_t lastFrame = 0;
     };
+    using KeySet = std::unordered_set<CachedDrawKey, CachedDrawKeyHash>;
     void destroy(Entry& entry);
+    // Moves the asked-for sets on to `frame`.
+    void roll(uint64_t frame);
 
-    std::unordered_map<CachedDrawKey, Entry, CachedDrawKeyHash> myEntries;
+    std::unordered_map<CachedDrawKey, Entry, CachedDrawKeyHash> myEntries;  // built only
+    KeySet myAskedNow;     // asked for in frame myAskedFrame, not built
+    KeySet myAskedBefore;  // asked for in the frame before it, not built
+    uint64_t myAskedFrame = 0;
     size_t myBytes = 0;
     size_t myBudgetBytes = kDefaultBudgetBytes;
 };
