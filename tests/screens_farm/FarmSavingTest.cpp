@@ -90,7 +90,9 @@ TEST(FarmKillChild, HarvestsAndWaits) {
             harness().runFrames(1);
             tapObject(12);
             // The tap was one host event, committed at its end; no frame runs after it.
-            std::ofstream(shared + "/harvested") << stock(6) << "\n";
+            // Written aside and renamed, so the parent never reads a marker half-written.
+            std::ofstream(shared + "/harvested.part") << stock(6) << "\n";
+            std::filesystem::rename(shared + "/harvested.part", shared + "/harvested");
             for (;;) {
                 ::pause();
             }
