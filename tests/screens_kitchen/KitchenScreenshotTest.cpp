@@ -3,33 +3,18 @@
 // folder named by PASTELIA_SCREENSHOT_DIR when it is set (docs/screens/ keeps the reviewed ones),
 // else into the test's own folder; either way each must come out as an image of the screen.
 
-#include <cstdlib>
 #include <string>
 
 #include "KitchenScreenTest.h"
-#include "engine/render/Texture2D.h"
+#include "ScreenShots.h"
 
 namespace {
-
-struct ShotCase {
-    const char* myLanguage;
-    const char* myTag;  // file-name part for the language
-    int myHeight;
-};
 
 class KitchenScreenshotTest : public KitchenScreenTest,
                               public ::testing::WithParamInterface<ShotCase> {
 protected:
     void takeShot(const std::string& what) {
-        const char* dir = std::getenv("PASTELIA_SCREENSHOT_DIR");
-        const std::string folder = dir && *dir ? std::string(dir) : harness().folder();
-        const std::string path = folder + "/kitchen_" + what + "_" + GetParam().myTag + "_640x" +
-                                 std::to_string(GetParam().myHeight) + ".png";
-        ASSERT_TRUE(harness().shot(path)) << path;
-        engine::Ptr<engine::Texture2D> image(engine::Texture2D::createWithFile(path));
-        ASSERT_TRUE(image) << path;
-        EXPECT_EQ(image->getPixelsWide(), 640);
-        EXPECT_EQ(image->getPixelsHigh(), GetParam().myHeight);
+        takeScreenShot(harness(), GetParam(), "kitchen", what);
     }
 };
 
@@ -82,12 +67,6 @@ TEST_P(KitchenScreenshotTest, PickerSuccessAndFailure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KitchenScreenshotTest,
-                         ::testing::Values(ShotCase{"ja", "ja", 960}, ShotCase{"ja", "ja", 1136},
-                                           ShotCase{"zh_TW", "zh_TW", 960},
-                                           ShotCase{"zh_TW", "zh_TW", 1136}),
-                         [](const ::testing::TestParamInfo<ShotCase>& param) {
-                             return std::string(param.param.myTag) + "_" +
-                                    std::to_string(param.param.myHeight);
-                         });
+                         phoneShotCases(), shotCaseName);
 
 }  // namespace

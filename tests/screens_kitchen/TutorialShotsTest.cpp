@@ -4,11 +4,10 @@
 // into PASTELIA_SCREENSHOT_DIR when it is set (docs/screens/ keeps the reviewed ones), else
 // into the test's own folder; each must come out as an image of the screen.
 
-#include <cstdlib>
 #include <string>
 
 #include "KitchenScreenTest.h"
-#include "engine/render/Texture2D.h"
+#include "ScreenShots.h"
 #include "platform/AdvertisementManager.h"
 #include "shop/RateDialog.h"
 #include "support/TutorialSteps.h"
@@ -17,25 +16,11 @@ namespace {
 
 using screens::ScreenHarness;
 
-struct ShotCase {
-    const char* myLanguage;
-    const char* myTag;  // file-name part for the language
-    int myHeight;
-};
-
 class TutorialShotsTest : public KitchenScreenTest,
                           public ::testing::WithParamInterface<ShotCase> {
 protected:
     void takeShot(const std::string& what) {
-        const char* dir = std::getenv("PASTELIA_SCREENSHOT_DIR");
-        const std::string folder = dir && *dir ? std::string(dir) : harness().folder();
-        const std::string path = folder + "/tutorial_" + what + "_" + GetParam().myTag + "_640x" +
-                                 std::to_string(GetParam().myHeight) + ".png";
-        ASSERT_TRUE(harness().shot(path)) << path;
-        engine::Ptr<engine::Texture2D> image(engine::Texture2D::createWithFile(path));
-        ASSERT_TRUE(image) << path;
-        EXPECT_EQ(image->getPixelsWide(), 640);
-        EXPECT_EQ(image->getPixelsHigh(), GetParam().myHeight);
+        takeScreenShot(harness(), GetParam(), "tutorial", what);
     }
     // Shoots the first page of a sequence once it shows, then taps through it.
     void shootSequence(int firstPage, int pages) {
@@ -88,12 +73,6 @@ TEST_P(TutorialShotsTest, ANewPlayersFirstSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, TutorialShotsTest,
-                         ::testing::Values(ShotCase{"ja", "ja", 960}, ShotCase{"ja", "ja", 1136},
-                                           ShotCase{"zh_TW", "zh_TW", 960},
-                                           ShotCase{"zh_TW", "zh_TW", 1136}),
-                         [](const ::testing::TestParamInfo<ShotCase>& c) {
-                             return std::string(c.param.myTag) + "_" +
-                                    std::to_string(c.param.myHeight);
-                         });
+                         phoneShotCases(), shotCaseName);
 
 }  // namespace
