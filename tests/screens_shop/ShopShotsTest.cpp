@@ -1,7 +1,8 @@
 // Pictures of the shop window drawn off-screen: empty, full at level 1 (the upper shelves
 // covered) and with 45 sweets at level 3, on the 3:2 and 16:9 phones, in Japanese and
-// traditional Chinese. The checks read the pixels back: the sweets show on the shelves that
-// are open and the covers hide the others. With PASTELIA_SCREENSHOT_DIR set the pictures are
+// traditional Chinese, and the window's two record panels and the rating question over it.
+// The checks read the pixels back: the sweets show on the shelves that are open and the
+// covers hide the others; the panels fill their frame. With PASTELIA_SCREENSHOT_DIR set the pictures are
 // also copied there (how docs/screens/ is made).
 
 #include <gtest/gtest.h>
@@ -19,6 +20,9 @@
 #include "office/SaleConfirmation.h"
 #include "engine/render/MenuItemImage.h"
 #include "office/VoiceManager.h"
+#include "platform/AdvertisementManager.h"
+#include "shop/RateDialog.h"
+#include "support/TutorialSteps.h"
 
 namespace {
 
@@ -144,6 +148,21 @@ TEST_P(ShopShotsTest, TheTwoRecordViews) {
     harness().runFrames(1);
     const Surface memo(take("voice_record"));
     EXPECT_GT(memo.differingPixels(empty, middle - 250, middle - 150), 20000);
+}
+
+TEST_P(ShopShotsTest, TheRatingQuestion) {
+    start(1);
+    const Surface empty(take("empty"));
+    scene().myRecipeStatusCount = 3;
+    scene().myAdManager->setHasDialogAds(true);
+    scene().showMenu(GameScene::MENU_SHOP);
+    harness().runFrames(1);
+    ASSERT_TRUE(screens::tutorialOverlay().getRateDialog()->isOpen());
+    const Surface rate(take("rate_dialog"));
+    // The backdrop darkens the whole screen, the dialog stands above the middle.
+    const float middle = static_cast<float>(GetParam().height) / 2;
+    EXPECT_GT(rate.differingPixels(empty, 20, 60), 20000);
+    EXPECT_GT(rate.differingPixels(empty, middle + 60, middle + 160), 20000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ShopShotsTest,
