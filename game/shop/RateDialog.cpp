@@ -11,6 +11,7 @@
 #include "frame/Game.h"
 #include "frame/Language.h"
 #include "frame/Util.h"
+#include "kitchen/KitchenKeys.h"
 #include "platform/AdvertisementManager.h"
 #include "platform/CommonFunction.h"
 #include "shop/DarkCover.h"
@@ -97,7 +98,7 @@ void RateDialog::showRate() {
     myScene.myDialogShowing = true;
     myScene.myRateShowing = true;
     myScene.myRecipeStatusCount = SHOWN_COUNT;
-    DataManager::getInstance()->saveData("KEY_RECIPE_STATUS_COUNT", SHOWN_COUNT);
+    DataManager::getInstance()->saveData(KitchenKeys::RECIPE_STATUS_COUNT, SHOWN_COUNT);
 }
 
 void RateDialog::rateBtnCallback(engine::Ref* /*sender*/) {

@@ -11,11 +11,11 @@
 #include "shop/GameScene.h"
 #include "shop/LocalizedImageName.h"
 #include "shop/RateDialog.h"
+#include "shop/ShopKeys.h"
 
 namespace {
 
 constexpr const char* OPENING_MUSIC = "sounds/102-09.mp3";
-constexpr const char* KEY_OPENING_FLAG = "KEY_OPENING_FLAG";
 
 constexpr int OPENING_BACKGROUND_Z = Util::LAYER_UI + 3000;
 constexpr int DARK_LAYER_Z = Util::LAYER_UI + 3001;
@@ -43,7 +43,7 @@ TutorialOverlay::~TutorialOverlay() = default;
 
 void TutorialOverlay::start() {
     createControls();
-    if (DataManager::getInstance()->loadData(KEY_OPENING_FLAG, 0) != 0) {
+    if (DataManager::getInstance()->loadData(ShopKeys::OPENING_FLAG, 0) != 0) {
         myScene.myOpeningState = OPENING_DONE;
         myScene.loadGameAfterOpening();
         return;
@@ -171,7 +171,7 @@ void TutorialOverlay::openingNextBtnCallback(engine::Ref* /*sender*/) {
 
 void TutorialOverlay::endOpening() {
     myScene.myOpeningState = OPENING_DONE;
-    DataManager::getInstance()->saveData(KEY_OPENING_FLAG, OPENING_DONE);
+    DataManager::getInstance()->saveData(ShopKeys::OPENING_FLAG, OPENING_DONE);
     for (engine::Sprite*& image : myOpeningImages) {
         image->removeFromParent();
         image = nullptr;

@@ -1,10 +1,10 @@
 #include "shop/TutorialSequences.h"
 
-#include "frame/DataManager.h"
 #include "kitchen/KitchenMenu.h"
 #include "kitchen/SweetCreationList.h"
 #include "office/OfficeMenu.h"
 #include "shop/GameScene.h"
+#include "shop/ShopKeys.h"
 #include "shop/ShopMenu.h"
 #include "town/FarmMenu.h"
 
@@ -141,9 +141,5 @@ const TutorialSequence* TutorialSequences::holding(int page) {
 }
 
 std::string TutorialSequences::keyOf(const TutorialSequence& sequence) {
-    return DataManager::formatString("%s_%d", "KEY_TUTORIAL_FLAG", sequence.keyNumber);
-}
-
-bool TutorialSequences::isSeen(const TutorialSequence& sequence) {
-    return DataManager::getInstance()->loadData(keyOf(sequence), 0) != 0;
+    return ShopKeys::tutorialFlag(sequence.keyNumber);
 }

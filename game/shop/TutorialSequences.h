@@ -35,6 +35,4 @@ public:
     static const TutorialSequence* holding(int page);
     // "KEY_TUTORIAL_FLAG_<n>" of the sequence.
     static std::string keyOf(const TutorialSequence& sequence);
-    // Whether the sequence's key says it was seen.
-    static bool isSeen(const TutorialSequence& sequence);
 };
