@@ -13,7 +13,8 @@ enum class CommandKind {
     Press,
     Move,
     Release,
-    Drag,  // press at (x1, y1), move to (x2, y2) over `seconds`, release
+    Drag,   // press at (x1, y1), move to (x2, y2) over `seconds`, release
+    Wheel,  // a wheel scroll of (x2, y2) steps with the pointer at (x1, y1)
     KeyBack,
     Text,  // type `text` into the focused edit box
     Background,

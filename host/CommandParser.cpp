@@ -23,6 +23,7 @@ constexpr Verb NUMERIC_VERBS[] = {
     {"move", CommandKind::Move, 2},
     {"release", CommandKind::Release, 2},
     {"drag", CommandKind::Drag, 5},
+    {"wheel", CommandKind::Wheel, 4},
     {"background", CommandKind::Background, 0},
     {"foreground", CommandKind::Foreground, 0},
     {"dump", CommandKind::Dump, 0},
@@ -43,6 +44,8 @@ const char* usageOf(CommandKind kind) {
             return "release X Y";
         case CommandKind::Drag:
             return "drag X1 Y1 X2 Y2 S";
+        case CommandKind::Wheel:
+            return "wheel X Y DX DY";
         case CommandKind::Background:
             return "background";
         case CommandKind::Foreground:
@@ -140,7 +143,7 @@ bool parseNumeric(const Verb& verb, const std::vector<std::string>& words, Comma
     }
     out.x1 = static_cast<float>(values[0]);
     out.y1 = static_cast<float>(values[1]);
-    if (verb.kind == CommandKind::Drag) {
+    if (verb.kind == CommandKind::Drag || verb.kind == CommandKind::Wheel) {
         out.x2 = static_cast<float>(values[2]);
         out.y2 = static_cast<float>(values[3]);
     }

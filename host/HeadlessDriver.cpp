@@ -56,6 +56,7 @@ bool HeadlessDriver::isInput(CommandKind kind) {
         case CommandKind::Move:
         case CommandKind::Release:
         case CommandKind::Drag:
+        case CommandKind::Wheel:
         case CommandKind::KeyBack:
         case CommandKind::Text:
             return true;
@@ -108,6 +109,9 @@ CommandReply HeadlessDriver::execute(const Command& command) {
             return {};
         case CommandKind::Drag:
             return drag(command);
+        case CommandKind::Wheel:
+            mySession.scroll(point, engine::Vec2(command.x2, command.y2));
+            return {};
         case CommandKind::KeyBack:
             mySession.keyBack();
             return {};

@@ -88,6 +88,12 @@ void HostSession::touchCancelled(int id, const engine::Vec2& point) {
     asHostEvent([&] { dispatcher().dispatchTouchCancelled(id, point); });
 }
 
+bool HostSession::scroll(const engine::Vec2& point, const engine::Vec2& steps) {
+    bool taken = false;
+    asHostEvent([&] { taken = dispatcher().dispatchScroll(point, steps); });
+    return taken;
+}
+
 void HostSession::keyBack() {
     asHostEvent([&] { dispatcher().dispatchKey(engine::KeyCode::BACK); });
 }

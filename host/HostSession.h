@@ -40,6 +40,9 @@ public:
     void touchEnded(int id, const engine::Vec2& point);
     void touchCancelled(int id, const engine::Vec2& point);
     void keyBack();
+    // A mouse-wheel or touchpad scroll of `steps` (x right, y up; fractions from a touchpad)
+    // with the pointer at a design point; true when a scroll view (or the like) took it.
+    bool scroll(const engine::Vec2& point, const engine::Vec2& steps);
     // Keyboard input for the focused edit box; false when no box has the focus.
     bool typeText(const std::string& utf8);
     bool deleteBackward();

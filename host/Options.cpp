@@ -238,7 +238,9 @@ std::string usageText() {
            "\n"
            "Modes:\n"
            "  (none)                 open a window (mouse = finger, Escape = back,\n"
-           "                         Alt+Enter = fullscreen, F12 = screenshot)\n"
+           "                         Alt+Enter = fullscreen, F12 = screenshot; the mouse\n"
+           "                         wheel or touchpad scrolls the list under the pointer,\n"
+           "                         sideways with Shift or a sideways wheel)\n"
            "  --headless --script FILE\n"
            "                         run the commands of FILE without a window, then exit\n"
            "  --headless --control   read commands from standard input, answer each with\n"
@@ -270,7 +272,8 @@ std::string usageText() {
            "  --version              show the version\n"
            "\n"
            "Commands (design points, y up): wait S, clock +S, tap X Y, press X Y, move X Y,\n"
-           "release X Y, drag X1 Y1 X2 Y2 S, key back, text STRING, background, foreground,\n"
+           "release X Y, drag X1 Y1 X2 Y2 S, wheel X Y DX DY (wheel steps at X Y; DY > 0\n"
+           "scrolls up, DX > 0 right), key back, text STRING, background, foreground,\n"
            "shot FILE, dump, quit. Blank lines and lines starting with # are skipped.\n";
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/EditBox.h"
 #include "host/HostSession.h"
 #include "host/QuitSignals.h"
+#include "host/WheelSteps.h"
 
 namespace host {
 
@@ -153,8 +154,7 @@ int WindowHost::run() {
             waitMs = static_cast<int>(std::ceil(1000.0 * (deadline - now) / frequency));
         }
         SDL_Event event;
-        if (waitMs > 0 ? SDL_WaitEventTimeout(&event, waitMs) != 0
-                       : SDL_PollEvent(&event) != 0) {
+        if (waitMs > 0 ? SDL_WaitEventTimeout(&event, waitMs) != 0 : SDL_PollEvent(&event) != 0) {
             handleEvent(event);
             while (SDL_PollEvent(&event) != 0) {
                 handleEvent(event);
@@ -282,6 +282,9 @@ void WindowHost::handleEvent(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             handleMouseMotion(event);
             break;
+        case SDL_MOUSEWHEEL:
+            handleMouseWheel(event);
+            break;
         case SDL_KEYDOWN:
             handleKey(event);
             break;
@@ -354,6 +357,23 @@ void WindowHost::handleMouseMotion(const SDL_Event& event) {
     mySession.touchMoved(FINGER, myFingerPoint);
 }
 
+void WindowHost::handleMouseWheel(const SDL_Event& event) {
+    if (mySession.isInBackground()) {
+        return;
+    }
+    updateLetterbox();
+    const engine::Vec2 windowPoint(static_cast<float>(event.wheel.mouseX),
+                                   static_cast<float>(event.wheel.mouseY));
+    if (!myLetterbox.containsWindowPoint(windowPoint)) {
+        return;
+    }
+    const bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+    const engine::Vec2 steps = wheelSteps(event.wheel.preciseX, event.wheel.preciseY, shift);
+    if (steps != engine::Vec2::ZERO) {
+        mySession.scroll(myLetterbox.windowToDesign(windowPoint), steps);
+    }
+}
+
 void WindowHost::handleKey(const SDL_Event& event) {
     if (event.key.repeat != 0) {
         return;
@@ -377,8 +397,7 @@ void WindowHost::handleKey(const SDL_Event& event) {
 }
 
 bool WindowHost::showMessage(const std::string& text) {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Pastelia", text.c_str(), nullptr) ==
-           0;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Pastelia", text.c_str(), nullptr) == 0;
 }
 
 }  // namespace host

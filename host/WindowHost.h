@@ -9,7 +9,9 @@
 // Input: the left mouse button is one finger (pressed on a bar, it is ignored until it is
 // released); Escape is the back key (while an edit box has the focus it only ends editing,
 // as a phone's back key first hides the keyboard); typed text, Backspace and Return go to the
-// focused edit box; Alt+Enter toggles fullscreen; F12 saves a screenshot
+// focused edit box; the mouse wheel and the touchpad scroll what lies under the pointer
+// (Shift+wheel sideways; see WheelSteps.h), never as a touch; Alt+Enter toggles fullscreen;
+// F12 saves a screenshot
 // into the data folder. Minimising or losing the focus is the background event, restoring
 // or regaining it the foreground event. Closing the window, SIGINT and SIGTERM run the
 // background event before the program quits.
@@ -56,6 +58,7 @@ private:
     void handleEvent(const SDL_Event& event);
     void handleMouseButton(const SDL_Event& event, bool down);
     void handleMouseMotion(const SDL_Event& event);
+    void handleMouseWheel(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void updateLetterbox();

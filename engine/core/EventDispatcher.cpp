@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventListenerScroll.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -256,6 +257,21 @@ void EventDispatcher::dispatchTouch(Phase phase, int id, const Vec2& point) {
             }
         }
     }
+}
+
+bool EventDispatcher::dispatchScroll(const Vec2& point, const Vec2& steps) {
+    for (auto& base : orderedListeners(EventListener::Type::SCROLL)) {
+        if (!canHear(base.get()))
+            continue;
+        auto* listener = static_cast<EventListenerScroll*>(base.get());
+        Ptr<Node> nodeGuard(listener->myNode);
+        if (listener->onScroll) {
+            auto call = listener->onScroll;  // the handler may replace its own callback
+            if (call(point, steps))
+                return true;
+        }
+    }
+    return false;
 }
 
 void EventDispatcher::dispatchKey(KeyCode key) {

@@ -49,6 +49,9 @@ public:
     void dispatchTouchCancelled(int id, const Vec2& point);
     // A press and a release of the key.
     void dispatchKey(KeyCode key);
+    // A wheel or touchpad scroll of `steps` (EventListenerScroll) with the pointer at `point`,
+    // in the same order as touches, until a listener takes it. False when none took it.
+    bool dispatchScroll(const Vec2& point, const Vec2& steps);
     // Touches that have begun and not yet ended.
     size_t getActiveTouchCount() const { return myTouches.size(); }
     // Forgets every active touch without telling anyone (director reset).

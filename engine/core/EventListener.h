@@ -11,7 +11,7 @@ class Node;
 
 class EventListener : public Ref {
 public:
-    enum class Type { TOUCH_ONE_BY_ONE, KEYBOARD };
+    enum class Type { TOUCH_ONE_BY_ONE, KEYBOARD, SCROLL };
 
     Type getType() const { return myType; }
     // A disabled listener hears nothing until enabled again.

@@ -30,24 +30,31 @@ void Layer::setModal(bool modal) {
         myModalTouches = EventListenerTouchOneByOne::create();
         myModalTouches->setSwallowTouches(true);
         myModalTouches->onTouchBegan = [](Touch*, Event*) { return true; };
+        myModalScrolls = EventListenerScroll::create();
+        myModalScrolls->onScroll = [](const Vec2&, const Vec2&) { return true; };
     }
-    if (myModalTouches)
+    if (myModalTouches) {
         myModalTouches->setEnabled(modal);
-    registerModalListener();
+        myModalScrolls->setEnabled(modal);
+    }
+    registerModalListeners();
 }
 
-void Layer::registerModalListener() {
-    // Bound to the layer itself, the listener hears a touch after the layer's content and
-    // before everything drawn beneath it.
+void Layer::registerModalListeners() {
+    // Bound to the layer itself, the listeners hear a touch or a scroll after the layer's
+    // content and before everything drawn beneath it.
+    EventDispatcher* dispatcher = Director::getInstance().getEventDispatcher();
     if (myModalTouches && !myModalTouches->isRegistered()) {
-        Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-            myModalTouches.get(), this);
+        dispatcher->addEventListenerWithSceneGraphPriority(myModalTouches.get(), this);
+    }
+    if (myModalScrolls && !myModalScrolls->isRegistered()) {
+        dispatcher->addEventListenerWithSceneGraphPriority(myModalScrolls.get(), this);
     }
 }
 
 void Layer::onEnter() {
-    // Cleanup (removal from a parent) drops the listener; a layer added again listens again.
-    registerModalListener();
+    // Cleanup (removal from a parent) drops the listeners; a layer added again listens again.
+    registerModalListeners();
     Node::onEnter();
 }
 

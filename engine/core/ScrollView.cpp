@@ -7,6 +7,7 @@
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerScroll.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Touch.h"
@@ -79,15 +80,22 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     myListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
     myListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
     myListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    myScrollListener = EventListenerScroll::create();
+    myScrollListener->onScroll = [this](const Vec2& location, const Vec2& steps) {
+        return onScroll(location, steps);
+    };
     registerListener();
     return true;
 }
 
 void ScrollView::registerListener() {
+    EventDispatcher* dispatcher = Director::getInstance().getEventDispatcher();
     if (myListener && !myListener->isRegistered()) {
-        Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-            myListener.get(), this);
+        dispatcher->addEventListenerWithSceneGraphPriority(myListener.get(), this);
         myListener->setEnabled(myTouchEnabled);
+    }
+    if (myScrollListener && !myScrollListener->isRegistered()) {
+        dispatcher->addEventListenerWithSceneGraphPriority(myScrollListener.get(), this);
     }
 }
 
@@ -270,6 +278,21 @@ void ScrollView::onTouchCancelled(Touch* touch, Event* /*event*/) {
     if (!myDragging || touch->getId() != myTouchId)
         return;
     finishDrag();
+}
+
+bool ScrollView::onScroll(const Vec2& location, const Vec2& steps) {
+    if (!myTouchEnabled || myDragging || !myContainer)
+        return false;
+    if (!viewRectInWorld().containsPoint(location))
+        return false;
+    const bool horizontal = myDirection == Direction::HORIZONTAL || myDirection == Direction::BOTH;
+    const bool vertical = myDirection == Direction::VERTICAL || myDirection == Direction::BOTH;
+    const Vec2 along(horizontal ? steps.x : 0.0f, vertical ? steps.y : 0.0f);
+    if (along == Vec2::ZERO)
+        return false;
+    // Content further right or further up comes into view: the container moves the other way.
+    setContentOffset(clampOffset(getContentOffset() - along * WHEEL_STEP), false);
+    return true;
 }
 
 void ScrollView::finishDrag() {

@@ -10,6 +10,13 @@
 // scroll direction; a bounceable view may overshoot by a little while the finger is down and
 // slides back into range when it lifts, otherwise the offset stays clamped.
 //
+// The mouse wheel and the touchpad: a scroll with the pointer inside the view moves the content
+// by WHEEL_STEP points per wheel step along the view's direction (the content beyond the edge
+// the scroll points to comes into view), clamped to the range without a bounce, and the
+// delegate hears it as it hears a drag. The view takes such a scroll (nothing beneath it
+// moves) unless its touches are disabled, a finger is down on it, or its direction has no
+// part along the scroll; a scroll is not a touch, so no button in the list reacts.
+//
 // The scroll view's own frame (bounding box, position of its bottom-left corner) is the view
 // rectangle; drawing is clipped to it.
 
@@ -19,6 +26,7 @@
 namespace engine {
 
 class Event;
+class EventListenerScroll;
 class EventListenerTouchOneByOne;
 class Touch;
 
@@ -28,6 +36,8 @@ public:
 
     // Seconds an animated offset change takes.
     static constexpr float ANIMATION_SECONDS = 0.15f;
+    // Points the content moves for one wheel step (a notch of a mouse wheel).
+    static constexpr float WHEEL_STEP = 90.0f;
 
     static ScrollView* create();
     // `container` becomes the view's only content (a new layer-sized node when nullptr).
@@ -77,6 +87,8 @@ public:
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);
     virtual void onTouchCancelled(Touch* touch, Event* event);
+    // A wheel or touchpad scroll at `location` (design point); true when the view took it.
+    virtual bool onScroll(const Vec2& location, const Vec2& steps);
 
     void onEnter() override;
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
@@ -96,6 +108,7 @@ private:
     Size myViewSize{200.0f, 200.0f};
     Ptr<Node> myContainer;
     Ptr<EventListenerTouchOneByOne> myListener;
+    Ptr<EventListenerScroll> myScrollListener;
     ScrollViewDelegate* myDelegate = nullptr;
     Direction myDirection = Direction::BOTH;
     bool myTouchEnabled = true;

@@ -7,8 +7,10 @@
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerScroll.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Menu.h"
+#include "engine/core/ScrollView.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Touch.h"
 #include "engine/render/MenuItemImage.h"
@@ -57,10 +59,7 @@ FarmMenu* FarmMenu::create() {
 }
 
 FarmMenu::~FarmMenu() {
-    if (myTouchListener) {
-        engine::Director::getInstance().getEventDispatcher()->removeEventListener(
-            myTouchListener.get());
-    }
+    removeInputListeners();
 }
 
 bool FarmMenu::init() {
@@ -207,6 +206,15 @@ void FarmMenu::show() {
         engine::Director::getInstance().getEventDispatcher()->addEventListenerWithFixedPriority(
             myTouchListener.get(), TOUCH_PRIORITY);
     }
+    if (!myScrollListener) {
+        myScrollListener = engine::EventListenerScroll::create();
+        myScrollListener->onScroll = [this](const engine::Vec2& location,
+                                            const engine::Vec2& steps) {
+            return onScroll(location, steps);
+        };
+        engine::Director::getInstance().getEventDispatcher()->addEventListenerWithFixedPriority(
+            myScrollListener.get(), TOUCH_PRIORITY);
+    }
     GameScene* scene = GameScene::getInstance();
     if (scene) {
         if (scene->myFarmTutorialDone == 0) {
@@ -227,11 +235,7 @@ void FarmMenu::show() {
 
 void FarmMenu::hide() {
     MainMenu::hide();
-    if (myTouchListener) {
-        engine::Director::getInstance().getEventDispatcher()->removeEventListener(
-            myTouchListener.get());
-        myTouchListener.reset();
-    }
+    removeInputListeners();
     if (myFoodList) {
         myFoodList->removeFromParent();
         myFoodList = nullptr;
@@ -489,6 +493,29 @@ void FarmMenu::ingredientsConfirmCallback(engine::Ref* /*sender*/) {
 bool FarmMenu::blockedByScene() const {
     const GameScene* scene = GameScene::getInstance();
     return scene && scene->myDialogShowing;
+}
+
+void FarmMenu::removeInputListeners() {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance().getEventDispatcher();
+    if (myTouchListener) {
+        dispatcher->removeEventListener(myTouchListener.get());
+        myTouchListener.reset();
+    }
+    if (myScrollListener) {
+        dispatcher->removeEventListener(myScrollListener.get());
+        myScrollListener.reset();
+    }
+}
+
+bool FarmMenu::onScroll(const engine::Vec2& /*location*/, const engine::Vec2& steps) {
+    if (myTutorialFlag || myListShownFlag || !myShowFlag || blockedByScene() || myTouchBeganFlag) {
+        return false;
+    }
+    // Content further right or further up comes into view: the picture moves the other way.
+    myFarmPicture->setPosition(myFarmPicture->getPosition() -
+                               steps * engine::ScrollView::WHEEL_STEP);
+    keepPictureInRange();
+    return true;
 }
 
 bool FarmMenu::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {

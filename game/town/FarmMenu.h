@@ -29,6 +29,7 @@
 
 namespace engine {
 class Event;
+class EventListenerScroll;
 class EventListenerTouchOneByOne;
 class Menu;
 class MenuItemImage;
@@ -76,6 +77,9 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    // The mouse wheel or touchpad moves the picture as a drag does (sideways with a sideways
+    // wheel), by the engine's wheel step; false (not taken) whenever a touch would be refused.
+    bool onScroll(const engine::Vec2& location, const engine::Vec2& steps);
 
     // The inventory button: opens the inventory list of this visit.
     void ingredientsConfirmCallback(engine::Ref* sender);
@@ -136,6 +140,7 @@ private:
     void harvestAt(const engine::Vec2& location);
     int findHarvestable(const engine::Vec2& pictureLocation) const;
     bool blockedByScene() const;
+    void removeInputListeners();
 
     // Children of this screen or of the farm picture (retained through the tree).
     engine::Sprite* myFarmPicture = nullptr;
@@ -148,4 +153,5 @@ private:
     FoodListInFarm* myFoodList = nullptr;
     FarmPromotion myPromotion;
     engine::Ptr<engine::EventListenerTouchOneByOne> myTouchListener;
+    engine::Ptr<engine::EventListenerScroll> myScrollListener;
 };

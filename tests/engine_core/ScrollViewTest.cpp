@@ -4,6 +4,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Layer.h"
+#include "engine/core/Menu.h"
 #include "engine/core/ScrollView.h"
 #include "engine/core/TouchSimulator.h"
 
@@ -171,4 +172,81 @@ TEST_F(ScrollViewTest, UnanimatedOffsetIsImmediateAndNotClampedWhenBounceable) {
     view->setBounceable(false);
     view->setContentOffset({0, -700});
     EXPECT_FLOAT_EQ(offsetY(), -600);
+}
+
+// A wheel scroll of `steps` at `point` from the top-shown offset, and where the offset must be.
+struct WheelCase {
+    const char* name;
+    Vec2 point;
+    Vec2 steps;
+    bool taken;
+    float offset;
+};
+
+class ScrollWheel : public ScrollViewTest, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(ScrollWheel, MovesTheContentByItsStepWithinTheRange) {
+    const WheelCase& c = GetParam();
+    EXPECT_EQ(director().getEventDispatcher()->dispatchScroll(c.point, c.steps), c.taken);
+    EXPECT_FLOAT_EQ(offsetY(), c.offset);
+    EXPECT_EQ(scrolls > 0, c.taken) << "the delegate hears a scroll that was taken";
+    tick();
+    EXPECT_FLOAT_EQ(offsetY(), c.offset) << "no bounce or animation follows";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wheel, ScrollWheel,
+    ::testing::Values(
+        WheelCase{
+            "OneStepTowardsTheBottom", {320, 400}, {0, -1}, true, -600 + ScrollView::WHEEL_STEP},
+        WheelCase{
+            "TouchpadFraction", {320, 400}, {0, -0.5f}, true, -600 + ScrollView::WHEEL_STEP / 2},
+        WheelCase{"UpAtTheTopStaysAtTheTop", {320, 400}, {0, 3}, true, -600},
+        WheelCase{"FarDownStopsAtTheBottom", {320, 400}, {0, -40}, true, 0},
+        WheelCase{"SidewaysOnAVerticalList", {320, 400}, {2, 0}, false, -600},
+        WheelCase{"OutsideTheWindow", {320, 100}, {0, -1}, false, -600}),
+    [](const auto& wheel) { return std::string(wheel.param.name); });
+
+TEST_F(ScrollViewTest, TheWheelFiresNoButtonAndWaitsWhileAFingerIsDownOrTouchesAreOff) {
+    int fired = 0;
+    MenuItem* row = MenuItem::create([&](Ref*) { ++fired; });
+    row->setContentSize({640, 100});
+    row->setPosition(320, 950);  // the top row, under the pointer
+    Menu* menu = Menu::create(row, nullptr);
+    menu->setSwallowTouches(false);
+    view->getContainer()->addChild(menu);
+    EventDispatcher& dispatcher = *director().getEventDispatcher();
+    EXPECT_TRUE(dispatcher.dispatchScroll({320, 550}, {0, -1}));
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(dispatcher.getActiveTouchCount(), 0u);
+
+    TouchSimulator::press({320, 300});
+    EXPECT_FALSE(dispatcher.dispatchScroll({320, 550}, {0, -1})) << "a drag owns the view";
+    TouchSimulator::release({320, 300});
+    view->setTouchEnabled(false);
+    EXPECT_FALSE(dispatcher.dispatchScroll({320, 550}, {0, -1}));
+    EXPECT_FLOAT_EQ(offsetY(), -600 + ScrollView::WHEEL_STEP);
+}
+
+TEST_F(ScrollViewTest, TheTopMostViewUnderThePointerTakesTheWheelAndAModalPanelKeepsIt) {
+    Layer* panel = Layer::create();
+    scene->addChild(panel, 1);
+    ScrollView* over = ScrollView::create({300, 200});
+    over->setPosition(0, 300);
+    over->setDirection(ScrollView::Direction::VERTICAL);
+    over->setContentSize({300, 800});
+    over->setContentOffset({0, -600});
+    panel->addChild(over);
+    EventDispatcher& dispatcher = *director().getEventDispatcher();
+    EXPECT_TRUE(dispatcher.dispatchScroll({100, 400}, {0, -1}));
+    EXPECT_FLOAT_EQ(over->getContentOffset().y, -600 + ScrollView::WHEEL_STEP);
+    EXPECT_FLOAT_EQ(offsetY(), -600) << "the view beneath stays";
+    EXPECT_TRUE(dispatcher.dispatchScroll({500, 400}, {0, -1}));
+    EXPECT_FLOAT_EQ(offsetY(), -600 + ScrollView::WHEEL_STEP) << "beside the panel's list";
+
+    panel->setModal(true);
+    EXPECT_TRUE(dispatcher.dispatchScroll({500, 400}, {0, -1}));
+    EXPECT_FLOAT_EQ(offsetY(), -600 + ScrollView::WHEEL_STEP) << "the panel keeps the wheel";
+    EXPECT_TRUE(dispatcher.dispatchScroll({100, 400}, {0, -1}));
+    EXPECT_FLOAT_EQ(over->getContentOffset().y, -600 + 2 * ScrollView::WHEEL_STEP);
 }

@@ -20,9 +20,10 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/EventListenerScroll.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Repeat.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
 #include "engine/render/LayerColor.h"
 #include "engine/services/UserDefault.h"
@@ -38,6 +39,8 @@ struct Heard {
     std::vector<std::string> lifecycle;
     std::vector<std::string> touches;
     std::vector<engine::Vec2> points;
+    std::vector<engine::Vec2> scrollPoints;
+    std::vector<engine::Vec2> scrollSteps;
     int backKeys = 0;
 };
 
@@ -73,6 +76,14 @@ public:
         touches->onTouchMoved = [record](engine::Touch* t, engine::Event*) { record("moved", t); };
         touches->onTouchEnded = [record](engine::Touch* t, engine::Event*) { record("ended", t); };
         director.getEventDispatcher()->addEventListenerWithFixedPriority(touches, -1);
+
+        auto* scrolls = engine::EventListenerScroll::create();
+        scrolls->onScroll = [this](const engine::Vec2& point, const engine::Vec2& steps) {
+            myHeard.scrollPoints.push_back(point);
+            myHeard.scrollSteps.push_back(steps);
+            return true;
+        };
+        director.getEventDispatcher()->addEventListenerWithFixedPriority(scrolls, -1);
 
         auto* keys = engine::EventListenerKeyboard::create();
         keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) {
@@ -154,6 +165,17 @@ protected:
         }
         SDL_PushEvent(&e);
     }
+    static void pushWheel(int x, int y, float preciseX, float preciseY) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.mouseX = x;
+        e.wheel.mouseY = y;
+        e.wheel.preciseX = preciseX;
+        e.wheel.preciseY = preciseY;
+        e.wheel.x = static_cast<Sint32>(preciseX);
+        e.wheel.y = static_cast<Sint32>(preciseY);
+        SDL_PushEvent(&e);
+    }
     static void pushKey(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -216,6 +238,30 @@ TEST_F(WindowHostTest, MouseKeysAndWindowEventsReachTheApplication) {
         }
     }
     EXPECT_EQ(screenshots, 1);
+}
+
+TEST_F(WindowHostTest, TheWheelScrollsAtTheDesignPointUnderThePointerAndIsNoTouch) {
+    Heard heard;
+    host::HostSession session(std::make_unique<ListeningApplication>(heard, 0.3f));
+    host::WindowHost window(myOptions, session);
+    std::string error;
+    ASSERT_TRUE(window.open(error)) << error;
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window.window(), &w, &h);
+    pushWheel(w / 2, h / 2, 0.0f, -1.5f);  // a touchpad's fraction, towards the player
+    pushWheel(w / 4, h / 4, 2.0f, 0.0f);   // a sideways wheel
+    EXPECT_EQ(window.run(), 0);
+    EXPECT_TRUE(heard.touches.empty());
+    ASSERT_EQ(heard.scrollSteps.size(), 2u);
+    EXPECT_EQ(heard.scrollSteps[0], engine::Vec2(0.0f, -1.5f));
+    EXPECT_EQ(heard.scrollSteps[1], engine::Vec2(2.0f, 0.0f));
+    EXPECT_NEAR(heard.scrollPoints[0].x, 320.0f, 2.0f);
+    EXPECT_NEAR(heard.scrollPoints[0].y, 568.0f, 2.0f);
+    EXPECT_NEAR(heard.scrollPoints[1].x, 160.0f, 2.0f);
+    EXPECT_NEAR(heard.scrollPoints[1].y, 852.0f, 2.0f);
 }
 
 TEST_F(WindowHostTest, APressOnTheBarsIsNoTouch) {

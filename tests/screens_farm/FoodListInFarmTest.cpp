@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "FarmTest.h"
@@ -62,6 +63,34 @@ TEST_F(InventoryList, NothingOfTheFarmBeneathReactsToATap) {
         EXPECT_EQ(status(area, 0), FarmTables::PLOT_READY) << area;
     }
     EXPECT_EQ(screens::ScreenHarness::playedPaths("playEffect").size(), sounds);
+}
+
+// The wheel moves the picture by the wheel's step (sideways with a sideways wheel), kept in
+// the picture's range, harvesting nothing; while the list is open it moves nothing.
+TEST_F(InventoryList, TheWheelMovesTheFarmPictureWithinItsRangeUntilTheListOpens) {
+    openFarm();
+    harness().runFrames(1);
+    engine::Sprite* picture = farm()->getFarmPicture();
+    const engine::Vec2 start = picture->getPosition();
+    const float leftmost = 640.0f - picture->getContentSize().width;
+    const int before = totalStock();
+    const engine::Vec2 pointer(320.0f, 600.0f);
+    const float step = engine::ScrollView::WHEEL_STEP;
+    EXPECT_TRUE(harness().session().scroll(pointer, {1.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(picture->getPosition().x, std::max(leftmost, start.x - step));
+    EXPECT_FLOAT_EQ(picture->getPosition().y, start.y);
+    harness().session().scroll(pointer, {-100.0f, 0.0f});
+    EXPECT_FLOAT_EQ(picture->getPosition().x, 0.0f) << "the left end";
+    harness().session().scroll(pointer, {100.0f, 0.0f});
+    EXPECT_FLOAT_EQ(picture->getPosition().x, leftmost) << "the right end";
+    harness().runFrames(1);
+    EXPECT_EQ(totalStock(), before);
+
+    FoodListInFarm* list = openList();
+    ASSERT_NE(list, nullptr);
+    const engine::Vec2 kept = picture->getPosition();
+    EXPECT_TRUE(harness().session().scroll(pointer, {-3.0f, 0.0f})) << "the list keeps it";
+    EXPECT_EQ(picture->getPosition(), kept);
 }
 
 // An ingredient new to stock shows the new-item mark; one already stocked shows its gained

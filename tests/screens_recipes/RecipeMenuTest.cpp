@@ -179,6 +179,36 @@ TEST_F(RecipeMenuTest, EachListComesBackWhereItWasScrolled) {
     EXPECT_FLOAT_EQ(offset(), scrolled);
 }
 
+// The wheel over the list scrolls it by the wheel's step, clamped to its range like a drag,
+// remembers the offset like a drag, and presses no row; beside the list the book keeps it.
+TEST_F(RecipeMenuTest, TheWheelScrollsTheListByItsStepWithinItsRange) {
+    prepare("ja");
+    for (int id = 1; id <= 30; ++id) {
+        saveMade(id);
+    }
+    RecipeMenu& book = openBook(RecipeMenu::LIST_ALL);
+    ASSERT_FLOAT_EQ(offset(), topOffset(30));
+    const size_t sounds = ScreenHarness::playedPaths("playEffect").size();
+    const engine::Vec2 over = ScreenHarness::centreOf(book.getScrollView());
+    struct Step {
+        float steps;
+        float offset;
+    };
+    for (const Step& step :
+         {Step{-1.0f, topOffset(30) + engine::ScrollView::WHEEL_STEP},
+          Step{-0.5f, topOffset(30) + engine::ScrollView::WHEEL_STEP * 1.5f}, Step{-100.0f, 0.0f},
+          Step{2.0f, -2 * engine::ScrollView::WHEEL_STEP}, Step{100.0f, topOffset(30)}}) {
+        EXPECT_TRUE(harness().session().scroll(over, {0.0f, step.steps}));
+        EXPECT_FLOAT_EQ(offset(), step.offset) << step.steps << " steps";
+        harness().runFrames(1);
+        EXPECT_FLOAT_EQ(book.mySavedOffsets[RecipeMenu::LIST_ALL], step.offset);
+    }
+    const engine::Rect view = book.getScrollView()->getWorldBoundingBox();
+    EXPECT_TRUE(harness().session().scroll({over.x, view.getMaxY() + 40.0f}, {0.0f, -1.0f}));
+    EXPECT_FLOAT_EQ(offset(), topOffset(30)) << "beside the list nothing scrolls";
+    EXPECT_EQ(ScreenHarness::playedPaths("playEffect").size(), sounds) << "a button reacted";
+}
+
 TEST_F(RecipeMenuTest, AListThatShrankOpensInsideItsRange) {
     prepare("ja");
     for (int id = 40; id <= 49; ++id) {
