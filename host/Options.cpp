@@ -225,6 +225,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
     if (out.showHelp || out.showVersion) {
         return true;
     }
+    out.sizeGiven = sizeGiven;
     if (out.tablet && !sizeGiven) {
         out.width = 1024;  // a tablet held sideways
         out.height = 768;

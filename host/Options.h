@@ -31,6 +31,7 @@ struct Options {
     int height = 1136;
     bool tablet = false;
     bool fullscreen = false;
+    bool sizeGiven = false;  // --size was on the command line (it wins over the saved window)
     std::optional<std::string> loginUrl;  // unset = the build's setting
     bool showAds = false;
     bool noBrowser = false;

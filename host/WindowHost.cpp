@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
@@ -38,6 +39,19 @@ void fitToDisplay(int& width, int& height) {
     const double scale = std::min({1.0, 0.92 * usable.w / width, 0.92 * usable.h / height});
     width = std::max(1, static_cast<int>(width * scale));
     height = std::max(1, static_cast<int>(height * scale));
+}
+
+// The usable area of every display (without task bars), in desktop coordinates.
+std::vector<ScreenRect> usableDisplays() {
+    std::vector<ScreenRect> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            displays.push_back({usable.x, usable.y, usable.w, usable.h});
+        }
+    }
+    return displays;
 }
 
 // The installed icon, else the one in the source tree; a window without an icon is fine.
@@ -103,18 +117,31 @@ bool WindowHost::open(std::string& error) {
     int width = myOptions.width;
     int height = myOptions.height;
     fitToDisplay(width, height);
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    WindowGeometry saved;
+    const bool restored = !myOptions.sizeGiven && WindowGeometry::load(saved);
+    if (restored) {
+        const ScreenRect place = WindowGeometry::fitOnDisplays(saved.window, usableDisplays());
+        x = place.x;
+        y = place.y;
+        width = place.width;
+        height = place.height;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (myOptions.fullscreen) {
+    if (myOptions.fullscreen || (restored && saved.fullscreen)) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    myWindow = SDL_CreateWindow("Pastelia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                height, flags);
+    myWindow = SDL_CreateWindow("Pastelia", x, y, width, height, flags);
     if (myWindow == nullptr) {
         error = std::string("cannot open a window (") + SDL_GetError() +
                 "); use --headless --script FILE or --headless --control";
         return false;
     }
-    SDL_SetWindowMinimumSize(myWindow, 160, 160);
+    SDL_SetWindowMinimumSize(myWindow, WindowGeometry::MIN_SIZE, WindowGeometry::MIN_SIZE);
+    // A window that opens fullscreen keeps the place it had (or would have) as a window.
+    myGeometry.window = {x, y, width, height};
+    rememberWindowedPlace();
     setWindowIcon(myWindow);
     mySdlRenderer =
         SDL_CreateRenderer(myWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -189,6 +216,7 @@ int WindowHost::run() {
             deadline = after;  // far behind (a slow frame, vsync): do not race to catch up
         }
     }
+    saveGeometry();
     mySession.shutdown();
     return 0;
 }
@@ -260,9 +288,34 @@ void WindowHost::followEditFocus() {
     }
 }
 
+void WindowHost::rememberWindowedPlace() {
+    if ((SDL_GetWindowFlags(myWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        return;
+    }
+    ScreenRect& place = myGeometry.window;
+    SDL_GetWindowPosition(myWindow, &place.x, &place.y);
+    SDL_GetWindowSize(myWindow, &place.width, &place.height);
+}
+
+void WindowHost::saveGeometry() {
+    if (myWindow == nullptr) {
+        return;
+    }
+    rememberWindowedPlace();
+    myGeometry.fullscreen = (SDL_GetWindowFlags(myWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    myGeometry.save();
+}
+
 void WindowHost::toggleFullscreen() {
+    rememberWindowedPlace();
     const bool fullscreen = (SDL_GetWindowFlags(myWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(myWindow, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (fullscreen) {
+        // Back to the window's own place, also for a window that opened fullscreen.
+        const ScreenRect& place = myGeometry.window;
+        SDL_SetWindowSize(myWindow, place.width, place.height);
+        SDL_SetWindowPosition(myWindow, place.x, place.y);
+    }
 }
 
 void WindowHost::handleEvent(const SDL_Event& event) {

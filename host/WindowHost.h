@@ -15,6 +15,10 @@
 // into the data folder. Minimising or losing the focus is the background event, restoring
 // or regaining it the foreground event. Closing the window, SIGINT and SIGTERM run the
 // background event before the program quits.
+//
+// The window comes back where it was: its size, position and fullscreen state are saved when
+// the program quits and restored at the next open, brought back onto a display if the one it
+// was on is gone (WindowGeometry.h). --size and --fullscreen on the command line win.
 
 #include <memory>
 #include <string>
@@ -22,6 +26,7 @@
 #include "host/AdPlaceholders.h"
 #include "host/Letterbox.h"
 #include "host/Options.h"
+#include "host/WindowGeometry.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -68,6 +73,9 @@ private:
     void present();
     void saveScreenshot();
     void toggleFullscreen();
+    // The window's place while it is not fullscreen, kept for saving.
+    void rememberWindowedPlace();
+    void saveGeometry();
     // Keeps SDL's text input on exactly while an edit box has the focus.
     void followEditFocus();
 
@@ -83,6 +91,7 @@ private:
     bool myQuit = false;
     bool myScreenshotWanted = false;
     bool mySdlStarted = false;
+    WindowGeometry myGeometry;
     unsigned long myPresentedFrames = 0;
 };
 

@@ -328,3 +328,95 @@ TEST_F(WindowHostTest, AnIdleScreenPresentsNothingUntilATouchOrAnActionChangesIt
 }
 
 }  // namespace
+
+namespace {
+
+class WindowPlaceTest : public WindowHostTest {
+protected:
+    static void savePlace(int x, int y, int width, int height, bool fullscreen) {
+        host::WindowGeometry saved;
+        saved.window = {x, y, width, height};
+        saved.fullscreen = fullscreen;
+        saved.save();
+    }
+    static host::ScreenRect placeOf(SDL_Window* window) {
+        host::ScreenRect place;
+        SDL_GetWindowPosition(window, &place.x, &place.y);
+        SDL_GetWindowSize(window, &place.width, &place.height);
+        return place;
+    }
+    static bool isFullscreen(SDL_Window* window) {
+        return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    }
+    // Runs a window for a moment, with `before` pushing its events; returns it closed.
+    void runWindow(const std::function<void(host::WindowHost&)>& before = {}) {
+        Heard heard;
+        host::HostSession session(std::make_unique<ListeningApplication>(heard, 0.2f));
+        host::WindowHost window(myOptions, session);
+        std::string error;
+        ASSERT_TRUE(window.open(error)) << error;
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        if (before) {
+            before(window);
+        }
+        EXPECT_EQ(window.run(), 0);
+    }
+};
+
+TEST_F(WindowPlaceTest, TheWindowComesBackWhereItWasAndRemembersFullscreen) {
+    savePlace(40, 30, 300, 500, false);
+    runWindow([&](host::WindowHost& window) {
+        const host::ScreenRect place = placeOf(window.window());
+        EXPECT_EQ(place.x, 40);
+        EXPECT_EQ(place.y, 30);
+        EXPECT_EQ(place.width, 300);
+        EXPECT_EQ(place.height, 500);
+        EXPECT_FALSE(isFullscreen(window.window()));
+        pushKey(SDLK_RETURN, KMOD_LALT);
+    });
+    host::WindowGeometry saved;
+    ASSERT_TRUE(host::WindowGeometry::load(saved));
+    EXPECT_TRUE(saved.fullscreen);
+    EXPECT_EQ(saved.window.x, 40) << "the windowed place is kept while fullscreen";
+    EXPECT_EQ(saved.window.width, 300);
+    EXPECT_EQ(saved.window.height, 500);
+
+    runWindow([&](host::WindowHost& window) {
+        EXPECT_TRUE(isFullscreen(window.window()));
+        pushKey(SDLK_RETURN, KMOD_LALT);
+    });
+    ASSERT_TRUE(host::WindowGeometry::load(saved));
+    EXPECT_FALSE(saved.fullscreen);
+    EXPECT_EQ(saved.window.y, 30);
+    EXPECT_EQ(saved.window.height, 500);
+}
+
+TEST_F(WindowPlaceTest, APlaceOffEveryDisplayComesBackOnScreen) {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    savePlace(usable.x + 5000, usable.y + 4000, usable.w + 900, usable.h + 600, false);
+    runWindow([&](host::WindowHost& window) {
+        const host::ScreenRect place = placeOf(window.window());
+        EXPECT_GE(place.x, usable.x);
+        EXPECT_GE(place.y, usable.y);
+        EXPECT_LE(place.x + place.width, usable.x + usable.w);
+        EXPECT_LE(place.y + place.height, usable.y + usable.h);
+        EXPECT_GE(place.width, host::WindowGeometry::MIN_SIZE);
+    });
+}
+
+TEST_F(WindowPlaceTest, AGivenSizeWinsOverTheSavedPlace) {
+    savePlace(40, 30, 300, 500, true);
+    myOptions.sizeGiven = true;
+    myOptions.width = 320;
+    myOptions.height = 568;
+    runWindow([&](host::WindowHost& window) {
+        EXPECT_FALSE(isFullscreen(window.window()));
+        EXPECT_EQ(placeOf(window.window()).width, 320);
+    });
+}
+
+}  // namespace
