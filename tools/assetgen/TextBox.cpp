@@ -80,13 +80,14 @@ bool TextBox::draw(const Canvas& canvas, const std::string& markup, double x, do
     const double pad = style.myOutlineWidth;
     const double innerW = w - 2.0 * pad;
     const double innerH = h - 2.0 * pad;
-    // A short caption is kept on one line while it can stay at least 70% of its size: a word
-    // broken after its third letter reads as two words. Sentences wrap at the box.
+    // A short caption is kept on one line while it can stay at least 60% of its size: a word
+    // broken after its third letter reads as two words, so one that cannot is a fault of the
+    // image's size. Sentences wrap at the box.
     const long letters =
         std::count_if(markup.begin(), markup.end(), [](char ch) { return (ch & 0xC0) != 0x80; });
     const bool caption = markup.find('\n') == std::string::npos && letters <= kCaptionLetters;
-    const double unwrappedDown = std::max(12.0, style.mySize * 0.7);
-    for (int pass = caption ? 0 : 1; pass < 2; ++pass) {
+    const double unwrappedDown = std::max(12.0, style.mySize * 0.6);
+    for (int pass = caption ? 0 : 1; pass < (caption ? 1 : 2); ++pass) {
         const double lowest = pass == 0 ? unwrappedDown : 9.0;
         for (double size = style.mySize; size >= lowest; size -= 1.0) {
             PangoLayout* layout = makeLayout(cr, markup, style, size, innerW);
