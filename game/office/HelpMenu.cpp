@@ -61,6 +61,7 @@ bool HelpMenu::init() {
         return false;
     }
     myClosedFlag = false;
+    setModal(true);
     initGUI();
     return true;
 }

@@ -5,7 +5,8 @@
 //
 // The office builds a fresh panel for every press of its help button, adds it to itself and
 // shows it; the panel never removes itself: it sets `myClosedFlag` (close, reset, mail) and
-// the office removes it on its next frame. Its per-frame update does nothing.
+// the office removes it on its next frame. Its per-frame update does nothing. While shown it
+// owns every touch: nothing of the office beneath reacts.
 
 #include <array>
 

@@ -2,8 +2,7 @@
 
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
-#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Menu.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/MenuItemImage.h"
@@ -47,12 +46,11 @@ OfficeEnding OfficeEnding::addTo(engine::Node* office,
         ending.myDim->setScale(visible.width / dot.width, visible.height / dot.height);
     }
     ending.myDim->setVisible(false);
-    office->addChild(ending.myDim, DIM_Z);
-    engine::EventListenerTouchOneByOne* blocker = engine::EventListenerTouchOneByOne::create();
-    blocker->setSwallowTouches(true);
-    blocker->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    engine::Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        blocker, ending.myDim);
+    ending.myLayer = engine::Layer::create();
+    ending.myLayer->setModal(true);
+    ending.myLayer->setVisible(false);
+    office->addChild(ending.myLayer, DIM_Z);
+    ending.myLayer->addChild(ending.myDim);
 
     ending.myPanel =
         engine::MenuItemImage::create("8_Myoffice/comp_bg.png", "8_Myoffice/comp_bg.png", onTap);
@@ -68,11 +66,12 @@ OfficeEnding OfficeEnding::addTo(engine::Node* office,
     ending.myOkButton->setPosition(panel.width / 2.0f, 200.0f);
     ending.myOkButton->setEnabled(false);
     ending.myPanel->addChild(engine::Menu::create(ending.myOkButton));
-    office->addChild(engine::Menu::create(ending.myPanel), PANEL_Z);
+    ending.myLayer->addChild(engine::Menu::create(ending.myPanel), PANEL_Z);
     return ending;
 }
 
 void OfficeEnding::play() {
+    myLayer->setVisible(true);
     myDim->stopAllActions();
     myDim->setVisible(true);
     myDim->setOpacity(0);
@@ -101,4 +100,5 @@ void OfficeEnding::enable() {
 void OfficeEnding::hide() {
     myDim->setVisible(false);
     myPanel->setVisible(false);
+    myLayer->setVisible(false);
 }

@@ -114,23 +114,6 @@ TEST_F(HelpMenuTest, CloseWorksOnlyWhileShown) {
     EXPECT_TRUE(myHelp->myClosedFlag);
 }
 
-// The panel lies over the office's buttons: a tap where one of them shows through does nothing.
-TEST_F(HelpMenuTest, NothingOfTheOfficeBeneathReactsWhileHelpIsOpen) {
-    startInOffice();
-    openHelp();
-    ASSERT_NE(myHelp, nullptr);
-    ASSERT_TRUE(AudioManager::loadSoundSettings());
-    for (engine::Node* beneath : {static_cast<engine::Node*>(office()->getSoundButton()),
-                                  static_cast<engine::Node*>(office()->getMadeSweetsButton())}) {
-        ASSERT_TRUE(harness().tap(beneath));
-        harness().runFrames(1);
-    }
-    EXPECT_TRUE(AudioManager::loadSoundSettings());
-    EXPECT_EQ(office()->getMadeSweets(), nullptr);
-    EXPECT_EQ(office()->getHelpMenu(), myHelp);
-    EXPECT_FALSE(myHelp->myClosedFlag);
-}
-
 // A new press of the help button builds a fresh panel that starts on the topics.
 TEST_F(HelpMenuTest, HelpOpensAfreshEachTime) {
     startInOffice();

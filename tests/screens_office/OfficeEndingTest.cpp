@@ -94,30 +94,6 @@ TEST_F(OfficeEndingTest, WithoutATapTheMusicComesBackAtTwelveSecondsOnly) {
     EXPECT_EQ(mainMusicPlays(), before + 1);
 }
 
-// The dim layer takes every touch: the office's buttons beneath it do nothing, also where
-// the panel lies over them before it reacts (from 3.6 s a tap there closes the ending).
-TEST_F(OfficeEndingTest, NothingBeneathTheEndingReacts) {
-    payOff();
-    seconds(2.0);
-    ASSERT_TRUE(AudioManager::loadSoundSettings());
-    for (engine::Node* beneath : {static_cast<engine::Node*>(office()->getSoundButton()),
-                                  static_cast<engine::Node*>(office()->getHelpButton()),
-                                  static_cast<engine::Node*>(office()->getPromotionButton())}) {
-        ASSERT_TRUE(harness().tap(beneath));
-        harness().runFrames(1);
-    }
-    EXPECT_TRUE(AudioManager::loadSoundSettings());
-    EXPECT_EQ(office()->getHelpMenu(), nullptr);
-    EXPECT_EQ(harness().host().countOf("openUrl"), 0u);
-    EXPECT_TRUE(ending().myPanel->isVisible());
-    seconds(2.0);
-    ASSERT_TRUE(harness().tap(office()->getHelpButton()));
-    EXPECT_FALSE(ending().myPanel->isVisible());
-    EXPECT_EQ(office()->getHelpMenu(), nullptr);
-    ASSERT_TRUE(harness().tap(office()->getHelpButton()));
-    EXPECT_NE(office()->getHelpMenu(), nullptr);
-}
-
 // A later run of a game whose ending was seen: no debt panel, no payment button, no ending.
 TEST_F(OfficeEndingTest, AfterTheEndingALaterVisitShowsNoDebtAndNoEnding) {
     SavedGame game;

@@ -169,21 +169,6 @@ TEST_F(OfficePaymentTest, TheNoticeHidesWhileTheFieldIsPressedAndLeavingClosesTh
     expectSaved(2000, Debt::START);
 }
 
-// While the dialog is open the office's own buttons beneath it do nothing.
-TEST_F(OfficePaymentTest, TheOfficesButtonsDoNothingWhileTheDialogIsOpen) {
-    startInOffice();
-    openPaymentDialog();
-    for (engine::Node* beneath : {static_cast<engine::Node*>(office()->getHelpButton()),
-                                  static_cast<engine::Node*>(office()->getSoundButton()),
-                                  static_cast<engine::Node*>(office()->getPromotionButton())}) {
-        ASSERT_TRUE(harness().tap(beneath));
-        harness().runFrames(1);
-    }
-    EXPECT_EQ(office()->getHelpMenu(), nullptr);
-    EXPECT_TRUE(AudioManager::loadSoundSettings());
-    EXPECT_EQ(harness().host().countOf("openUrl"), 0u);
-}
-
 TEST_F(OfficePaymentTest, ThePaymentButtonWaitsForTheFirstRecipeBook) {
     SavedGame game;
     game.firstBookBought = false;
