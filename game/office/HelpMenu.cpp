@@ -1,13 +1,16 @@
 #include "office/HelpMenu.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Director.h"
 #include "engine/core/Menu.h"
 #include "engine/render/MenuItemImage.h"
+#include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/Language.h"
+#include "office/OfficeFrame.h"
 #include "platform/CommonFunction.h"
 #include "shop/DessertManager.h"
 #include "shop/GameScene.h"
@@ -20,6 +23,9 @@ constexpr float SMALL_SCREEN_HEIGHT = 960.0f;
 constexpr float TALL_SCREEN_HEIGHT = 1136.0f;
 constexpr float TROUBLE_SHIFT = 20.0f;  // the trouble page moves up on the shorter screens
 constexpr float HEADING_ABOVE_PAGE = 60.0f;
+constexpr int BUTTONS_Z = 10;
+constexpr float TROUBLE_Y = 180.0f;
+constexpr float TROUBLE_GAP = 10.0f;
 
 struct Topic {
     const char* button;  // the main screen's button for the area
@@ -68,9 +74,7 @@ bool HelpMenu::init() {
 
 void HelpMenu::initGUI() {
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    myFrame = engine::Sprite::create(visible.height <= SMALL_SCREEN_HEIGHT
-                                         ? "7_foodstuff_list/frame_list_4s.png"
-                                         : "7_foodstuff_list/frame_list.png");
+    myFrame = OfficeFrame::create(visible.height <= SMALL_SCREEN_HEIGHT);
     myFrame->setPosition(visible.width / 2.0f, visible.height / 2.0f + 100.0f);
     addChild(myFrame);
     const engine::Size frame = myFrame->getContentSize();
@@ -85,7 +89,8 @@ void HelpMenu::initGUI() {
                                [this](engine::Ref* sender) { backBtnCallback(sender); });
     myBackButton->setPosition(myBackButton->getContentSize().width, 90.0f);
     myBackButton->setVisible(false);
-    myFrame->addChild(engine::Menu::create(myCloseButton, myBackButton));
+    // Above the pages, which reach down to them on the short frame.
+    myFrame->addChild(engine::Menu::create(myCloseButton, myBackButton), BUTTONS_Z);
 
     buildTopics();
     buildTroublePage();
@@ -122,7 +127,15 @@ void HelpMenu::buildTopics() {
     }
     myTroubleButton = imageButton(localized("9_Help/btn_notselling_bug_help"),
                                   [this](engine::Ref* s) { bugHelpCallBack(s); });
-    myTroubleButton->setPosition(frame.width / 2.0f, 180.0f);
+    // At 180 on the tall frame; on the short one it would cover the lower topics' captions,
+    // so it stays a little below them there.
+    float lowestTopic = frame.height;
+    for (const engine::MenuItemImage* item : myTopicButtons) {
+        lowestTopic = std::min(lowestTopic, item->getBoundingBox().getMinY());
+    }
+    const float troubleHalf = myTroubleButton->getContentSize().height / 2.0f;
+    myTroubleButton->setPosition(frame.width / 2.0f,
+                                 std::min(TROUBLE_Y, lowestTopic - TROUBLE_GAP - troubleHalf));
     menu->addChild(myTroubleButton);
     myFrame->addChild(menu);
 }

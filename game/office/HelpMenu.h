@@ -15,6 +15,7 @@
 namespace engine {
 class MenuItemImage;
 class Node;
+class Scale9Sprite;
 class Sprite;
 }  // namespace engine
 
@@ -46,7 +47,7 @@ public:
     void showBtns();
     void hideBtns();
 
-    engine::Sprite* getFrame() const { return myFrame; }
+    engine::Scale9Sprite* getFrame() const { return myFrame; }
     engine::MenuItemImage* getCloseButton() const { return myCloseButton; }
     engine::MenuItemImage* getBackButton() const { return myBackButton; }
     engine::MenuItemImage* getTopicButton(int topic) const;
@@ -68,7 +69,7 @@ private:
     void showTopic(int topic);
 
     // Children (retained through the tree).
-    engine::Sprite* myFrame = nullptr;
+    engine::Scale9Sprite* myFrame = nullptr;
     engine::Sprite* myTitle = nullptr;
     engine::MenuItemImage* myCloseButton = nullptr;
     engine::MenuItemImage* myBackButton = nullptr;

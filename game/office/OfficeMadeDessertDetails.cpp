@@ -13,10 +13,12 @@
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/MenuItemSprite.h"
+#include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/DataManager.h"
 #include "frame/Language.h"
+#include "office/OfficeFrame.h"
 #include "kitchen/ScrollMenu.h"
 #include "shop/Dessert.h"
 #include "shop/DessertManager.h"
@@ -85,7 +87,7 @@ void OfficeMadeDessertDetails::initGUI() {
     myClipper->setAlphaThreshold(0.0f);
     addChild(myClipper, CLIPPER_Z);
 
-    myFrame = engine::Sprite::create("7_foodstuff_list/frame_list.png");
+    myFrame = OfficeFrame::create(false);
     myFrame->setPosition(centreX, visible.height / 2.0f + 100.0f);
     if (small) {
         myFrame->setScale(SMALL_FRAME_SCALE);

@@ -26,6 +26,7 @@ class Label;
 class MenuItem;
 class MenuItemImage;
 class Node;
+class Scale9Sprite;
 class Sprite;
 class Touch;
 }  // namespace engine
@@ -63,7 +64,7 @@ public:
     engine::Node* getPage(int index) const;
     // The cell of sweet `id` (1-based), or nullptr.
     engine::MenuItem* getCell(int id) const;
-    engine::Sprite* getFrame() const { return myFrame; }
+    engine::Scale9Sprite* getFrame() const { return myFrame; }
     // The stencil that hides the pages outside the frame's window.
     engine::Node* getMask() const;
     engine::MenuItemImage* getArrowLeft() const { return myArrowLeft; }
@@ -103,7 +104,7 @@ private:
     std::unique_ptr<MadeSweetsPaging> myPaging;
     // Children (retained through the tree).
     engine::ClippingNode* myClipper = nullptr;
-    engine::Sprite* myFrame = nullptr;
+    engine::Scale9Sprite* myFrame = nullptr;
     engine::Sprite* myHint = nullptr;
     engine::MenuItemImage* myArrowLeft = nullptr;
     engine::MenuItemImage* myArrowRight = nullptr;

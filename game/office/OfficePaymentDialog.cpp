@@ -82,8 +82,10 @@ void OfficePaymentDialog::build(const std::function<void(engine::Ref*)>& onOk) {
     myDialog->addChild(fieldFrame);
 
     myField = engine::EditBox::create(FIELD_SIZE, "8_Myoffice/entryfield_op0.png");
+    // Right-aligned as the layout has it, but with its right edge at the frame's inner right
+    // edge: at width / 2 + 50 the box would reach 60 points out of the dialog on the left.
     myField->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_RIGHT);
-    myField->setPosition(size.width / 2.0f + 50.0f, size.height / 2.0f);
+    myField->setPosition(size.width / 2.0f + FIELD_SIZE.width / 2.0f, size.height / 2.0f);
     myField->setInputMode(engine::EditBoxInputMode::Numeric);
     myField->setMaxLength(MAX_DIGITS);
     myField->setReturnType(engine::KeyboardReturnType::Done);

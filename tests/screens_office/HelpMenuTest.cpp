@@ -4,6 +4,7 @@
 #include "OfficeScreenTest.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/core/Menu.h"
+#include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 

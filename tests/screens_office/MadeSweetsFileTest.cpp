@@ -8,6 +8,7 @@
 #include "engine/core/MenuItem.h"
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
+#include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "office/MadeSweetsPaging.h"
 
