@@ -1,8 +1,8 @@
 #pragma once
-// Placeholder for the main scene while the game has none: the shop background with the
-// game's title, the back key's exit question and the banner rotation, so a run shows that the
-// game has started.
-// It goes once the main scene registers itself in MainSceneHooks.
+// What the splash moves on to when no main scene can be made (MainSceneHooks gives none, as
+// in the frame's tests, or the main scene fails to build): the shop background with the
+// game's title, the back key's exit question and the banner rotation, so a run still shows
+// that the game has started and can be left.
 
 #include "engine/core/Layer.h"
 
