@@ -26,6 +26,7 @@
 #include "platform/CommonFunction.h"
 #include "shop/Combination.h"
 #include "shop/DessertManager.h"
+#include "shop/InterstitialPacing.h"
 #include "shop/MainFooter.h"
 #include "shop/ShopFullAlert.h"
 #include "shop/ShopKeys.h"
@@ -181,8 +182,10 @@ void GameScene::loadGameAfterOpening() {
     if (myGameLoaded) {
         return;
     }
-    buildFooter();
-    buildAlert();
+    myFooter = MainFooter::addTo(this, [this](int number) { footerCallback(number); });
+    myAlertDialog =
+        ShopFullAlert::create([this](engine::Ref* sender) { alertOkBtnCallback(sender); });
+    addChild(myAlertDialog, ALERT_Z);
     for (const MainScreen& entry : MainScreens::all()) {
         if (entry.createdAtStart) {
             screenFor(entry.number);
@@ -192,26 +195,6 @@ void GameScene::loadGameAfterOpening() {
     AudioManager::stopAllSounds();
     AudioManager::playBGM(MainScreens::MAIN_MUSIC);
     myGameLoaded = true;
-}
-
-std::vector<MainMenu*> GameScene::allScreens() const {
-    std::vector<MainMenu*> screens;
-    for (MainMenu* screen : myScreens) {
-        if (screen) {
-            screens.push_back(screen);
-        }
-    }
-    return screens;
-}
-
-void GameScene::buildFooter() {
-    myFooter = MainFooter::addTo(this, [this](int number) { footerCallback(number); });
-}
-
-void GameScene::buildAlert() {
-    myAlertDialog =
-        ShopFullAlert::create([this](engine::Ref* sender) { alertOkBtnCallback(sender); });
-    addChild(myAlertDialog, ALERT_Z);
 }
 
 MainMenu* GameScene::screenFor(int number) {
@@ -277,7 +260,7 @@ void GameScene::showMenu(int number) {
         myCurrentMenu = MENU_KITCHEN_AFTER_RECIPE;
         return;
     }
-    for (MainMenu* screen : allScreens()) {
+    for (MainMenu* screen : myScreens) {
         if (screen) {
             screen->hide();
         }
@@ -315,18 +298,7 @@ void GameScene::footerCallback(int number) {
 }
 
 void GameScene::showInterstitialAds() {
-    DataManager* data = DataManager::getInstance();
-    const int count = data->loadData(ShopKeys::INTERSTITIAL_COUNT, 0) + 1;
-    data->saveData(ShopKeys::INTERSTITIAL_COUNT, count);
-    if (count % INTERSTITIAL_EVERY != 0) {
-        return;
-    }
-    if (myGame) {
-        myGame->showInterstitial(0);
-    }
-    if (!Language::isJapanese()) {
-        myInterstitialShown = true;
-    }
+    InterstitialPacing::countFooterPress(myGame, myInterstitialShown);
 }
 
 void GameScene::showCookAlertMsg() {
@@ -394,58 +366,32 @@ void GameScene::update(float dt) {
     if (myAdManager) {
         myAdManager->tick(dt, this);
     }
-    updateReturnInterstitial(dt);
+    myInterstitials.update(dt, myGame, myInterstitialShown);
     myTutorialOverlay->update(dt);
     if (!myGameLoaded) {
         return;
     }
+    const auto updateScreen = [this, dt](const MainScreen& entry) {
+        if (MainMenu* screen = myScreens[entry.number]) {
+            screen->update(dt);
+        }
+    };
     // The screens that run during a tutorial come first in this order.
     const std::vector<const MainScreen*>& order = MainScreens::inUpdateOrder();
     auto next = order.begin();
     for (; next != order.end() && (*next)->updatesDuringTutorial; ++next) {
-        updateScreen(**next, dt);
+        updateScreen(**next);
     }
     if (myTutorialShowing) {
         return;
     }
     for (; next != order.end(); ++next) {
-        updateScreen(**next, dt);
+        updateScreen(**next);
     }
     updateSharedForSale();
     updateSaleCountdown(dt);
     if (FarmMenu* farm = getFarmMenu()) {
         farm->AdsProcess();
-    }
-}
-
-void GameScene::updateScreen(const MainScreen& entry, float dt) {
-    if (MainMenu* screen = myScreens[entry.number]) {
-        screen->update(dt);
-    }
-}
-
-void GameScene::updateReturnInterstitial(float dt) {
-    if (!myReturnedFromBackground) {
-        return;
-    }
-    myReturnTimer += dt;
-    if (myReturnTimer <= RETURN_INTERSTITIAL_DELAY) {
-        return;
-    }
-    myReturnTimer = 0.0f;
-    myReturnedFromBackground = false;
-    if (myInterstitialShown) {
-        myInterstitialShown = false;
-        return;
-    }
-    if (myReturnInterstitialCount % 2 != 0 || !myGame) {
-        return;
-    }
-    ++myReturnInterstitialCount;
-    if (Language::isJapanese()) {
-        myGame->showNendInterstitial();
-    } else {
-        myGame->showImobileInterstitial(1);
     }
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Layer.h"
+#include "shop/InterstitialPacing.h"
 #include "shop/MainScreens.h"
 
 namespace engine {
@@ -46,8 +47,6 @@ public:
     static constexpr int SOLD_HISTORY_MAX = 9;
     static constexpr int VOICE_HISTORY_MAX = 8;
     static constexpr float SALE_SECONDS = 300.0f;
-    static constexpr int INTERSTITIAL_EVERY = 12;  // footer presses per interstitial
-    static constexpr float RETURN_INTERSTITIAL_DELAY = 0.5f;
 
     // Screen numbers of showMenu.
     static constexpr int MENU_SHOP = 0;
@@ -105,7 +104,7 @@ public:
     // window unless the footer pacing has just shown an interstitial.
     void checksellbackfrombackground();
     // The frame's foreground event: the return interstitial waits half a second after it.
-    void setReturnFlag() { myReturnedFromBackground = true; }
+    void setReturnFlag() { myInterstitials.returnedFromBackground(); }
 
     // Re-checks which books or tools are on sale (after a purchase or ingredient 70).
     void updateBookListInStore();
@@ -151,7 +150,6 @@ public:
     std::unique_ptr<Combination> myCombination;
     std::unique_ptr<VoiceManager> myVoiceManager;
     bool myDialogShowing = false;
-    bool myReturnedFromBackground = false;
     bool myShareForSale = false;
     int myShowWindowLevel = 1;
     std::vector<int> mySoldHistory;   // sweet IDs, newest first
@@ -185,27 +183,19 @@ public:
 private:
     void loadSavedMembers();
     void loadHistories();
-    void buildFooter();
-    void buildAlert();
     // The screen of that number, created (and added hidden at (0, 0), at its z-order) if
     // needed; nullptr when the game has no such screen.
     MainMenu* screenFor(int number);
-    std::vector<MainMenu*> allScreens() const;
     // The farm screen, created hidden if needed; nullptr in a scene without screens.
     FarmMenu* farmScreen();
     void footerCallback(int number);
     void onBackKey();
-    void updateScreen(const MainScreen& entry, float dt);
-    void updateReturnInterstitial(float dt);
     void updateSharedForSale();
     void updateSaleCountdown(float dt);
 
     std::unique_ptr<TutorialOverlay> myTutorialOverlay;
     engine::Sprite* myFooter = nullptr;
     engine::Sprite* myAlertDialog = nullptr;
-    float myReturnTimer = 0.0f;  // frame seconds since the return to the foreground
-    // Return interstitials shown; the scene lives for the whole process, so this is the
-    // process-wide count that allows at most one per run.
-    int myReturnInterstitialCount = 0;
+    InterstitialPacing myInterstitials;
     bool myScreensBuilt = false;
 };
