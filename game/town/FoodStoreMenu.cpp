@@ -1,0 +1,84 @@
+#include "town/FoodStoreMenu.h"
+
+#include "frame/AudioManager.h"
+#include "frame/Util.h"
+#include "shop/GameScene.h"
+#include "town/FoodListInStore.h"
+#include "town/StoreSale.h"
+
+namespace {
+
+constexpr const char* CLICK_SOUND = "sounds/S081-1308.mp3";
+constexpr int LIST_Z = 100;
+
+}  // namespace
+
+FoodStoreMenu* FoodStoreMenu::create() {
+    auto* store = new FoodStoreMenu();
+    if (!store->init()) {
+        delete store;
+        return nullptr;
+    }
+    store->autorelease();
+    return store;
+}
+
+bool FoodStoreMenu::init() {
+    if (!MainMenu::init()) {
+        return false;
+    }
+    initGUI();
+    return true;
+}
+
+void FoodStoreMenu::initGUI() {
+    myFrame.build(
+        this, StoreSale::FOOD_STORE, "6_Store/foods_header.png", "6_Store/foods_footer.png",
+        [this](engine::Ref* sender) { closeBtnCallback(sender); },
+        [this](engine::Ref* sender) { tweetBtnCallback(sender); });
+}
+
+void FoodStoreMenu::show() {
+    MainMenu::show();
+    if (!myFoodList) {
+        myFoodList = FoodListInStore::create();
+        if (myFoodList) {
+            myFoodList->setPosition(engine::Vec2::ZERO);
+            myFoodList->setPos(Util::POINT_CENTER.x,
+                               Util::POINT_SCREEN.y - LIST_TOP_DROP - myFoodList->myFrameHeight);
+            addChild(myFoodList, LIST_Z);
+            myFoodList->showBtnType(FoodList::BUTTON_TYPE_TABS);
+            myFoodList->show();
+        }
+    }
+    if (GameScene* scene = GameScene::getInstance()) {
+        scene->visitStore();
+    }
+}
+
+void FoodStoreMenu::hide() {
+    MainMenu::hide();
+    if (myFoodList) {
+        myFoodList->removeFromParent();
+        myFoodList = nullptr;
+    }
+}
+
+void FoodStoreMenu::update(float dt) {
+    if (!myShowFlag) {
+        return;
+    }
+    if (myFoodList) {
+        myFoodList->update(dt);
+    }
+    myFrame.update();
+}
+
+void FoodStoreMenu::closeBtnCallback(engine::Ref* /*sender*/) {
+    AudioManager::playEff(CLICK_SOUND);
+    hide();
+}
+
+void FoodStoreMenu::tweetBtnCallback(engine::Ref* /*sender*/) {
+    StoreSale::share();
+}

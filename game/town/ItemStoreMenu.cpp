@@ -1,0 +1,206 @@
+#include "town/ItemStoreMenu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ActionInstant.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/core/Layer.h"
+#include "engine/core/ScrollView.h"
+#include "engine/core/Sequence.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/Sprite.h"
+#include "frame/AudioManager.h"
+#include "frame/Util.h"
+#include "kitchen/ScrollMenu.h"
+#include "shop/GameScene.h"
+#include "shop/LocalizedImageName.h"
+#include "town/StoreListWindow.h"
+#include "town/StoreManager.h"
+#include "town/StoreSale.h"
+
+namespace {
+
+constexpr const char* CLICK_SOUND = "sounds/S081-1308.mp3";
+constexpr const char* COIN_SOUND = "sounds/coin06.mp3";
+constexpr const char* LIST_FRAME = "6_Store/frame_store.png";
+constexpr const char* BUY_BUTTON = "6_Store/btn_buy.png";
+constexpr float LIST_FRAME_DROP = 107.0f;
+// Above the list: the header's 223 and the frame's 107; below it: the close button and 140.
+constexpr float VIEW_HEIGHT_CUT = 223.0f + LIST_FRAME_DROP + 140.0f;
+constexpr float ROW_X = 220.0f;
+constexpr float FIRST_ROW_DROP = 130.0f;
+constexpr float REBUILD_DELAY = 0.01f;
+constexpr int LIST_Z = 1;
+
+}  // namespace
+
+StoreManager* ItemStoreMenu::catalog() {
+    GameScene* scene = GameScene::getInstance();
+    return scene ? scene->myStoreManager.get() : nullptr;
+}
+
+ItemStoreMenu::~ItemStoreMenu() {
+    if (myScrollView) {
+        myScrollView->setDelegate(nullptr);
+    }
+}
+
+bool ItemStoreMenu::init() {
+    if (!MainMenu::init()) {
+        return false;
+    }
+    initGUI();
+    return true;
+}
+
+void ItemStoreMenu::initGUI() {
+    myFrame.build(
+        this, myKind, headerImage(), footerImage(),
+        [this](engine::Ref* sender) { closeBtnCallback(sender); },
+        [this](engine::Ref* sender) { tweetBtnCallback(sender); });
+    engine::Sprite* listFrame = engine::Sprite::create(LIST_FRAME);
+    listFrame->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    listFrame->setPosition(Util::POINT_CENTER.x, Util::POINT_SCREEN.y - LIST_FRAME_DROP);
+    addChild(listFrame, 0);
+    myViewHeight = Util::POINT_SCREEN.y - VIEW_HEIGHT_CUT -
+                   myFrame.getCloseButton()->getContentSize().height;
+}
+
+void ItemStoreMenu::show() {
+    MainMenu::show();
+    if (myScrollView) {
+        myScrollView->setTouchEnabled(true);
+    }
+    removeScrollView();
+    createScrollView();
+    if (GameScene* scene = GameScene::getInstance()) {
+        scene->visitStore();
+    }
+}
+
+void ItemStoreMenu::hide() {
+    MainMenu::hide();
+    if (myScrollView) {
+        myScrollView->setTouchEnabled(false);
+    }
+}
+
+void ItemStoreMenu::update(float /*dt*/) {
+    if (!myShowFlag) {
+        return;
+    }
+    if (myScrollView) {
+        myLastScrollY = myScrollView->getContentOffset().y;
+    }
+    myFrame.update();
+    const bool discounting = StoreSale::isDiscounting(myKind);
+    for (engine::Sprite* tag : myDiscountTags) {
+        tag->setVisible(discounting);
+    }
+}
+
+void ItemStoreMenu::closeBtnCallback(engine::Ref* /*sender*/) {
+    AudioManager::playEff(CLICK_SOUND);
+    hide();
+}
+
+void ItemStoreMenu::tweetBtnCallback(engine::Ref* /*sender*/) {
+    StoreSale::share();
+}
+
+void ItemStoreMenu::createScrollView() {
+    if (myScrollView) {
+        removeScrollView();  // a rebuild still pending from a purchase meets a fresh show()
+    }
+    myListLayer = engine::Layer::create();
+    for (int id = 1; id <= itemCount(); ++id) {
+        if (isListed(id)) {
+            addRow(id, static_cast<int>(myItems.size()));
+        }
+    }
+    myContentHeight = std::max(static_cast<float>(myItems.size()) * ROW_HEIGHT,
+                               std::floor(myViewHeight));
+
+    myListMenu = ScrollMenu::createWithArray(myItems);
+    myListMenu->setPosition(0.0f, myContentHeight - myViewHeight);
+    myListLayer->addChild(myListMenu);
+
+    const float width = Util::POINT_SCREEN.x;
+    myScrollView = engine::ScrollView::create(engine::Size(width, myViewHeight), myListLayer);
+    myScrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
+    myScrollView->setContentSize(engine::Size(width, myContentHeight));
+    const float top = myViewHeight - myContentHeight;
+    myScrollView->setContentOffset(
+        engine::Vec2(0.0f, myLastScrollY != -1.0f ? heldOffset(myLastScrollY) : top));
+    myScrollView->setPosition(0.0f, LIST_Y);
+    myScrollView->setDelegate(this);
+    addChild(myScrollView, LIST_Z);
+    if (myRestoreScrollFlag) {
+        mySavedScrollY = heldOffset(mySavedScrollY);
+        myRestoreScrollFlag = false;
+        myScrollView->setContentOffset(engine::Vec2(0.0f, mySavedScrollY));
+    }
+}
+
+float ItemStoreMenu::heldOffset(float y) const {
+    return std::min(0.0f, std::max(y, myViewHeight - myContentHeight));
+}
+
+engine::MenuItemImage* ItemStoreMenu::addRow(int id, int k) {
+    const std::string image = LocalizedImageName::of(BUY_BUTTON);
+    engine::MenuItemImage* button = engine::MenuItemImage::create(
+        image, image, [this](engine::Ref* sender) { buyBtnCallback(sender); });
+    button->setTag(id);
+    button->setPosition(Util::POINT_CENTER.x + ROW_X,
+                        myViewHeight - FIRST_ROW_DROP - ROW_HEIGHT * static_cast<float>(k));
+    addRowContent(button, id);
+    engine::Sprite* discountTag =
+        PriceTags::addTo(button, priceOf(id), discountPriceOf(id), priceLook());
+    discountTag->setVisible(StoreSale::isDiscounting(myKind));
+    myDiscountTags.push_back(discountTag);
+    myItems.push_back(button);
+    return button;
+}
+
+void ItemStoreMenu::removeScrollView() {
+    for (engine::MenuItem* item : myItems) {
+        item->removeFromParent();
+    }
+    if (myScrollView) {
+        myScrollView->setDelegate(nullptr);
+        myScrollView->removeFromParent();
+    }
+    myScrollView = nullptr;
+    myListMenu = nullptr;
+    myListLayer = nullptr;
+    myItems.clear();
+    myDiscountTags.clear();
+}
+
+void ItemStoreMenu::buyBtnCallback(engine::Ref* sender) {
+    const auto* button = dynamic_cast<const engine::Node*>(sender);
+    GameScene* scene = GameScene::getInstance();
+    if (!myShowFlag || !myScrollView || !button || !scene || !StoreListWindow::contains(*myScrollView, myViewHeight, *button)) {
+        return;
+    }
+    const int id = button->getTag();
+    const int price = StoreSale::priceFor(myKind, priceOf(id), discountPriceOf(id));
+    if (scene->getMoney() < price) {
+        showPurchaseFailMessage();
+        return;
+    }
+    // One tap, one store commit: the money, the item with its effect and what it puts on sale.
+    scene->setMoney(scene->getMoney() - price);
+    buy(id);
+    mySavedScrollY = myScrollView->getContentOffset().y;
+    myRestoreScrollFlag = true;
+    AudioManager::playEff(COIN_SOUND);
+    removeScrollView();
+    runAction(engine::Sequence::create(engine::DelayTime::create(REBUILD_DELAY),
+                                       engine::CallFunc::create([this] { createScrollView(); })));
+}
+
+void ItemStoreMenu::scrollViewDidScroll(engine::ScrollView* /*view*/) {}
+
+void ItemStoreMenu::scrollViewDidZoom(engine::ScrollView* /*view*/) {}
