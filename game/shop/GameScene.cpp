@@ -35,6 +35,7 @@
 #include "town/FarmKeys.h"
 #include "town/FarmMenu.h"
 #include "town/StoreManager.h"
+#include "town/StreetMenu.h"
 #include "town/TownKeys.h"
 
 namespace {
@@ -237,6 +238,10 @@ FarmMenu* GameScene::getFarmMenu() const {
     return static_cast<FarmMenu*>(myFarmMenu);
 }
 
+StreetMenu* GameScene::getStreetMenu() const {
+    return static_cast<StreetMenu*>(getScreen(MENU_STREET));
+}
+
 void GameScene::showMenu(int number) {
     if (myRateShowing) {
         return;
@@ -419,7 +424,9 @@ void GameScene::updateSaleCountdown(float dt) {
         mySaleTimeLeft -= dt;
         return;
     }
-    // The street's discount mark is cleared here once the street is in the game.
+    if (StreetMenu* street = getStreetMenu()) {
+        street->mySaleDrawnFlag = false;
+    }
     setSaleFlag(false);
 }
 
@@ -498,7 +505,8 @@ int GameScene::getFarmFieldLevel() const {
 }
 
 int GameScene::getReadyForDiscountMode() const {
-    return -1;
+    const StreetMenu* street = getStreetMenu();
+    return street ? street->mySaleStore : -1;
 }
 
 float GameScene::getFooterHeight() const {

@@ -38,6 +38,7 @@ class MatManager;
 class RecipeMenu;
 class ShopMenu;
 class StoreManager;
+class StreetMenu;
 class TutorialOverlay;
 class VoiceManager;
 
@@ -116,7 +117,8 @@ public:
     // Creates the farm hidden if needed and adds the units to its inventory (index = ID - 1).
     void addMat(Mat* mat, int index, int count);
     int getFarmFieldLevel() const;
-    // The store kind a discount sale would open in (-1: none).
+    // The store kind a discount sale would open in: the store the street drew on this visit
+    // (-1: none, also before the street exists).
     int getReadyForDiscountMode() const;
     float getFooterHeight() const;
     void visitStore();
@@ -142,6 +144,7 @@ public:
     KitchenMenu* getKitchenMenu() const;
     RecipeMenu* getRecipeMenu() const;
     FarmMenu* getFarmMenu() const;
+    StreetMenu* getStreetMenu() const;
 
     int mySaleKind = -1;
     std::unique_ptr<StoreManager> myStoreManager;

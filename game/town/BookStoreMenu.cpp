@@ -9,6 +9,7 @@
 #include "shop/GameScene.h"
 #include "town/StoreManager.h"
 #include "town/StoreSale.h"
+#include "town/TownKeys.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void BookStoreMenu::buy(int id) {
     catalog()->buyBook(id);
     scene->updateBookListInStore();
     if (id == FIRST_BOOK) {
-        DataManager::getInstance()->saveData(KEY_BUY_FIRST_BOOK, 1);
+        DataManager::getInstance()->saveData(TownKeys::BUY_FIRST_BOOK, 1);
         myFirstBookFlag = 1;
         scene->myBuyFirstBook = 1;
     }

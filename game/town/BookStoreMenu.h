@@ -9,8 +9,6 @@
 
 class BookStoreMenu : public ItemStoreMenu {
 public:
-    static constexpr const char* KEY_BUY_FIRST_BOOK = "KEY_BUY_FIRST_BOOK";
-
     static BookStoreMenu* create();
     bool init() override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
@@ -31,6 +32,7 @@ constexpr float VIEW_HEIGHT_CUT = 223.0f + LIST_FRAME_DROP + 140.0f;
 constexpr float ROW_X = 220.0f;
 constexpr float FIRST_ROW_DROP = 130.0f;
 constexpr float REBUILD_DELAY = 0.01f;
+constexpr float TOP_TOLERANCE = 0.5f;  // points
 constexpr int LIST_Z = 1;
 
 }  // namespace
@@ -193,7 +195,12 @@ void ItemStoreMenu::buyBtnCallback(engine::Ref* sender) {
     // One tap, one store commit: the money, the item with its effect and what it puts on sale.
     scene->setMoney(scene->getMoney() - price);
     buy(id);
-    mySavedScrollY = myScrollView->getContentOffset().y;
+    // The rebuilt list keeps the offset, which holds its bottom in place; a list that was at
+    // its top stays at its top even when the purchase makes it longer (book 3 adds two rows),
+    // where the same offset would hide the first rows above the window.
+    const float offset = myScrollView->getContentOffset().y;
+    const bool atTop = offset <= myViewHeight - myContentHeight + TOP_TOLERANCE;
+    mySavedScrollY = atTop ? std::numeric_limits<float>::lowest() : offset;
     myRestoreScrollFlag = true;
     AudioManager::playEff(COIN_SOUND);
     removeScrollView();
