@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr const char* CLICK_SOUND = "sounds/S081-1308.mp3";
 constexpr const char* COIN_SOUND = "sounds/coin06.mp3";
 constexpr const char* BUY_BUTTON = "6_Store/btn_buy.png";
 constexpr const char* UNDERLINE = "obj_line_under.png";
@@ -116,7 +115,7 @@ void FoodListInStore::otherBtnCallback(engine::Ref* /*sender*/) {
 }
 
 void FoodListInStore::pressTab(int tab) {
-    AudioManager::playEff(CLICK_SOUND);
+    AudioManager::playTapSound();
     myCurrentPage = tab;
     changeListButton(tab);
     clearScrollView();

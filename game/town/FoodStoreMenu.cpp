@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr const char* CLICK_SOUND = "sounds/S081-1308.mp3";
 constexpr int LIST_Z = 100;
 
 }  // namespace
@@ -75,7 +74,7 @@ void FoodStoreMenu::update(float dt) {
 }
 
 void FoodStoreMenu::closeBtnCallback(engine::Ref* /*sender*/) {
-    AudioManager::playEff(CLICK_SOUND);
+    AudioManager::playTapSound();
     hide();
 }
 

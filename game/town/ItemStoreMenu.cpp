@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr const char* CLICK_SOUND = "sounds/S081-1308.mp3";
 constexpr const char* COIN_SOUND = "sounds/coin06.mp3";
 constexpr const char* LIST_FRAME = "6_Store/frame_store.png";
 constexpr const char* BUY_BUTTON = "6_Store/btn_buy.png";
@@ -103,7 +102,7 @@ void ItemStoreMenu::update(float /*dt*/) {
 }
 
 void ItemStoreMenu::closeBtnCallback(engine::Ref* /*sender*/) {
-    AudioManager::playEff(CLICK_SOUND);
+    AudioManager::playTapSound();
     hide();
 }
 

@@ -1,7 +1,5 @@
 #include "town/StoreFrame.h"
 
-#include <cstdio>
-
 #include "engine/core/Menu.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/MenuItemImage.h"
@@ -10,6 +8,7 @@
 #include "frame/Util.h"
 #include "shop/GameScene.h"
 #include "shop/LocalizedImageName.h"
+#include "shop/MoneyLabel.h"
 #include "town/StoreSale.h"
 
 namespace {
@@ -25,21 +24,6 @@ constexpr float CLOSE_Y = 250.0f;
 constexpr float SHARE_GAP = 10.0f;
 constexpr int BACKGROUND_Z = 0;
 constexpr int FRONT_Z = 200;
-
-std::string tenDigits(int money) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%010d", money);
-    return text;
-}
-
-// Placeholder until the shared money text lands.
-std::string groupedMoney(int money) {
-    std::string digits = std::to_string(money);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) {
-        digits.insert(static_cast<size_t>(i), "/");
-    }
-    return digits;
-}
 
 }  // namespace
 
@@ -82,9 +66,8 @@ void StoreFrame::build(engine::Node* store, int kind, const std::string& headerI
     myMoneyPlate->setPosition(c - plate.width / 2, headerY - plate.height / 2 - headerHeight / 2);
     store->addChild(myMoneyPlate, FRONT_Z);
     const GameScene* scene = GameScene::getInstance();
-    myMoneyLabel = engine::LabelAtlas::create(tenDigits(scene ? scene->getMoney() : 0),
-                                              MONEY_DIGITS, MONEY_GLYPH_WIDTH,
-                                              MONEY_GLYPH_HEIGHT, '/');
+    myMoneyLabel = MoneyLabel::create(MONEY_DIGITS, MONEY_GLYPH_WIDTH, MONEY_GLYPH_HEIGHT,
+                                      scene ? scene->getMoney() : 0);
     myMoneyLabel->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
     myMoneyLabel->setPosition(plate.width - 50.0f, plate.height / 2 - 20.0f);
     myMoneyPlate->addChild(myMoneyLabel);
@@ -105,5 +88,5 @@ void StoreFrame::update() {
     const float plateWidth = myMoneyPlate->getContentSize().width;
     myMoneyPlate->setPositionX(offered ? c - plateWidth / 2 : c);
     const GameScene* scene = GameScene::getInstance();
-    myMoneyLabel->setString(groupedMoney(scene ? scene->getMoney() : 0));
+    myMoneyLabel->setString(MoneyLabel::format(scene ? scene->getMoney() : 0));
 }

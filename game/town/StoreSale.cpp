@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr const char* CLICK_SOUND = "sounds/S081-1308.mp3";
 constexpr const char* SHARE_IMAGE = "R_Android_Header.png";
 
 }  // namespace
@@ -30,7 +29,7 @@ void StoreSale::share() {
     if (GameScene* scene = GameScene::getInstance()) {
         scene->myShareForSale = true;
     }
-    AudioManager::playEff(CLICK_SOUND);
+    AudioManager::playTapSound();
     CommonFunction* bridge = CommonFunction::getInstance();
     bridge->setGameShareInfo(LocalizedString("APP_NAME"), LocalizedString("SHARE_DESC"),
                              "http://" + LocalizedString("SHARE_URL_AND"), SHARE_IMAGE);

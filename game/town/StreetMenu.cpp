@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr const char* CLICK_SOUND = "sounds/S081-1308.mp3";
 constexpr const char* MISSION_SOUND = "sounds/S391-093.mp3";
 constexpr int STORE_COUNT = 3;
 constexpr int FIGURE_Z = 50;
@@ -377,7 +376,7 @@ void StreetMenu::openStore(int kind) {
     if (buttonsLocked()) {
         return;
     }
-    AudioManager::playEff(CLICK_SOUND);
+    AudioManager::playTapSound();
     switch (kind) {
         case StoreSale::BOOK_STORE:
             myBookStore->show();
