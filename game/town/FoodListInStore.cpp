@@ -1,12 +1,9 @@
 #include "town/FoodListInStore.h"
 
-#include <algorithm>
-#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Layer.h"
 #include "engine/core/ScrollView.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/Label.h"
@@ -17,12 +14,10 @@
 #include "frame/Util.h"
 #include "kitchen/Mat.h"
 #include "kitchen/MatManager.h"
-#include "kitchen/ScrollMenu.h"
 #include "shop/GameScene.h"
 #include "shop/LocalizedImageName.h"
 #include "town/PriceTags.h"
 #include "town/StoreFrame.h"
-#include "town/StoreListWindow.h"
 #include "town/StoreSale.h"
 
 namespace {
@@ -71,8 +66,8 @@ FoodListInStore* FoodListInStore::create() {
 }
 
 FoodListInStore::~FoodListInStore() {
-    if (myScrollView) {
-        myScrollView->setDelegate(nullptr);
+    if (engine::ScrollView* view = myList.getScrollView()) {
+        view->setDelegate(nullptr);
     }
 }
 
@@ -125,7 +120,7 @@ void FoodListInStore::pressTab(int tab) {
 
 void FoodListInStore::createScrollView(int tab) {
     clearScrollView();
-    myListLayer = engine::Layer::create();
+    myList.begin(myViewHeight);
     const MatManager* catalog = mats();
     for (int id = 1; catalog && id <= MatManager::MAX_MATS; ++id) {
         const Mat* mat = catalog->getMatByID(id);
@@ -136,23 +131,12 @@ void FoodListInStore::createScrollView(int tab) {
             "GameScene::getInstance()->myMatManager->getMatByID(i+1)->myHarvestFlag:%d",
             mat->myHarvestFlag);
         if (mat->myHarvestFlag != 0) {
-            addRow(id, static_cast<int>(myItems.size()));
+            addRow(id, myList.rowCount());
         }
     }
-    const float contentHeight = std::max(static_cast<float>(myItems.size()) * ROW_HEIGHT,
-                                         std::floor(myViewHeight));
-    myListMenu = ScrollMenu::createWithArray(myItems);
-    myListMenu->setPosition(0.0f, contentHeight - myViewHeight);
-    myListLayer->addChild(myListMenu);
-
-    const float width = Util::POINT_SCREEN.x;
-    myScrollView = engine::ScrollView::create(engine::Size(width, myViewHeight), myListLayer);
-    myScrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    myScrollView->setContentSize(engine::Size(width, contentHeight));
-    myScrollView->setContentOffset(engine::Vec2(0.0f, myViewHeight - contentHeight));
-    myScrollView->setPosition(0.0f, getFrameSize().height - myViewHeight - LIST_TOP_GAP);
-    myScrollView->setDelegate(this);
-    getFrame()->addChild(myScrollView, LIST_Z);
+    myList.build(getFrame(),
+                 engine::Vec2(0.0f, getFrameSize().height - myViewHeight - LIST_TOP_GAP), LIST_Z,
+                 this);
 }
 
 void FoodListInStore::addRow(int id, int k) {
@@ -176,7 +160,6 @@ void FoodListInStore::addRow(int id, int k) {
     engine::Sprite* discountTag = PriceTags::addTo(button, catalog->getPriceByID(id),
                                                    catalog->getDiscountPriceByID(id), {});
     discountTag->setVisible(StoreSale::isDiscounting(StoreSale::FOOD_STORE));
-    myDiscountTags.push_back(discountTag);
 
     const std::string name = id == BULK_MAT
                                  ? DataManager::formatString("%s x10", catalog->getNameByID(id).c_str())
@@ -188,27 +171,18 @@ void FoodListInStore::addRow(int id, int k) {
     engine::Sprite* underline = engine::Sprite::createWithSpriteFrameName(UNDERLINE);
     underline->setPosition(-155.0f, -10.0f);
     button->addChild(underline);
-    myItems.push_back(button);
+    myList.addRow(button, discountTag);
 }
 
 void FoodListInStore::clearScrollView() {
-    if (myScrollView) {
-        myScrollView->setDelegate(nullptr);
-        myScrollView->removeFromParent();
-    }
-    myScrollView = nullptr;
-    myListMenu = nullptr;
-    myListLayer = nullptr;
-    myItems.clear();
-    myDiscountTags.clear();
+    myList.clear();
 }
 
 void FoodListInStore::buyBtnCallback(engine::Ref* sender) {
     auto* button = dynamic_cast<engine::Node*>(sender);
     GameScene* scene = GameScene::getInstance();
     MatManager* catalog = mats();
-    if (!myShowFlag || !myScrollView || !button || !scene || !catalog ||
-        !StoreListWindow::contains(*myScrollView, myViewHeight, *button)) {
+    if (!myShowFlag || !button || !scene || !catalog || !myList.contains(*button)) {
         return;
     }
     const int id = button->getTag();
@@ -251,10 +225,7 @@ void FoodListInStore::update(float /*dt*/) {
     if (!myShowFlag) {
         return;
     }
-    const bool discounting = StoreSale::isDiscounting(StoreSale::FOOD_STORE);
-    for (engine::Sprite* tag : myDiscountTags) {
-        tag->setVisible(discounting);
-    }
+    myList.showDiscountTags(StoreSale::isDiscounting(StoreSale::FOOD_STORE));
 }
 
 void FoodListInStore::show() {

@@ -5,18 +5,15 @@
 // of ingredient 6) to stock at once.
 //
 // Lifetime: made by the food store each time it is shown and removed when it is hidden, so
-// every visit opens on the flour tab with fresh figures. The scroll view is a child of the
-// panel's frame; the layer, menu and buttons live in it.
+// every visit opens on the flour tab with fresh figures.
 
 #include <vector>
 
 #include "engine/core/ScrollViewDelegate.h"
 #include "kitchen/FoodList.h"
-
-class ScrollMenu;
+#include "town/StoreList.h"
 
 namespace engine {
-class Layer;
 class MenuItem;
 class MenuItemImage;
 class ScrollView;
@@ -55,9 +52,11 @@ public:
     // Stops the sprite's actions and removes it.
     void removeSprite(engine::Node* sprite);
 
-    engine::ScrollView* getScrollView() const { return myScrollView; }
-    const std::vector<engine::MenuItem*>& getItems() const { return myItems; }
-    const std::vector<engine::Sprite*>& getDiscountTags() const { return myDiscountTags; }
+    engine::ScrollView* getScrollView() const { return myList.getScrollView(); }
+    const std::vector<engine::MenuItem*>& getItems() const { return myList.getItems(); }
+    const std::vector<engine::Sprite*>& getDiscountTags() const {
+        return myList.getDiscountTags();
+    }
     float getViewHeight() const { return myViewHeight; }
     float getFrameHeight() const { return myFrameHeight; }
 
@@ -73,10 +72,6 @@ private:
     void addRow(int id, int k);
     void flyPicture(engine::Node* button, int id);
 
-    engine::ScrollView* myScrollView = nullptr;
-    ScrollMenu* myListMenu = nullptr;
-    engine::Layer* myListLayer = nullptr;
-    std::vector<engine::Sprite*> myDiscountTags;
-    std::vector<engine::MenuItem*> myItems;
+    StoreList myList{ROW_HEIGHT};  // its scroll view is a child of the frame
     float myViewHeight = 0.0f;
 };

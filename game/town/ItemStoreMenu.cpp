@@ -1,22 +1,18 @@
 #include "town/ItemStoreMenu.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Layer.h"
 #include "engine/core/ScrollView.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/Util.h"
-#include "kitchen/ScrollMenu.h"
 #include "shop/GameScene.h"
 #include "shop/LocalizedImageName.h"
-#include "town/StoreListWindow.h"
 #include "town/StoreManager.h"
 #include "town/StoreSale.h"
 
@@ -42,8 +38,8 @@ StoreManager* ItemStoreMenu::catalog() {
 }
 
 ItemStoreMenu::~ItemStoreMenu() {
-    if (myScrollView) {
-        myScrollView->setDelegate(nullptr);
+    if (engine::ScrollView* view = myList.getScrollView()) {
+        view->setDelegate(nullptr);
     }
 }
 
@@ -70,8 +66,8 @@ void ItemStoreMenu::initGUI() {
 
 void ItemStoreMenu::show() {
     MainMenu::show();
-    if (myScrollView) {
-        myScrollView->setTouchEnabled(true);
+    if (engine::ScrollView* view = myList.getScrollView()) {
+        view->setTouchEnabled(true);
     }
     removeScrollView();
     createScrollView();
@@ -82,8 +78,8 @@ void ItemStoreMenu::show() {
 
 void ItemStoreMenu::hide() {
     MainMenu::hide();
-    if (myScrollView) {
-        myScrollView->setTouchEnabled(false);
+    if (engine::ScrollView* view = myList.getScrollView()) {
+        view->setTouchEnabled(false);
     }
 }
 
@@ -91,14 +87,11 @@ void ItemStoreMenu::update(float /*dt*/) {
     if (!myShowFlag) {
         return;
     }
-    if (myScrollView) {
-        myLastScrollY = myScrollView->getContentOffset().y;
+    if (const engine::ScrollView* view = myList.getScrollView()) {
+        myLastScrollY = view->getContentOffset().y;
     }
     myFrame.update();
-    const bool discounting = StoreSale::isDiscounting(myKind);
-    for (engine::Sprite* tag : myDiscountTags) {
-        tag->setVisible(discounting);
-    }
+    myList.showDiscountTags(StoreSale::isDiscounting(myKind));
 }
 
 void ItemStoreMenu::closeBtnCallback(engine::Ref* /*sender*/) {
@@ -111,41 +104,27 @@ void ItemStoreMenu::tweetBtnCallback(engine::Ref* /*sender*/) {
 }
 
 void ItemStoreMenu::createScrollView() {
-    if (myScrollView) {
-        removeScrollView();  // a rebuild still pending from a purchase meets a fresh show()
-    }
-    myListLayer = engine::Layer::create();
+    removeScrollView();  // a rebuild still pending from a purchase may meet a fresh show()
+    myList.begin(myViewHeight);
     for (int id = 1; id <= itemCount(); ++id) {
         if (isListed(id)) {
-            addRow(id, static_cast<int>(myItems.size()));
+            addRow(id, myList.rowCount());
         }
     }
-    myContentHeight = std::max(static_cast<float>(myItems.size()) * ROW_HEIGHT,
-                               std::floor(myViewHeight));
-
-    myListMenu = ScrollMenu::createWithArray(myItems);
-    myListMenu->setPosition(0.0f, myContentHeight - myViewHeight);
-    myListLayer->addChild(myListMenu);
-
-    const float width = Util::POINT_SCREEN.x;
-    myScrollView = engine::ScrollView::create(engine::Size(width, myViewHeight), myListLayer);
-    myScrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    myScrollView->setContentSize(engine::Size(width, myContentHeight));
-    const float top = myViewHeight - myContentHeight;
-    myScrollView->setContentOffset(
-        engine::Vec2(0.0f, myLastScrollY != -1.0f ? heldOffset(myLastScrollY) : top));
-    myScrollView->setPosition(0.0f, LIST_Y);
-    myScrollView->setDelegate(this);
-    addChild(myScrollView, LIST_Z);
+    myList.build(this, engine::Vec2(0.0f, LIST_Y), LIST_Z, this);
+    engine::ScrollView* view = myList.getScrollView();
+    if (myLastScrollY != -1.0f) {
+        view->setContentOffset(engine::Vec2(0.0f, heldOffset(myLastScrollY)));
+    }
     if (myRestoreScrollFlag) {
         mySavedScrollY = heldOffset(mySavedScrollY);
         myRestoreScrollFlag = false;
-        myScrollView->setContentOffset(engine::Vec2(0.0f, mySavedScrollY));
+        view->setContentOffset(engine::Vec2(0.0f, mySavedScrollY));
     }
 }
 
 float ItemStoreMenu::heldOffset(float y) const {
-    return std::min(0.0f, std::max(y, myViewHeight - myContentHeight));
+    return std::min(0.0f, std::max(y, myViewHeight - myList.getContentHeight()));
 }
 
 engine::MenuItemImage* ItemStoreMenu::addRow(int id, int k) {
@@ -159,30 +138,18 @@ engine::MenuItemImage* ItemStoreMenu::addRow(int id, int k) {
     engine::Sprite* discountTag =
         PriceTags::addTo(button, priceOf(id), discountPriceOf(id), priceLook());
     discountTag->setVisible(StoreSale::isDiscounting(myKind));
-    myDiscountTags.push_back(discountTag);
-    myItems.push_back(button);
+    myList.addRow(button, discountTag);
     return button;
 }
 
 void ItemStoreMenu::removeScrollView() {
-    for (engine::MenuItem* item : myItems) {
-        item->removeFromParent();
-    }
-    if (myScrollView) {
-        myScrollView->setDelegate(nullptr);
-        myScrollView->removeFromParent();
-    }
-    myScrollView = nullptr;
-    myListMenu = nullptr;
-    myListLayer = nullptr;
-    myItems.clear();
-    myDiscountTags.clear();
+    myList.clear();
 }
 
 void ItemStoreMenu::buyBtnCallback(engine::Ref* sender) {
     const auto* button = dynamic_cast<const engine::Node*>(sender);
     GameScene* scene = GameScene::getInstance();
-    if (!myShowFlag || !myScrollView || !button || !scene || !StoreListWindow::contains(*myScrollView, myViewHeight, *button)) {
+    if (!myShowFlag || !button || !scene || !myList.contains(*button)) {
         return;
     }
     const int id = button->getTag();
@@ -197,8 +164,8 @@ void ItemStoreMenu::buyBtnCallback(engine::Ref* sender) {
     // The rebuilt list keeps the offset, which holds its bottom in place; a list that was at
     // its top stays at its top even when the purchase makes it longer (book 3 adds two rows),
     // where the same offset would hide the first rows above the window.
-    const float offset = myScrollView->getContentOffset().y;
-    const bool atTop = offset <= myViewHeight - myContentHeight + TOP_TOLERANCE;
+    const float offset = myList.getScrollView()->getContentOffset().y;
+    const bool atTop = offset <= myViewHeight - myList.getContentHeight() + TOP_TOLERANCE;
     mySavedScrollY = atTop ? std::numeric_limits<float>::lowest() : offset;
     myRestoreScrollFlag = true;
     AudioManager::playEff(COIN_SOUND);

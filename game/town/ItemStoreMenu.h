@@ -20,12 +20,11 @@
 #include "kitchen/MainMenu.h"
 #include "town/PriceTags.h"
 #include "town/StoreFrame.h"
+#include "town/StoreList.h"
 
-class ScrollMenu;
 class StoreManager;
 
 namespace engine {
-class Layer;
 class MenuItem;
 class MenuItemImage;
 class ScrollView;
@@ -57,9 +56,11 @@ public:
     void showPurchaseFailMessage() {}
 
     int getKind() const { return myKind; }
-    engine::ScrollView* getScrollView() const { return myScrollView; }
-    const std::vector<engine::MenuItem*>& getItems() const { return myItems; }
-    const std::vector<engine::Sprite*>& getDiscountTags() const { return myDiscountTags; }
+    engine::ScrollView* getScrollView() const { return myList.getScrollView(); }
+    const std::vector<engine::MenuItem*>& getItems() const { return myList.getItems(); }
+    const std::vector<engine::Sprite*>& getDiscountTags() const {
+        return myList.getDiscountTags();
+    }
     float getViewHeight() const { return myViewHeight; }
     const StoreFrame& getFrame() const { return myFrame; }
 
@@ -92,12 +93,6 @@ private:
 
     int myKind;
     StoreFrame myFrame;
-    // The scroll view is a child of the store; the layer, menu and buttons live in it.
-    engine::ScrollView* myScrollView = nullptr;
-    ScrollMenu* myListMenu = nullptr;
-    engine::Layer* myListLayer = nullptr;
-    std::vector<engine::MenuItem*> myItems;
+    StoreList myList{ROW_HEIGHT};  // its scroll view is a child of the store
     float myViewHeight = 0.0f;
-    float myContentHeight = 0.0f;
-    std::vector<engine::Sprite*> myDiscountTags;
 };
