@@ -27,6 +27,7 @@ bool FoodStoreMenu::init() {
         return false;
     }
     initGUI();
+    setModal(true);  // over the street: nothing beneath hears a touch while it is shown
     return true;
 }
 

@@ -48,6 +48,7 @@ bool ItemStoreMenu::init() {
         return false;
     }
     initGUI();
+    setModal(true);  // over the street: nothing beneath hears a touch while it is shown
     return true;
 }
 

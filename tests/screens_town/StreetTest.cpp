@@ -7,6 +7,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "office/VoiceManager.h"
+#include "support/PanelTouches.h"
 #include "TownTest.h"
 
 namespace towntest {
@@ -235,6 +236,34 @@ TEST_F(Street, AnOpenStoreOwnsTheTouchesUntilItCloses) {
     // The share button of the drawn store opens that store.
     tapStreetButton(StoreSale::TOOL_STORE, true);
     EXPECT_TRUE(tools()->isShown());
+}
+
+TEST_F(Street, NothingBeneathAStoreReactsToATapAnywhereOffItsButtons) {
+    saveHarvested(6);
+    StreetMenu* town = openStreet({9, 1, PLAIN_VOICE_1});
+    for (int kind = 0; kind < 3; ++kind) {
+        tapStreetButton(kind);
+        MainMenu* store = kind == StoreSale::BOOK_STORE   ? static_cast<MainMenu*>(books())
+                          : kind == StoreSale::TOOL_STORE ? static_cast<MainMenu*>(tools())
+                                                          : static_cast<MainMenu*>(foods());
+        ASSERT_TRUE(store->isShown());
+        const int money = scene().getMoney();
+        const size_t clicks = ScreenHarness::countPlayed("playEffect", CLICK_SOUND);
+        EXPECT_GT(screens::tapAroundPanelInGame(harness(), store), 100);
+        EXPECT_TRUE(store->isShown()) << "store " << kind;
+        EXPECT_TRUE(town->isShown());
+        EXPECT_EQ(scene().getMoney(), money);
+        EXPECT_EQ(ScreenHarness::countPlayed("playEffect", CLICK_SOUND), clicks) << kind;
+        for (MainMenu* other : {static_cast<MainMenu*>(books()), static_cast<MainMenu*>(tools()),
+                                static_cast<MainMenu*>(foods())}) {
+            EXPECT_EQ(other->isShown(), other == store);
+        }
+        harness().tap(kind == StoreSale::FOOD_STORE ? foods()->getFrame().getCloseButton()
+                                                    : static_cast<ItemStoreMenu*>(store)
+                                                          ->getFrame()
+                                                          .getCloseButton());
+        harness().runFrames(1);
+    }
 }
 
 TEST_F(Street, LeavingTheStreetHidesAnOpenStore) {
