@@ -7,6 +7,7 @@
 #include "shop/ShopKeys.h"
 #include "shop/ShopMenu.h"
 #include "town/FarmMenu.h"
+#include "town/StreetMenu.h"
 
 namespace {
 
@@ -28,7 +29,31 @@ void unlockShop(GameScene& scene, bool seen) {
     }
 }
 
-// The street's two sequences have no lock to set here yet: the street shell has no buttons.
+// The street's two sequences: while either runs the street ignores its six buttons.
+void lockStreet(GameScene& scene) {
+    if (StreetMenu* street = scene.getStreetMenu()) {
+        street->myStreetTutorialFlag = true;
+    }
+}
+
+void unlockStreet(GameScene& scene, bool /*seen*/) {
+    if (StreetMenu* street = scene.getStreetMenu()) {
+        street->endTutorial(StreetMenu::STREET_TUTORIAL);
+    }
+}
+
+void lockVoice(GameScene& scene) {
+    if (StreetMenu* street = scene.getStreetMenu()) {
+        street->myVoiceTutorialFlag = true;
+    }
+}
+
+void unlockVoice(GameScene& scene, bool /*seen*/) {
+    if (StreetMenu* street = scene.getStreetMenu()) {
+        street->endTutorial(StreetMenu::VOICE_TUTORIAL);
+    }
+}
+
 void lockNothing(GameScene& /*scene*/) {}
 void unlockNothing(GameScene& /*scene*/, bool /*seen*/) {}
 
@@ -111,8 +136,8 @@ const std::vector<TutorialSequence>& TutorialSequences::all() {
     // pages, starting screen, key, next-button drop, lock, unlock
     static const std::vector<TutorialSequence> sequences = {
         {1, 2, GameScene::MENU_SHOP, 1, 0.0f, &lockShop, &unlockShop},
-        {3, 4, GameScene::MENU_STREET, 3, 50.0f, &lockNothing, &unlockNothing},
-        {5, 7, GameScene::MENU_STREET, 5, 0.0f, &lockNothing, &unlockNothing},
+        {3, 4, GameScene::MENU_STREET, 3, 50.0f, &lockStreet, &unlockStreet},
+        {5, 7, GameScene::MENU_STREET, 5, 0.0f, &lockVoice, &unlockVoice},
         {8, 9, GameScene::MENU_FARM, 8, 0.0f, &lockFarm, &unlockFarm},
         {10, 13, GameScene::MENU_KITCHEN, 10, 0.0f, &lockKitchen, &unlockKitchen},
         {14, 15, GameScene::MENU_KITCHEN, 14, 0.0f, &lockResult, &unlockResult},

@@ -38,8 +38,12 @@ protected:
 TEST_F(Street, ANewGameShowsTheBookStoreAloneUnderTutorialThree) {
     prepareGame(false, false);
     StreetMenu* town = openStreet();
+    EXPECT_TRUE(scene().myTutorialShowing);
     EXPECT_EQ(scene().myTutorialStep, StreetMenu::STREET_TUTORIAL) << "tutorial 3 was not asked";
-    EXPECT_EQ(saved().signedInt(ShopKeys::tutorialFlag(3), 0), 1);
+    EXPECT_TRUE(town->myStreetTutorialFlag);
+    // Under the tutorial the book store's button does nothing.
+    town->endTutorial(-1);
+    EXPECT_TRUE(town->myStreetTutorialFlag);
     EXPECT_TRUE(visible(town->getStoreButton(StoreSale::BOOK_STORE)));
     EXPECT_FALSE(visible(town->getStoreButton(StoreSale::TOOL_STORE)));
     EXPECT_FALSE(visible(town->getStoreButton(StoreSale::FOOD_STORE)));
@@ -50,7 +54,10 @@ TEST_F(Street, ANewGameShowsTheBookStoreAloneUnderTutorialThree) {
     harness().runSeconds(2.0);
     EXPECT_EQ(town->getVoiceField()->getDisplayedOpacity(), 0) << "the voice showed while locked";
 
-    // The tutorial ended (stand-in): the book store opens, and lists book 1 alone.
+    // Its last page saves it and unlocks the street: the book store opens with book 1 alone.
+    finishTutorial();
+    EXPECT_FALSE(town->myStreetTutorialFlag);
+    EXPECT_EQ(saved().signedInt(ShopKeys::tutorialFlag(3), 0), 1);
     ItemStoreMenu* store = openItemStore(StoreSale::BOOK_STORE);
     EXPECT_TRUE(store->isShown());
     EXPECT_EQ(listed(store->getItems()), std::vector<int>({1}));
@@ -59,6 +66,7 @@ TEST_F(Street, ANewGameShowsTheBookStoreAloneUnderTutorialThree) {
 TEST_F(Street, BuyingBookOneUnlocksTheStoresAtOnceAndTheVoiceOnTheNextVisit) {
     prepareGame(false, false);
     openStreet();
+    finishTutorial();
     ItemStoreMenu* store = openItemStore(StoreSale::BOOK_STORE);
     buyItem(store, 1);
     EXPECT_EQ(scene().myBuyFirstBook, 1);
@@ -76,6 +84,13 @@ TEST_F(Street, BuyingBookOneUnlocksTheStoresAtOnceAndTheVoiceOnTheNextVisit) {
     revisitStreet({9, 2, PLAIN_VOICE_1});
     EXPECT_FALSE(town->myJustUnlockedFlag);
     EXPECT_EQ(scene().myTutorialStep, StreetMenu::VOICE_TUTORIAL) << "tutorial 5 was not asked";
+    EXPECT_TRUE(town->myVoiceTutorialFlag);
+    harness().tap(town->getStoreButton(StoreSale::FOOD_STORE));
+    harness().runFrames(1);
+    EXPECT_FALSE(foods()->isShown()) << "a store opened under tutorial 5";
+    finishTutorial();
+    EXPECT_FALSE(town->myVoiceTutorialFlag);
+    EXPECT_EQ(saved().signedInt(ShopKeys::tutorialFlag(5), 0), 1);
     harness().runSeconds(1.1);
     EXPECT_EQ(town->getVoiceField()->getDisplayedOpacity(), 255);
     EXPECT_EQ(town->getVoiceLabel()->getOpacity(), 255);

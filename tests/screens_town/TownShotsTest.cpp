@@ -48,8 +48,10 @@ TEST_P(TownShots, FromTheLockedStreetToARunningSale) {
     openStreet();
     harness().runSeconds(1.0);
     take("street_locked");
+    finishTutorial();
 
     ItemStoreMenu* books = openItemStore(StoreSale::BOOK_STORE);
+    ASSERT_TRUE(books->isShown());
     take("books_first");
     buyItem(books, 1);
     ASSERT_EQ(books->getItems().size(), 19u);
@@ -57,6 +59,7 @@ TEST_P(TownShots, FromTheLockedStreetToARunningSale) {
     closeStore(books->getFrame());
 
     revisitStreet({9, StoreSale::TOOL_STORE, 33});  // a sale drawn and a mission voice
+    finishTutorial();
     harness().runSeconds(1.2);
     ASSERT_TRUE(street()->getShareButton(StoreSale::TOOL_STORE)->isEffectivelyVisible());
     ASSERT_TRUE(street()->getMemoPicture()->isEffectivelyVisible());

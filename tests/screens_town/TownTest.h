@@ -55,14 +55,9 @@ protected:
     }
     static void saveStartKeys(bool streetTutorials = true, bool firstBook = true) {
         DataManager& data = *DataManager::getInstance();
-        data.saveData("KEY_OPENING_FLAG", 2);
-        for (int tutorial : {1, 8, 10, 14, 16, 20}) {
-            data.saveData(ShopKeys::tutorialFlag(tutorial), 1);
-        }
-        if (streetTutorials) {
-            data.saveData(ShopKeys::tutorialFlag(3), 1);
-            data.saveData(ShopKeys::tutorialFlag(5), 1);
-        }
+        screens::ScreenHarness::markIntroductionsSeen(true);
+        data.saveData(ShopKeys::tutorialFlag(StreetMenu::STREET_TUTORIAL), streetTutorials ? 1 : 0);
+        data.saveData(ShopKeys::tutorialFlag(StreetMenu::VOICE_TUTORIAL), streetTutorials ? 1 : 0);
         if (firstBook) {
             data.saveData(TownKeys::BUY_FIRST_BOOK, 1);
             data.saveData(Book::statusKey(1), 2);
@@ -100,6 +95,15 @@ protected:
         harness().runFrames(1);
         EXPECT_TRUE(street()->isShown());
         return street();
+    }
+    // Taps the tutorial's next button until the running sequence has ended.
+    void finishTutorial() {
+        for (int page = 0; page < 5 && scene().myTutorialShowing; ++page) {
+            ASSERT_TRUE(harness().tap(screens::ScreenHarness::findVisibleByImage(
+                localized("11_Tutorial/btn_next.png"))));
+            harness().runFrames(1);
+        }
+        ASSERT_FALSE(scene().myTutorialShowing);
     }
     // To the shop window and back to the street: a new visit.
     StreetMenu* revisitStreet(const std::deque<uint32_t>& numbers = {50}) {
