@@ -54,9 +54,6 @@ void unlockVoice(GameScene& scene, bool /*seen*/) {
     }
 }
 
-void lockNothing(GameScene& /*scene*/) {}
-void unlockNothing(GameScene& /*scene*/, bool /*seen*/) {}
-
 void lockFarm(GameScene& scene) {
     if (FarmMenu* farm = scene.getFarmMenu()) {
         farm->myTutorialFlag = true;
