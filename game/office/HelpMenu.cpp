@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr const char* SOUND_TAP = "sounds/S081-1308.mp3";
 constexpr float SMALL_SCREEN_HEIGHT = 960.0f;
 constexpr float TALL_SCREEN_HEIGHT = 1136.0f;
 constexpr float TROUBLE_SHIFT = 20.0f;  // the trouble page moves up on the shorter screens
@@ -208,7 +207,7 @@ void HelpMenu::hideBtns() {
 }
 
 void HelpMenu::showTopic(int topic) {
-    AudioManager::playEff(SOUND_TAP);
+    AudioManager::playTapSound();
     hideBtns();
     myBackButton->setVisible(true);
     myPages[static_cast<size_t>(topic)]->setVisible(true);
@@ -235,7 +234,7 @@ void HelpMenu::officeBtnCallBack(engine::Ref* /*sender*/) {
 }
 
 void HelpMenu::backBtnCallback(engine::Ref* /*sender*/) {
-    AudioManager::playEff(SOUND_TAP);
+    AudioManager::playTapSound();
     myBackButton->setVisible(false);
     for (engine::Sprite* page : myPages) {
         page->setVisible(false);
@@ -244,7 +243,7 @@ void HelpMenu::backBtnCallback(engine::Ref* /*sender*/) {
 }
 
 void HelpMenu::bugHelpCallBack(engine::Ref* /*sender*/) {
-    AudioManager::playEff(SOUND_TAP);
+    AudioManager::playTapSound();
     hideBtns();
     for (engine::Sprite* text : myTroubleTexts) {
         text->setVisible(true);
@@ -254,7 +253,7 @@ void HelpMenu::bugHelpCallBack(engine::Ref* /*sender*/) {
 }
 
 void HelpMenu::resetStockCallBack(engine::Ref* /*sender*/) {
-    AudioManager::playEff(SOUND_TAP);
+    AudioManager::playTapSound();
     GameScene* scene = GameScene::getInstance();
     if (scene && scene->myDessertManager) {
         scene->myDessertManager->clearAllSweetsInStock();
@@ -263,7 +262,7 @@ void HelpMenu::resetStockCallBack(engine::Ref* /*sender*/) {
 }
 
 void HelpMenu::emailCallBack(engine::Ref* /*sender*/) {
-    AudioManager::playEff(SOUND_TAP);
+    AudioManager::playTapSound();
     CommonFunction::getInstance()->showGameReportMail();
     myClosedFlag = true;
 }
@@ -272,6 +271,6 @@ void HelpMenu::closeBtnCallback(engine::Ref* /*sender*/) {
     if (!myShowFlag) {
         return;
     }
-    AudioManager::playEff(SOUND_TAP);
+    AudioManager::playTapSound();
     myClosedFlag = true;
 }

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr const char* SOUND_TAP = "sounds/S081-1308.mp3";
 constexpr float SMALL_SCREEN_HEIGHT = 960.0f;
 constexpr float SMALL_FRAME_SCALE = 0.7f;
 constexpr float WIDE_PAGE_GAP = 200.0f;
@@ -347,7 +346,7 @@ void OfficeMadeDessertDetails::detailsCallback(engine::Ref* /*sender*/, int id) 
     if (myDetailsShown) {
         return;
     }
-    AudioManager::playEff(SOUND_TAP);
+    AudioManager::playTapSound();
     if (isMade(sweet(id))) {
         showDetails(id);
     }
@@ -400,7 +399,7 @@ void OfficeMadeDessertDetails::removeDetails() {
 }
 
 void OfficeMadeDessertDetails::backBtnCallback(engine::Ref* /*sender*/) {
-    AudioManager::playEff(SOUND_TAP);
+    AudioManager::playTapSound();
     myDetailsShown = false;
     for (engine::Node* page : myPages) {
         page->setVisible(true);
@@ -414,6 +413,6 @@ void OfficeMadeDessertDetails::closeBtnCallback(engine::Ref* /*sender*/) {
     if (!myShowFlag) {
         return;
     }
-    AudioManager::playEff(SOUND_TAP);
+    AudioManager::playTapSound();
     myCloseRequested = true;
 }
