@@ -14,6 +14,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerScroll.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
@@ -204,7 +205,7 @@ TEST_F(HeadlessDriverTest, TheBackgroundCancelsTheFingerAndRefusesInput) {
     ASSERT_TRUE(run(CommandKind::Background).ok);
     for (CommandKind input :
          {CommandKind::Tap, CommandKind::Press, CommandKind::Move, CommandKind::Release,
-          CommandKind::Drag, CommandKind::KeyBack, CommandKind::Text}) {
+          CommandKind::Drag, CommandKind::Wheel, CommandKind::KeyBack, CommandKind::Text}) {
         const host::CommandReply reply = run(input, 1, 1, 2, 2, 0.1, "x");
         EXPECT_FALSE(reply.ok);
         EXPECT_NE(reply.error.find("background"), std::string::npos) << reply.error;
@@ -214,6 +215,22 @@ TEST_F(HeadlessDriverTest, TheBackgroundCancelsTheFingerAndRefusesInput) {
     EXPECT_TRUE(run(CommandKind::Tap, 5, 6).ok) << "the cancelled finger is up again";
     EXPECT_THAT(myTouches, ElementsAre("began 10 20", "moved 30 40", "cancelled 30 40", "began 5 6",
                                        "ended 5 6"));
+}
+
+TEST_F(HeadlessDriverTest, TheWheelScrollsAtItsPointAndTouchesNothing) {
+    std::vector<std::string> scrolls;
+    auto* listener = engine::EventListenerScroll::create();
+    listener->onScroll = [&](const engine::Vec2& point, const engine::Vec2& steps) {
+        scrolls.push_back(std::to_string(static_cast<int>(point.x)) + " " +
+                          std::to_string(static_cast<int>(point.y)) + " " +
+                          std::to_string(steps.x) + " " + std::to_string(steps.y));
+        return true;
+    };
+    engine::Director::getInstance().getEventDispatcher()->addEventListenerWithFixedPriority(
+        listener, -1);
+    EXPECT_TRUE(run(CommandKind::Wheel, 320, 500, 0, -1.5f).ok);
+    EXPECT_THAT(scrolls, ElementsAre("320 500 0.000000 -1.500000"));
+    EXPECT_TRUE(myTouches.empty());
 }
 
 TEST_F(HeadlessDriverTest, ShutdownInTheBackgroundDoesNotRepeatTheEvent) {

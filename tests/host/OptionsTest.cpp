@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_FALSE(o.clockEpoch.has_value());
                      EXPECT_FALSE(o.loginUrl.has_value());
                      EXPECT_FALSE(o.isHeadless());
+                     EXPECT_FALSE(o.sizeGiven) << "the saved window place applies";
                  }},
         GoodCase{"Script",
                  {"--headless", "--script", "run.txt"},
@@ -75,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Options& o) {
                      EXPECT_EQ(o.width, 800);
                      EXPECT_EQ(o.height, 1280);
+                     EXPECT_TRUE(o.sizeGiven);
                  }},
         GoodCase{"SeedAndClockLimits",
                  {"--seed", "4294967295", "--clock", "0"},
