@@ -415,6 +415,8 @@ void AdvertisementManager::loadHouseAds() {
     if (!myHouseMenu) {
         myHouseMenu = engine::Menu::create();
         myHouseMenu->setPosition(engine::Vec2::ZERO);
+        // Shown over the game: its backdrop is a disabled item, which claims no touch.
+        myHouseMenu->setModal(true);
     }
     myHouseMenu->removeAllChildren();
     const engine::Director& director = engine::Director::getInstance();

@@ -11,6 +11,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Menu.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TouchSimulator.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/DesktopAdPlugin.h"
 #include "engine/services/HttpClient.h"
@@ -288,6 +290,30 @@ TEST_F(AdvertisementManagerTest, AdImagesAreDecodedOnlyWhenShown) {
     ASSERT_TRUE(myManager->getHouseAdsMenu()->isVisible());
     EXPECT_NE(textures.getTextureForKey(house), nullptr);
     EXPECT_NE(textures.getTextureForKey(icon), nullptr);
+}
+
+TEST_F(AdvertisementManagerTest, NothingBeneathAShownHouseAdReactsToATap) {
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance().runWithScene(scene);
+    int fired = 0;
+    engine::MenuItem* beneath = engine::MenuItem::create([&](engine::Ref*) { ++fired; });
+    beneath->setContentSize({640, 100});
+    beneath->setPosition(320, 50);  // along the bottom, beside the centred ad image
+    scene->addChild(engine::Menu::create(beneath, nullptr));
+    writeFile("houseads.png", "x");
+    store().setBoolForKey("HOUSE_ADS_DOWNLOAD_FLAG", true);
+    store().setStringForKey("HOUSE_ADS_LINK", "shop.example/app");
+    store().setStringForKey("HOUSE_ADS_IMAGE_LINK", "http://img.test/h.png");
+    myManager->setHouseAds("http://img.test/h.png", "shop.example/app", 10);
+    myManager->setCanShowHouseAds(true);
+    myManager->tick(0.1f, scene);
+    ASSERT_NE(myManager->getHouseAdsMenu(), nullptr);
+    ASSERT_TRUE(myManager->getHouseAdsMenu()->isVisible());
+    engine::TouchSimulator::tap({320, 50});
+    EXPECT_EQ(fired, 0);
+    myManager->houseAdsCloseClicked();
+    engine::TouchSimulator::tap({320, 50});
+    EXPECT_EQ(fired, 1) << "once closed, the game hears its touches again";
 }
 
 TEST_F(AdvertisementManagerTest, AMissingHouseAdFileIsNotShown) {
