@@ -6,8 +6,8 @@
 //   RatioReporter("goal")   every benchmark against the first one registered;
 //   addRatio(measured, baseline, goal)   named pairs, each with its own goal.
 // With --benchmark_repetitions=N the ratio is taken per repetition (repetition i of the
-// measured side over repetition i of its baseline) and printed as min / median / max;
-// times are printed in microseconds, medians over the repetitions.
+// measured side over repetition i of its baseline); the measured time and the ratio are
+// printed as min / median / max, in microseconds, with the baseline's median time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -80,12 +80,14 @@ private:
         }
         if (ratios.empty())
             return;
-        const double low = *std::min_element(ratios.begin(), ratios.end());
-        const double high = *std::max_element(ratios.begin(), ratios.end());
-        std::printf("%-32s %12.3f us = %.3f / %.3f / %.3f x %s (%.3f us)%s%s\n",
-                    pair.measured.c_str(), median(measured->second), low, median(ratios), high,
-                    pair.baseline.c_str(), median(baseline->second),
-                    pair.goal.empty() ? "" : "  goal: ", pair.goal.c_str());
+        const std::vector<double>& times = measured->second;
+        std::printf("%s: %.3f / %.3f / %.3f us = %.3f / %.3f / %.3f x %s (%.3f us)%s%s\n",
+                    pair.measured.c_str(), *std::min_element(times.begin(), times.end()),
+                    median(times), *std::max_element(times.begin(), times.end()),
+                    *std::min_element(ratios.begin(), ratios.end()), median(ratios),
+                    *std::max_element(ratios.begin(), ratios.end()), pair.baseline.c_str(),
+                    median(baseline->second), pair.goal.empty() ? "" : "  goal: ",
+                    pair.goal.c_str());
     }
 
     std::string myGoal;

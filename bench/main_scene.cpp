@@ -6,6 +6,8 @@
 //                     every draw the engine made for that frame (recorded once before the
 //                     run: the same textures, source and target rectangles, tints, fills and
 //                     clips) issued straight to an SDL software renderer, one draw each;
+//                     like the engine it scales a picture once and then copies it 1:1, and
+//                     skips what lies outside the clips;
 //   sale_frame        one frame in which one sweet sells: the selling check, the sale with all
 //                     its signed saves, and the store's one commit at the end of the frame;
 //   bare_commit       one plain store write committed on its own (bench_sale compares the
@@ -124,6 +126,7 @@ void BM_frame_main_scene(benchmark::State& state) {
         renderer->endFrame();
         director.setRenderer(nullptr);
     }
+    state.counters["draws"] = renderer->getStats().texturedDraws;
 }
 BENCHMARK(BM_frame_main_scene)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -149,8 +152,25 @@ void BM_frame_bare(benchmark::State& state) {
         int flip;
     };
     std::vector<Step> steps;
+    std::vector<SDL_Texture*> scaledCopies;
+    std::vector<SDL_Rect> clipStack(1, SDL_Rect{0, 0, kWidth, kHeight});
     for (const Draw& d : recording.draws()) {
         Step step{d.kind, nullptr, {}, toPixels(d.target), d.colour, 0};
+        if (d.kind == Draw::Kind::PushClip) {
+            SDL_Rect clip{};
+            SDL_IntersectRect(&clipStack.back(), &step.target, &clip);
+            clipStack.push_back(clip);
+        } else if (d.kind == Draw::Kind::PopClip && clipStack.size() > 1) {
+            clipStack.pop_back();
+        }
+        SDL_Rect shown{};
+        if ((d.kind == Draw::Kind::Texture || d.kind == Draw::Kind::Fill) &&
+            !SDL_IntersectRect(&clipStack.back(), &step.target, &shown)) {
+            continue;  // a program of its own would not draw what nobody sees either
+        }
+        if ((d.kind == Draw::Kind::Texture || d.kind == Draw::Kind::Fill) && d.colour.a == 0) {
+            continue;
+        }
         if (d.kind == Draw::Kind::Texture) {
             SDL_Texture*& t = textures[d.texture];
             if (t == nullptr) {
@@ -162,6 +182,22 @@ void BM_frame_bare(benchmark::State& state) {
                            static_cast<int>(d.source.size.width),
                            static_cast<int>(d.source.size.height)};
             step.flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+            if (step.source.w != step.target.w || step.source.h != step.target.h) {
+                // Scaled once here, as the engine's cache does, then copied 1:1 every frame.
+                SDL_Texture* scaled = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888,
+                                                        SDL_TEXTUREACCESS_TARGET, step.target.w,
+                                                        step.target.h);
+                SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+                SDL_SetRenderTarget(sdl, scaled);
+                SDL_RenderCopy(sdl, t, &step.source, nullptr);
+                SDL_SetRenderTarget(sdl, nullptr);
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+                scaledCopies.push_back(scaled);
+                step.texture = scaled;
+                step.source = {0, 0, step.target.w, step.target.h};
+            }
         }
         steps.push_back(step);
     }
@@ -184,7 +220,8 @@ void BM_frame_bare(benchmark::State& state) {
                     }
                     break;
                 case Draw::Kind::Fill:
-                    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+                    SDL_SetRenderDrawBlendMode(
+                        sdl, s.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     SDL_SetRenderDrawColor(sdl, s.colour.r, s.colour.g, s.colour.b, s.colour.a);
                     SDL_RenderFillRect(sdl, &s.target);
                     break;
@@ -209,6 +246,9 @@ void BM_frame_bare(benchmark::State& state) {
     state.counters["draws"] = static_cast<double>(steps.size());
     for (auto& [texture, sdlTexture] : textures) {
         SDL_DestroyTexture(sdlTexture);
+    }
+    for (SDL_Texture* scaled : scaledCopies) {
+        SDL_DestroyTexture(scaled);
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(target);

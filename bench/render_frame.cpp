@@ -249,8 +249,11 @@ void engineFrame(benchmark::State& state, bool cache, bool animated) {
         root->visit(*renderer, engine::AffineTransform::IDENTITY);
         renderer->endFrame();
     };
-    frame();  // the steady state: labels composed, the cache filled
-    frame();
+    // The steady state: labels composed, the cache filled; animated, long enough for
+    // anything the cache remembers of one-off draws to pile up as it would in play.
+    for (int i = 0; i < (animated ? 100 : 2); ++i) {
+        frame();
+    }
     for (auto _ : state) {
         frame();
     }
