@@ -1,7 +1,7 @@
 // The built program played through its control protocol as a new player would, every tap
 // found in the scene dump: the two opening pages, the shop window's tutorial, the farm's (and
 // a first harvest of the orchard), the kitchen's, a first sweet cooked from the fruit with
-// its result's tutorial, and the sweets list's tutorial. Each sequence must run page by page
+// its result's tutorial, the sweets list's tutorial and the office's. Each sequence must run page by page
 // and end; a screenshot of the opening pages and of the first page of each sequence is taken
 // on both phones in Japanese and traditional Chinese (copied into PASTELIA_SCREENSHOT_DIR when
 // it is set, as docs/screens/ keeps them).
@@ -181,8 +181,12 @@ TEST_P(NewPlayer, PlaysTheOpeningAndEveryTutorialItMeets) {
     ASSERT_TRUE(tapImage("2_Recipe/btn_recipe_create_off", 0.5));
     playSequence(16, 18);
 
+    ASSERT_TRUE(tapImage("1_Main/btn_myoffice", 0.5));
+    playSequence(19, 20);
+
     // Nothing comes back on a second visit to each screen.
-    for (const char* footer : {"1_Main/btn_sweets", "1_Main/btn_foodstuff", "1_Main/btn_recipe"}) {
+    for (const char* footer : {"1_Main/btn_sweets", "1_Main/btn_foodstuff", "1_Main/btn_recipe",
+                               "1_Main/btn_myoffice"}) {
         ASSERT_TRUE(tapImage(footer, 0.5)) << footer;
         EXPECT_EQ(shownPage(), 0) << footer;
     }
