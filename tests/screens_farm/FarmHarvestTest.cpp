@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FarmTest.h"
+#include "support/TutorialSteps.h"
 #include "town/StoreManager.h"
 
 namespace farmtest {
@@ -241,10 +242,25 @@ TEST_F(Harvest, ThirdFieldPlotDrawsAtOnceAndLeavesTheStackAlone) {
     EXPECT_EQ(status(FarmTables::AREA_FIELD, 2), FarmTables::PLOT_GROWING);
 }
 
-TEST_F(Harvest, AFirstVisitAsksForTheFarmTutorial) {
+TEST_F(Harvest, AFirstVisitRunsTheFarmTutorialAgainUntilItsLastPageIsTapped) {
     prepareGame(false);
     openFarm();
-    EXPECT_EQ(GameScene::getInstance()->myTutorialStep, 8);
+    ASSERT_EQ(screens::shownTutorialPage(), 8);
+    EXPECT_TRUE(farm()->myTutorialFlag);
+    screens::tapTutorialNext(harness());
+    ASSERT_EQ(screens::shownTutorialPage(), 9);
+    // Left mid-sequence: the next start shows it again from its first page.
+    harness().background();
+    restart(0);
+    showFarm();
+    ASSERT_EQ(screens::shownTutorialPage(), 8);
+    EXPECT_EQ(screens::tapThroughTutorial(harness()), 2);
+    EXPECT_FALSE(farm()->myTutorialFlag);
+    harness().background();
+    restart(0);
+    showFarm();
+    EXPECT_EQ(screens::shownTutorialPage(), 0);
+    EXPECT_FALSE(farm()->myTutorialFlag);
 }
 
 // While the tutorial or a modal message is over the farm, taps harvest nothing.
