@@ -1,7 +1,8 @@
 // The built program played through its control protocol as a new player would, every tap
 // found in the scene dump: the two opening pages, the shop window's tutorial, the farm's (and
 // a first harvest of the orchard), the kitchen's, a first sweet cooked from the fruit with
-// its result's tutorial, the sweets list's tutorial and the office's. Each sequence must run page by page
+// its result's tutorial, the sweets list's tutorial, the office's, and the street's two (the
+// second once the first recipe book is bought). Each sequence must run page by page
 // and end; a screenshot of the opening pages and of the first page of each sequence is taken
 // on both phones in Japanese and traditional Chinese (copied into PASTELIA_SCREENSHOT_DIR when
 // it is set, as docs/screens/ keeps them).
@@ -83,12 +84,26 @@ protected:
         walk(root);
         return out;
     }
-    // The first visible node whose image starts with `base` (the localized images add a
-    // language suffix before ".png"), buttons only when `button`.
+    // The first visible node showing the image `base` + ".png" or one of its variants (the
+    // short screen's "_4s", then the language suffix, before ".png"); buttons only when
+    // `button`.
     Json find(const std::string& base, bool button = true) {
+        return findWhere(
+            [&](const std::string& image) {
+                for (const char* shape : {"", "_4s"}) {
+                    for (const char* language : {"", "_cht", "_chs"}) {
+                        if (image == base + shape + language + ".png") {
+                            return true;
+                        }
+                    }
+                }
+                return false;
+            },
+            button);
+    }
+    Json findWhere(const std::function<bool(const std::string&)>& matches, bool button) {
         for (const Json& node : visibleNodes()) {
-            const std::string image = textOf(node, "image");
-            if (image.rfind(base, 0) == 0 &&
+            if (matches(textOf(node, "image")) &&
                 (!button || textOf(node, "kind") == "MenuItemImage")) {
                 return node;
             }
@@ -120,8 +135,11 @@ protected:
     bool tapImage(const std::string& base, double settle = 0.3) { return tap(find(base), settle); }
     // "11_Tutorial/tx_tu_NN…" of the page on screen, as NN; 0 for none.
     int shownPage() {
-        const std::string image = textOf(find("11_Tutorial/tx_tu_", false), "image");
-        return image.empty() ? 0 : std::stoi(image.substr(std::string("11_Tutorial/tx_tu_").size()));
+        const std::string prefix = "11_Tutorial/tx_tu_";
+        const std::string image = textOf(
+            findWhere([&](const std::string& name) { return name.rfind(prefix, 0) == 0; }, false),
+            "image");
+        return image.empty() ? 0 : std::stoi(image.substr(prefix.size()));
     }
     void shot(const std::string& what) {
         const std::string name = std::string("play_") + what + "_" + GetParam().language +
@@ -165,7 +183,7 @@ TEST_P(NewPlayer, PlaysTheOpeningAndEveryTutorialItMeets) {
     ASSERT_TRUE(tapImage("1_Main/btn_foodstuff", 0.5));
     playSequence(8, 9);
     // The orchard's first harvest brings ten of its fruit.
-    ASSERT_TRUE(tap(find("3_Farm/obj_tree_lv1.png", false), 2.0));
+    ASSERT_TRUE(tap(find("3_Farm/obj_tree_lv1", false), 2.0));
 
     ASSERT_TRUE(tapImage("1_Main/btn_recipe", 0.5));
     playSequence(10, 13);
@@ -184,9 +202,19 @@ TEST_P(NewPlayer, PlaysTheOpeningAndEveryTutorialItMeets) {
     ASSERT_TRUE(tapImage("1_Main/btn_myoffice", 0.5));
     playSequence(19, 20);
 
+    // The street: its tutorial, then the first recipe book, which opens the town and its voices.
+    ASSERT_TRUE(tapImage("1_Main/btn_town", 0.5));
+    playSequence(3, 4);
+    ASSERT_TRUE(tapImage("6_Store/btn_visiting_l", 0.8));
+    ASSERT_TRUE(tap(findTagged(1), 0.5)) << "no book 1 to buy";
+    ASSERT_TRUE(tapImage("6_Store/books_footer", 0.5));
+    ASSERT_TRUE(tapImage("1_Main/btn_sweets", 0.5));
+    ASSERT_TRUE(tapImage("1_Main/btn_town", 1.0));
+    playSequence(5, 7);
+
     // Nothing comes back on a second visit to each screen.
     for (const char* footer : {"1_Main/btn_sweets", "1_Main/btn_foodstuff", "1_Main/btn_recipe",
-                               "1_Main/btn_myoffice"}) {
+                               "1_Main/btn_myoffice", "1_Main/btn_town"}) {
         ASSERT_TRUE(tapImage(footer, 0.5)) << footer;
         EXPECT_EQ(shownPage(), 0) << footer;
     }
