@@ -17,6 +17,7 @@
 #include <SDL.h>
 
 #include "../tests/support/GameHarness.h"
+#include "OffscreenFrame.h"
 #include "RatioReporter.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -57,10 +58,7 @@ void firstFrame(engine::SdlRenderer& renderer) {
 }
 
 std::unique_ptr<engine::SdlRenderer> makeRenderer() {
-    auto renderer = engine::SdlRenderer::createOffscreen(kWidth, kHeight);
-    renderer->setViewport({0, 0, kWidth, kHeight},
-                          engine::Director::getInstance().getVisibleSize());
-    return renderer;
+    return makeOffscreenRenderer(kWidth, kHeight);
 }
 
 // The files the first frame draws: the textures whose pixels it asked for.

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "../tests/support/GameHarness.h"
+#include "OffscreenFrame.h"
 #include "RatioReporter.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -58,13 +59,6 @@ std::unique_ptr<screens::ScreenHarness> startFullShop() {
     GameScene::getInstance()->showMenu(GameScene::MENU_SHOP);
     game->runFrames(2);
     return game;
-}
-
-std::unique_ptr<engine::SdlRenderer> makeRenderer() {
-    auto renderer = engine::SdlRenderer::createOffscreen(kWidth, kHeight);
-    renderer->setViewport({0, 0, kWidth, kHeight},
-                          engine::Director::getInstance().getVisibleSize());
-    return renderer;
 }
 
 // What the engine asked of its renderer in one frame, in world design points.
@@ -116,15 +110,10 @@ SDL_Rect toPixels(const engine::Rect& r) {
 // Times one frame (update and one off-screen render) of whatever scene is running.
 void BM_frame_main_scene(benchmark::State& state) {
     auto game = startFullShop();
-    auto renderer = makeRenderer();
-    engine::Director& director = engine::Director::getInstance();
+    auto renderer = makeOffscreenRenderer(kWidth, kHeight);
     for (auto _ : state) {
         game->runFrames(1);  // no renderer attached: the tick draws nothing
-        director.setRenderer(renderer.get());
-        renderer->beginFrame(engine::Color4B(0, 0, 0, 255));
-        director.drawScene();
-        renderer->endFrame();
-        director.setRenderer(nullptr);
+        drawRunningScene(*renderer);
     }
     state.counters["draws"] = renderer->getStats().texturedDraws;
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "../tests/support/GameHarness.h"
+#include "OffscreenFrame.h"
 #include "RatioReporter.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -42,21 +43,13 @@ std::unique_ptr<screens::ScreenHarness> startWithAllRecipes() {
 }
 
 std::unique_ptr<engine::SdlRenderer> makeRenderer() {
-    auto renderer = engine::SdlRenderer::createOffscreen(kWidth, kHeight);
-    renderer->setViewport({0, 0, kWidth, kHeight},
-                          engine::Director::getInstance().getVisibleSize());
-    return renderer;
+    return makeOffscreenRenderer(kWidth, kHeight);
 }
 
 // One tick of the game, then one frame drawn.
 void frame(screens::ScreenHarness& game, engine::SdlRenderer& renderer) {
-    engine::Director& director = engine::Director::getInstance();
     game.runFrames(1);
-    director.setRenderer(&renderer);
-    renderer.beginFrame(engine::Color4B(0, 0, 0, 255));
-    director.drawScene();
-    renderer.endFrame();
-    director.setRenderer(nullptr);
+    drawRunningScene(renderer);
 }
 
 void BM_recipe_book_again(benchmark::State& state) {
