@@ -232,10 +232,6 @@ void WindowHost::frame(float dt) {
         return;
     }
     present();
-    if (myScreenshotWanted) {
-        myScreenshotWanted = false;
-        saveScreenshot();
-    }
 }
 
 void WindowHost::updateLetterbox() {
@@ -262,6 +258,11 @@ void WindowHost::present() {
     myAdPlaceholders.draw(*myRenderer, director.getVisibleSize());
     myRenderer->endFrame();
     director.setRenderer(nullptr);
+    // Read back before presenting: after it the back buffer's contents are undefined.
+    if (myScreenshotWanted) {
+        myScreenshotWanted = false;
+        saveScreenshot();
+    }
     SDL_RenderPresent(mySdlRenderer);
     director.clearPictureChanged();
     ++myPresentedFrames;
