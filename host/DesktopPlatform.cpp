@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "frame/BuildSettings.h"
 #include "frame/Language.h"
+#include "frame/LocalizedString.h"
 #include "host/DesktopPlatformOverlay.h"
 #include "host/Version.h"
 #include "platform/ApplicationLogin.h"
@@ -73,8 +74,8 @@ DesktopPlatform::DesktopPlatform(const Options& options)
     myTablet = options.tablet;
     myNetworkAvailable = true;
     if (myOverlaysShown) {
-        myFrameHook = engine::Director::getInstance().addFrameHook(
-            engine::FramePhase::BeginFrame, [this] {
+        myFrameHook =
+            engine::Director::getInstance().addFrameHook(engine::FramePhase::BeginFrame, [this] {
                 engine::Scene* running = engine::Director::getInstance().getRunningScene();
                 if (myOpenDialog && running && (!myOverlay || myOverlay->getScene() != running)) {
                     attachOverlay();
@@ -97,9 +98,9 @@ void DesktopPlatform::attachOverlay() {
         return;
     }
     const Dialog& dialog = *myOpenDialog;
-    myOverlay = DesktopPlatformOverlay::create(dialog.title, dialog.message, dialog.cancelLabel,
-                                               dialog.okLabel,
-                                               [this](bool ok) { answerDialog(ok); });
+    myOverlay =
+        DesktopPlatformOverlay::create(dialog.title, dialog.message, dialog.cancelLabel,
+                                       dialog.okLabel, [this](bool ok) { answerDialog(ok); });
     if (myOverlay) {
         scene->addChild(myOverlay.get(), DesktopPlatformOverlay::Z_ORDER);
     }
@@ -260,7 +261,13 @@ void DesktopPlatform::showAidSDKDialog() {
         (!myOverlay || myOverlay->isRunning())) {
         return;
     }
-    show(Dialog{DialogKind::Exit, "Pastelia", "Quit the game?", "No", "Yes", ""});
+    show(quitQuestion());
+}
+
+DesktopPlatform::Dialog DesktopPlatform::quitQuestion() {
+    return Dialog{
+        DialogKind::Exit,           LocalizedString("APP_NAME"), LocalizedString("QUIT_MESSAGE"),
+        LocalizedString("QUIT_NO"), LocalizedString("QUIT_YES"), ""};
 }
 
 void DesktopPlatform::rateApp() {

@@ -56,6 +56,8 @@ public:
 
     // The device locale text: --lang, else LC_ALL, LC_MESSAGES, LANG; "C" when none is set.
     static std::string localeFrom(const Options& options);
+    // The back key's question, in the game's language.
+    static Dialog quitQuestion();
     // Whether `url` may be handed to the browser (http or https, case-insensitive scheme).
     static bool isWebAddress(const std::string& url);
 

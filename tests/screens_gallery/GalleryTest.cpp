@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/DesktopPlatform.h"
+#include "host/DesktopPlatformOverlay.h"
 #include "kitchen/EmptyListNote.h"
 #include "kitchen/RecipeMenu.h"
 #include "kitchen/SweetCreationList.h"
@@ -234,6 +236,24 @@ TEST_P(GalleryTest, FarmAndItsList) {
     harness().runFrames(1);
     expectNote(EmptyListNote::CATEGORY);
     look("farm_inventory_empty");
+}
+
+// The desktop host's own dialogs speak the game's language in its look.
+TEST_P(GalleryTest, HostQuitQuestion) {
+    start();
+    const host::DesktopPlatform::Dialog quit = host::DesktopPlatform::quitQuestion();
+    EXPECT_NE(quit.message, "QUIT_MESSAGE");
+    EXPECT_NE(quit.message, "Quit the game?");
+    EXPECT_NE(quit.okLabel, "Yes");
+    host::DesktopPlatformOverlay* overlay = host::DesktopPlatformOverlay::create(
+        quit.title, quit.message, quit.cancelLabel, quit.okLabel, [](bool) {});
+    ASSERT_NE(overlay, nullptr);
+    ScreenHarness::runningScene()->addChild(overlay, host::DesktopPlatformOverlay::Z_ORDER);
+    ASSERT_NE(ScreenHarness::findLabelWithText(quit.okLabel, overlay), nullptr);
+    EXPECT_EQ(ScreenHarness::findLabelWithText(quit.message, overlay)->getFontFile(),
+              Language::getFontName());
+    EXPECT_NE(ScreenHarness::findByImage("Dialog/frame_dialog.png", overlay), nullptr);
+    look("host_quit_question");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest,
