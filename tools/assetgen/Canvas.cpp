@@ -206,3 +206,20 @@ bool Canvas::opaqueBounds(int& x0, int& y0, int& x1, int& y1) const {
     }
     return x1 >= 0;
 }
+
+int Canvas::firstOpaqueRow(int x, int from, int to) const {
+    if (x < 0 || x >= myWidth) {
+        return to;
+    }
+    cairo_surface_flush(mySurface);
+    const unsigned char* data = cairo_image_surface_get_data(mySurface);
+    const int stride = cairo_image_surface_get_stride(mySurface);
+    for (int y = std::max(0, from); y <= std::min(to, myHeight - 1); ++y) {
+        uint32_t px = 0;
+        std::memcpy(&px, data + y * stride + x * 4, 4);
+        if ((px >> 24) > 100) {
+            return y;
+        }
+    }
+    return to;
+}

@@ -47,6 +47,9 @@ public:
 
     // Bounding box of the pixels whose alpha is above zero; false when all are transparent.
     bool opaqueBounds(int& x0, int& y0, int& x1, int& y1) const;
+    // The first row from `from` to `to` where column `x` is mostly opaque (alpha above 100:
+    // drawn parts, not soft shadows); `to` when there is none.
+    int firstOpaqueRow(int x, int from, int to) const;
 
 private:
     int myWidth = 0;

@@ -90,48 +90,54 @@ bool ContactSheet::write(const std::string& listPath, const std::string& hdDir,
         error = "cannot read " + listPath;
         return false;
     }
-    std::vector<std::string> entries;
+    std::vector<Cell> cells;
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line[0] != '#') {
-            entries.push_back(line);
+            cells.push_back({line, line.substr(line.find_last_of("/#") + 1)});
         }
     }
-    const int rows = (static_cast<int>(entries.size()) + kColumns - 1) / kColumns;
-    Canvas sheet(kColumns * kCell, rows * (kCell + kLabel));
+    return writeGrid(cells, hdDir, mockDir, kCell, kColumns, outPath, error);
+}
+
+bool ContactSheet::writeGrid(const std::vector<Cell>& cells, const std::string& hdDir,
+                             const std::string& mockDir, int cell, int columns,
+                             const std::string& outPath, std::string& error) {
+    const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
+    Canvas sheet(columns * cell, rows * (cell + kLabel));
     cairo_t* cr = sheet.cr();
     sheet.setColor(Color::parse("#f4efe9"));
     cairo_paint(cr);
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const int cx = static_cast<int>(i % kColumns) * kCell;
-        const int cy = static_cast<int>(i / kColumns) * (kCell + kLabel);
-        for (int y = 0; y < kCell; y += 15) {
-            for (int x = 0; x < kCell; x += 15) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int cx = static_cast<int>(i % static_cast<size_t>(columns)) * cell;
+        const int cy = static_cast<int>(i / static_cast<size_t>(columns)) * (cell + kLabel);
+        for (int y = 0; y < cell; y += 15) {
+            for (int x = 0; x < cell; x += 15) {
                 if (((x + y) / 15) % 2 == 0) {
-                    cairo_rectangle(cr, cx + x, cy + y, 15, 15);
+                    cairo_rectangle(cr, cx + x, cy + y, std::min(15, cell - x),
+                                    std::min(15, cell - y));
                 }
             }
         }
         sheet.setColor(Color::parse("#e4ddd5"));
         cairo_fill(cr);
+        const std::string& entry = cells[i].myEntry;
         std::unique_ptr<Canvas> image;
-        const bool mock = entries[i].rfind("mock:", 0) == 0;
-        const bool loaded = mock ? loadImage(mockDir + "/" + entries[i].substr(5), image)
-                                 : loadEntry(hdDir, entries[i], image);
+        const bool mock = entry.rfind("mock:", 0) == 0;
+        const bool loaded = mock ? loadImage(mockDir + "/" + entry.substr(5), image)
+                                 : loadEntry(hdDir, entry, image);
         if (!loaded) {
-            error = "contact sheet: cannot load " + entries[i];
+            error = "contact sheet: cannot load " + entry;
             return false;
         }
         const double scale = std::min(
-            1.0, std::min((kCell - 10.0) / image->width(), (kCell - 10.0) / image->height()));
-        sheet.draw(*image, cx + (kCell - image->width() * scale) / 2.0,
-                   cy + (kCell - image->height() * scale) / 2.0, scale);
+            1.0, std::min((cell - 10.0) / image->width(), (cell - 10.0) / image->height()));
+        sheet.draw(*image, cx + (cell - image->width() * scale) / 2.0,
+                   cy + (cell - image->height() * scale) / 2.0, scale);
         TextStyle style;
-        style.myLanguage = TextLanguage::Latin;
         style.mySize = 12.0;
         style.myBold = false;
-        const std::string name = entries[i].substr(entries[i].find_last_of("/#") + 1);
-        TextBox::draw(sheet, name, cx + 2, cy + kCell, kCell - 4, kLabel, style);
+        TextBox::draw(sheet, cells[i].myLabel, cx + 2, cy + cell, cell - 4, kLabel, style);
     }
     return sheet.savePng(outPath);
 }

@@ -19,12 +19,21 @@ struct NameRule {
 const std::vector<NameRule>& nameRules() {
     static const std::vector<NameRule> table = {
         {"クッキー&クリーム", SweetShape::IceCream},
+        {"ミルクレープ", SweetShape::Cake},
+        {"クレープ", SweetShape::Crepe},
+        {"どら焼き", SweetShape::Dorayaki},
+        {"モンブラン", SweetShape::MontBlanc},
+        {"焼きりんご", SweetShape::BakedApple},
+        {"うさぎりんご", SweetShape::RabbitApple},
+        {"大福", SweetShape::Daifuku},
+        {"シャーベット", SweetShape::Sherbet},
+        {"ソルベ", SweetShape::Sherbet},
         {"フルーツサンド", SweetShape::Sandwich},
         {"パイナップル", SweetShape::FruitBowl},
         {"ロール", SweetShape::Roll},
         {"バウムクーヘン", SweetShape::Roll},
         {"タルト", SweetShape::Tart},
-        {"パイ", SweetShape::Tart},
+        {"パイ", SweetShape::Pie},
         {"ガレット", SweetShape::Tart},
         {"クランブル", SweetShape::Tart},
         {"クッキー", SweetShape::Cookie},
@@ -36,8 +45,6 @@ const std::vector<NameRule>& nameRules() {
         {"カステラ", SweetShape::Madeleine},
         {"パンケーキ", SweetShape::Pancake},
         {"ホットケーキ", SweetShape::Pancake},
-        {"クレープ", SweetShape::Pancake},
-        {"どら焼き", SweetShape::Pancake},
         {"パフェ", SweetShape::Parfait},
         {"アラモード", SweetShape::Parfait},
         {"プリン", SweetShape::Pudding},
@@ -51,14 +58,11 @@ const std::vector<NameRule>& nameRules() {
         {"ようかん", SweetShape::Jelly},
         {"アイス", SweetShape::IceCream},
         {"ジェラート", SweetShape::IceCream},
-        {"シャーベット", SweetShape::IceCream},
-        {"ソルベ", SweetShape::IceCream},
         {"ソフトクリーム", SweetShape::IceCream},
         {"フローズン", SweetShape::IceCream},
         {"シュークリーム", SweetShape::Bread},
         {"エクレア", SweetShape::Bread},
         {"スイートポテト", SweetShape::Bread},
-        {"モンブラン", SweetShape::Cupcake},
         {"ケーキ", SweetShape::Cake},
         {"ティラミス", SweetShape::Cake},
         {"オペラ", SweetShape::Cake},
@@ -67,13 +71,11 @@ const std::vector<NameRule>& nameRules() {
         {"フレジエ", SweetShape::Cake},
         {"ミルフィーユ", SweetShape::Cake},
         {"サンド", SweetShape::Sandwich},
-        {"大福", SweetShape::Mochi},
         {"餅", SweetShape::Mochi},
         {"団子", SweetShape::Mochi},
         {"おはぎ", SweetShape::Mochi},
         {"まんじゅう", SweetShape::Mochi},
         {"あんみつ", SweetShape::FruitBowl},
-        {"焼きりんご", SweetShape::FruitBowl},
     };
     return table;
 }
@@ -84,6 +86,12 @@ SweetShape drinkShape(const std::string& name) {
     for (const char* w : cups) {
         if (name.find(w) != std::string::npos) {
             return SweetShape::Cup;
+        }
+    }
+    const char* sodas[] = {"ソーダ", "エール", "フロート"};
+    for (const char* w : sodas) {
+        if (name.find(w) != std::string::npos) {
+            return SweetShape::Float;
         }
     }
     const char* shakes[] = {"シェイク", "スムージー", "ラッシー", "ノッグ", "ミルク"};
@@ -225,11 +233,14 @@ bool SweetPainter::paint(const Canvas& c, const ImageEntry& entry, PaintContext&
     int x1 = 0;
     int y1 = 0;
     if (c.opaqueBounds(x0, y0, x1, y1)) {
+        // The garnish sits on the sweet: on its top edge two thirds across, where the column
+        // first meets the drawing (a garnish beside the sweet would float in the air).
         const double unit = 400.0 / c.width();
+        const int column = x0 + (x1 - x0) * 2 / 3;
+        const int edge = c.firstOpaqueRow(column, y0, y1);
         cairo_save(cr);
         cairo_scale(cr, c.width() / 400.0, c.height() / 400.0);
-        SweetShapes::garnish(c, look, std::min(380.0, x1 * unit - 14.0),
-                             std::max(16.0, y0 * unit + 14.0));
+        SweetShapes::garnish(c, look, column * unit, std::max(16.0, edge * unit + 4.0));
         cairo_restore(cr);
     }
     return true;

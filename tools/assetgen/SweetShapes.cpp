@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "IconPainter.h"
+
 namespace {
 
 const Color kOutline = Color::parse("outline");
@@ -499,12 +501,42 @@ void iceCream(const Canvas& c, const SweetLook& l) {
         cairo_new_path(cr);
         scoopBase = cupTop;
     }
-    c.softEllipse(l.myCx - r * 0.55, scoopBase - r * 0.55, r, r * 0.9, l.mySecond.shade(0.3),
-                  kOutline);
-    c.softEllipse(l.myCx + r * 0.55, scoopBase - r * 0.6, r, r * 0.9, l.myMain.shade(0.3),
-                  kOutline);
-    c.softEllipse(l.myCx, scoopBase - r * 1.45, r, r * 0.9, l.myAccent.shade(0.35), kOutline);
-    topping(c, l.myCx, scoopBase - r * 2.35, r * 0.35, Color::parse("red"), l.myVariant);
+    // One, two or three scoops by ID, with a sauce over the top one on every other sweet, so
+    // that ice creams of plain ingredients still differ.
+    const int scoops = 1 + (l.myVariant / 2) % 3;
+    double crown = scoopBase - r * 0.55;
+    if (scoops == 1) {
+        c.softEllipse(l.myCx, scoopBase - r * 0.6, r * 1.15, r, l.myMain.shade(0.3), kOutline);
+        crown = scoopBase - r * 1.5;
+    } else {
+        c.softEllipse(l.myCx - r * 0.55, scoopBase - r * 0.55, r, r * 0.9, l.mySecond.shade(0.3),
+                      kOutline);
+        c.softEllipse(l.myCx + r * 0.55, scoopBase - r * 0.6, r, r * 0.9, l.myMain.shade(0.3),
+                      kOutline);
+        crown = scoopBase - r * 1.4;
+        if (scoops == 3) {
+            c.softEllipse(l.myCx, scoopBase - r * 1.45, r, r * 0.9, l.myAccent.shade(0.35),
+                          kOutline);
+            crown = scoopBase - r * 2.3;
+        }
+    }
+    if ((l.myVariant / 6) % 2 == 1) {
+        const Color sauce = (l.myVariant / 12) % 2 ? Color::parse("choco") : Color::parse("berry");
+        cairo_new_path(cr);
+        cairo_move_to(cr, l.myCx - r * 0.7, crown + r * 0.45);
+        cairo_curve_to(cr, l.myCx - r * 0.3, crown + r * 0.1, l.myCx + r * 0.3, crown + r * 0.1,
+                       l.myCx + r * 0.7, crown + r * 0.45);
+        cairo_line_to(cr, l.myCx + r * 0.55, crown + r * 0.8);
+        cairo_line_to(cr, l.myCx + r * 0.3, crown + r * 0.5);
+        cairo_line_to(cr, l.myCx - r * 0.1, crown + r * 0.9);
+        cairo_line_to(cr, l.myCx - r * 0.4, crown + r * 0.55);
+        cairo_close_path(cr);
+        c.setColor(sauce.shade(0.1));
+        cairo_fill_preserve(cr);
+        c.strokeKeep(kOutline, 2.0);
+        cairo_new_path(cr);
+    }
+    topping(c, l.myCx, crown - r * 0.05, r * 0.35, Color::parse("red"), l.myVariant);
 }
 
 void parfait(const Canvas& c, const SweetLook& l) {
@@ -620,6 +652,11 @@ void sandwich(const Canvas& c, const SweetLook& l) {
 void mochi(const Canvas& c, const SweetLook& l) {
     const double r = std::min(l.myW * 0.2, l.myH * 0.36);
     cairo_t* cr = c.cr();
+    if ((l.myVariant / 16) % 2 == 1) {
+        // Served on a leaf-green dish with dark syrup.
+        c.softEllipse(l.myCx, l.myBottom - 14.0, l.myW * 0.48, 16.0,
+                      Color::parse("mint").shade(0.2), Color::parse("leaf"), 3.0);
+    }
     if (l.myVariant % 2 == 0) {
         cairo_new_path(cr);
         cairo_move_to(cr, l.myCx - r * 3.0, l.myBottom - r * 0.7);
@@ -752,6 +789,16 @@ void glass(const Canvas& c, const SweetLook& l) {
     }
     c.setColor(Color::parse("white").withAlpha(0.7));
     cairo_fill(cr);
+    if ((l.myVariant / 2) % 3 == 1) {
+        for (int k = 0; k < 3; ++k) {
+            c.roundedRect(l.myCx - w * 0.3 + k * w * 0.2, top + 34.0 + (k % 2) * 22.0, w * 0.2,
+                          w * 0.2, 5.0);
+        }
+        c.setColor(Color::parse("white").withAlpha(0.55));
+        cairo_fill_preserve(cr);
+        c.strokeKeep(Color::parse("sea").withAlpha(0.6), 2.0);
+        cairo_new_path(cr);
+    }
     topping(c, l.myCx - w * 0.5, top + 6.0, w * 0.2, l.myAccent, 2);
     cairo_move_to(cr, l.myCx - w * 0.34, top + 16.0);
     cairo_line_to(cr, l.myCx - w * 0.3, bottom - 18.0);
@@ -776,13 +823,18 @@ void cupDrink(const Canvas& c, const SweetLook& l) {
                    bottom - 4.0);
     cairo_curve_to(cr, l.myCx - w * 0.3, bottom - 4.0, l.myCx - w / 2.0, bottom, l.myCx - w / 2.0,
                    top);
-    c.fillVertical(top, bottom, Color::parse("white"), Color::parse("pink").shade(0.5));
+    const char* cups[] = {"pink", "sky", "mint", "lemon", "lavender", "peach"};
+    c.fillVertical(top, bottom, Color::parse("white"),
+                   Color::parse(cups[l.myVariant % 6]).shade(0.3));
     c.strokeKeep(kOutline, 3.0);
     cairo_new_path(cr);
     c.ellipse(l.myCx, top, w / 2.0, w * 0.1);
     c.fillRadial(l.myCx, top, w / 2.0, l.myMain.shade(0.3), l.myMain.shade(-0.1));
     c.strokeKeep(kOutline, 3.0);
     cairo_new_path(cr);
+    if ((l.myVariant / 2) % 3 == 1) {
+        IconPainter::draw(c, "heart", l.myCx, top, w * 0.2);
+    }
     if (l.myVariant % 2 == 0) {
         c.ellipse(l.myCx, top, w * 0.16, w * 0.05);
         c.setColor(Color::parse("white").withAlpha(0.85));
@@ -832,6 +884,326 @@ void truffle(const Canvas& c, const SweetLook& l) {
     cairo_new_path(cr);
     c.ellipse(l.myCx, bottom - h * 0.5, w * 0.12, h * 0.25);
     c.setColor(Color::parse("lemon"));
+    cairo_fill(cr);
+}
+
+// A crepe folded into a cone in a paper wrap, cream and fruit at its mouth.
+void crepe(const Canvas& c, const SweetLook& l) {
+    shadow(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.62, l.myH * 0.72);
+    const double bottom = l.myBottom - 8.0;
+    const double top = bottom - std::min(l.myH * 0.9, w * 1.55);
+    const double mouth = top + (bottom - top) * 0.3;
+    cream(c, l.myCx - w * 0.2, mouth - w * 0.04, w * 0.2, Color::parse("white"));
+    cream(c, l.myCx + w * 0.17, mouth - w * 0.08, w * 0.22, Color::parse("white"));
+    topping(c, l.myCx - w * 0.02, mouth - w * 0.2, w * 0.11, l.myAccent, l.myVariant);
+    topping(c, l.myCx + w * 0.33, mouth - w * 0.02, w * 0.09, l.myMain, l.myVariant + 2);
+    const double tip = w * 0.05;
+    cairo_new_path(cr);
+    cairo_move_to(cr, l.myCx - w / 2.0, mouth);
+    cairo_curve_to(cr, l.myCx - w * 0.2, mouth + w * 0.1, l.myCx + w * 0.2, mouth + w * 0.1,
+                   l.myCx + w / 2.0, mouth);
+    cairo_line_to(cr, l.myCx + tip, bottom);
+    cairo_line_to(cr, l.myCx - tip, bottom);
+    cairo_close_path(cr);
+    c.fillVertical(mouth, bottom, Color::parse("honey").shade(0.5),
+                   Color::parse("honey").shade(0.1));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    cairo_move_to(cr, l.myCx - w * 0.46, mouth + 4.0);
+    cairo_line_to(cr, l.myCx + tip * 0.6, bottom - 6.0);
+    c.strokeKeep(Color::parse("caramel"), 3.0);
+    cairo_new_path(cr);
+    // The paper wrap over the lower half, its top edge cut in points.
+    const double wrapTop = mouth + (bottom - mouth) * 0.45;
+    const double half = w / 2.0 - (w / 2.0 - tip) * 0.45 + 4.0;
+    cairo_move_to(cr, l.myCx - half, wrapTop);
+    for (int k = 1; k <= 6; ++k) {
+        cairo_line_to(cr, l.myCx - half + 2.0 * half * k / 6.0, wrapTop + (k % 2 ? -9.0 : 0.0));
+    }
+    cairo_line_to(cr, l.myCx + tip + 3.0, bottom + 2.0);
+    cairo_line_to(cr, l.myCx - tip - 3.0, bottom + 2.0);
+    cairo_close_path(cr);
+    const char* papers[] = {"pink", "sky", "mint", "lemon"};
+    c.fillVertical(wrapTop, bottom, Color::parse("white"),
+                   Color::parse(papers[l.myVariant % 4]).shade(0.2));
+    c.strokeKeep(kOutline, 2.5);
+    cairo_new_path(cr);
+}
+
+// Two round pancakes with sweet bean paste between them, branded on top.
+void dorayaki(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    const double w = l.myW * 0.72;
+    const double t = std::min(30.0, l.myH * 0.14);
+    const double mid = l.myBottom - 30.0 - t * 1.3;
+    const Color cake = Color::parse("caramel").mix(Color::parse("honey"), 0.4);
+    c.softEllipse(l.myCx, mid + t * 0.9, w / 2.0, t, cake.shade(0.1), kOutline);
+    c.softEllipse(l.myCx, mid + t * 0.1, w * 0.47, t * 0.6,
+                  Color::parse("choco").mix(l.myMain, 0.25), kOutline);
+    c.softEllipse(l.myCx, mid - t * 0.7, w / 2.0, t * 1.2, cake.shade(-0.05), kOutline);
+    c.ellipse(l.myCx - w * 0.12, mid - t * 1.1, w * 0.2, t * 0.35);
+    c.setColor(Color::parse("honey").shade(0.4).withAlpha(0.7));
+    cairo_fill(c.cr());
+    c.ellipse(l.myCx + w * 0.08, mid - t * 0.8, t * 0.5, t * 0.32);
+    c.strokeKeep(Color::parse("cocoa"), 3.0);
+    cairo_new_path(c.cr());
+}
+
+// Chestnut cream piped in strands over a dome on a small base, a chestnut on top.
+void montBlanc(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.62, l.myH * 0.9);
+    const double bottom = l.myBottom - 24.0;
+    const double baseH = w * 0.2;
+    const double baseTop = bottom - baseH;
+    c.softRoundedBox(l.myCx - w * 0.46, baseTop, w * 0.92, baseH, 10.0, Color::parse("honey"),
+                     kOutline);
+    const double domeTop = baseTop - std::min(l.myH * 0.6, w * 0.8);
+    const Color chestnut = l.myMain.mix(Color::parse("caramel"), 0.55).shade(0.15);
+    const double lift = (baseTop - domeTop) / 3.0;
+    cairo_new_path(cr);
+    cairo_move_to(cr, l.myCx - w * 0.44, baseTop + 2.0);
+    cairo_curve_to(cr, l.myCx - w * 0.44, domeTop - lift, l.myCx + w * 0.44, domeTop - lift,
+                   l.myCx + w * 0.44, baseTop + 2.0);
+    cairo_close_path(cr);
+    c.fillVertical(domeTop, baseTop, chestnut.shade(0.25), chestnut.shade(-0.05));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    for (int i = -4; i <= 4; ++i) {
+        cairo_move_to(cr, l.myCx + i * w * 0.095, baseTop);
+        cairo_curve_to(cr, l.myCx + i * w * 0.1, baseTop - (baseTop - domeTop) * 0.5,
+                       l.myCx + i * w * 0.05, domeTop + 12.0, l.myCx + i * w * 0.015,
+                       domeTop + 6.0);
+    }
+    c.strokeKeep(chestnut.shade(-0.3), 3.5);
+    cairo_new_path(cr);
+    cream(c, l.myCx, domeTop + 2.0, w * 0.13, Color::parse("white"));
+    c.softEllipse(l.myCx, domeTop - w * 0.08, w * 0.09, w * 0.075,
+                  Color::parse("cocoa").shade(0.15), kOutline);
+}
+
+// A round pie with a lattice over its filling and a crimped rim.
+void pie(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = l.myW * 0.82;
+    const double side = std::min(34.0, l.myH * 0.18);
+    const double ry = std::min(w * 0.26, l.myH * 0.3);
+    const double topY = l.myBottom - 26.0 - side;
+    const Color crust = Color::parse("honey").mix(Color::parse("caramel"), 0.35);
+    c.softEllipse(l.myCx, topY + side, w / 2.0, ry, crust.shade(-0.15), kOutline);
+    cairo_rectangle(cr, l.myCx - w / 2.0, topY, w, side);
+    c.setColor(crust.shade(-0.15));
+    cairo_fill(cr);
+    c.softEllipse(l.myCx, topY, w / 2.0, ry, l.myMain.shade(0.1), kOutline);
+    if (l.myVariant % 2 == 1) {
+        // A closed top, golden, with steam vents and a glaze shine.
+        c.softEllipse(l.myCx, topY, w / 2.0 - 6.0, ry - 5.0, crust.shade(0.2), kOutline, 2.0);
+        for (int k = -1; k <= 1; ++k) {
+            cairo_move_to(cr, l.myCx + k * w * 0.14 - 8.0, topY - k * 4.0);
+            cairo_line_to(cr, l.myCx + k * w * 0.14 + 8.0, topY - k * 4.0 - 10.0);
+        }
+        c.strokeKeep(crust.shade(-0.45), 4.0);
+        cairo_new_path(cr);
+        c.ellipse(l.myCx - w * 0.15, topY - ry * 0.45, w * 0.12, ry * 0.14);
+        c.setColor(Color::parse("white").withAlpha(0.5));
+        cairo_fill(cr);
+        if ((l.myVariant / 4) % 2 == 1) {
+            // Pastry leaves laid on the top.
+            for (int k = -1; k <= 1; k += 2) {
+                c.ellipse(l.myCx + k * w * 0.16, topY + ry * 0.3, w * 0.1, ry * 0.22);
+                c.fillVertical(topY, topY + ry, crust.shade(0.35), crust.shade(-0.05));
+                c.strokeKeep(kOutline, 2.0);
+                cairo_new_path(cr);
+            }
+            topping(c, l.myCx, topY + ry * 0.25, w * 0.07, l.myAccent, 1);
+        }
+    }
+    cairo_save(cr);
+    c.ellipse(l.myCx, topY, w / 2.0 - 6.0, ry - 5.0);
+    cairo_clip(cr);
+    for (int dir = -1; dir <= 1 && l.myVariant % 2 == 0; dir += 2) {
+        for (int k = -3; k <= 3; ++k) {
+            const double x = l.myCx + k * w * 0.14;
+            cairo_move_to(cr, x - dir * ry * 0.6, topY - ry);
+            cairo_line_to(cr, x + dir * ry * 0.6, topY + ry);
+        }
+        c.strokeKeep(kOutline, 15.0);
+        c.strokeKeep(crust.shade(0.25), 11.0);
+        cairo_new_path(cr);
+    }
+    cairo_restore(cr);
+    c.ellipse(l.myCx, topY, w / 2.0 - 3.0, ry - 2.0);
+    c.strokeKeep(kOutline, 13.0);
+    c.strokeKeep(crust.shade(0.1), 9.0);
+    cairo_new_path(cr);
+    for (int i = 0; i < 16; ++i) {
+        const double a = 2.0 * M_PI * i / 16.0;
+        c.ellipse(l.myCx + std::cos(a) * (w / 2.0 - 3.0), topY + std::sin(a) * (ry - 2.0), 3.0,
+                  3.0);
+    }
+    c.setColor(crust.shade(-0.3));
+    cairo_fill(cr);
+}
+
+// A whole apple baked soft: cored, with cream and a cinnamon stick in its top.
+void bakedApple(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double r = std::min(l.myW * 0.3, l.myH * 0.36);
+    const double cy = l.myBottom - 26.0 - r * 0.9;
+    const Color apple = Color::parse("red").mix(l.myMain, 0.25);
+    c.softEllipse(l.myCx - r * 0.3, cy, r * 0.8, r * 0.92, apple, kOutline);
+    c.softEllipse(l.myCx + r * 0.3, cy, r * 0.8, r * 0.92, apple, kOutline);
+    c.ellipse(l.myCx, cy + r * 0.05, r * 0.85, r * 0.8);
+    c.fillVertical(cy - r, cy + r, apple.shade(0.1), apple.shade(-0.2));
+    cairo_new_path(cr);
+    c.ellipse(l.myCx - r * 0.45, cy - r * 0.15, r * 0.16, r * 0.3);
+    c.setColor(Color::parse("white").withAlpha(0.45));
+    cairo_fill(cr);
+    for (int i = -1; i <= 1; ++i) {
+        cairo_move_to(cr, l.myCx + i * r * 0.28, cy - r * 0.72);
+        cairo_curve_to(cr, l.myCx + i * r * 0.3, cy - r * 0.4, l.myCx + i * r * 0.34, cy - r * 0.3,
+                       l.myCx + i * r * 0.3, cy - r * 0.2 + (i == 0 ? r * 0.15 : 0.0));
+    }
+    c.strokeKeep(Color::parse("caramel"), 9.0);
+    cairo_new_path(cr);
+    c.softEllipse(l.myCx, cy - r * 0.74, r * 0.42, r * 0.15, Color::parse("caramel"), kOutline);
+    cream(c, l.myCx - r * 0.08, cy - r * 0.86, r * 0.24, Color::parse("white"));
+    cairo_move_to(cr, l.myCx + r * 0.08, cy - r * 0.78);
+    cairo_line_to(cr, l.myCx + r * 0.42, cy - r * 1.42);
+    c.strokeKeep(kOutline, 15.0);
+    c.strokeKeep(Color::parse("cocoa").shade(0.2), 10.0);
+    cairo_new_path(cr);
+}
+
+// Apple wedges cut with rabbit ears in their red peel, on a plate.
+void rabbitApple(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = l.myW * 0.82;
+    const double ww = w * 0.34;
+    const double hh = std::min(ww * 0.55, l.myH * 0.32);
+    const Color peel = Color::parse("red").mix(l.myAccent, 0.15);
+    for (int k = 0; k < 3; ++k) {
+        const double x = l.myCx + (k - 1) * w * 0.31;
+        const double base = l.myBottom - 24.0 - (k == 1 ? 8.0 : 0.0);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - ww / 2.0, base);
+        cairo_curve_to(cr, x - ww / 2.0, base - hh * 1.3, x + ww / 2.0, base - hh * 1.3,
+                       x + ww / 2.0, base);
+        cairo_close_path(cr);
+        c.fillVertical(base - hh, base, Color::parse("vanilla").shade(0.3),
+                       Color::parse("lemon").shade(0.35));
+        c.strokeKeep(kOutline, 2.5);
+        cairo_new_path(cr);
+        // The peel along the back, cut into two ears at the front.
+        cairo_move_to(cr, x - ww * 0.1, base - hh * 0.97);
+        cairo_curve_to(cr, x + ww * 0.25, base - hh * 0.95, x + ww * 0.45, base - hh * 0.55,
+                       x + ww * 0.5, base);
+        c.strokeKeep(kOutline, 12.0);
+        c.strokeKeep(peel, 8.0);
+        cairo_new_path(cr);
+        for (int e = 0; e < 2; ++e) {
+            const double ex = x - ww * 0.32 + e * ww * 0.2;
+            cairo_move_to(cr, ex - ww * 0.08, base - hh * 0.72);
+            cairo_line_to(cr, ex - ww * 0.2, base - hh * 1.55);
+            cairo_line_to(cr, ex + ww * 0.08, base - hh * 0.9);
+            cairo_close_path(cr);
+            c.fillVertical(base - hh * 1.55, base - hh * 0.7, peel.shade(0.2), peel);
+            c.strokeKeep(kOutline, 2.5);
+            cairo_new_path(cr);
+        }
+        c.ellipse(x + ww * 0.12, base - hh * 0.42, 3.5, 4.5);
+        c.setColor(Color::parse("choco"));
+        cairo_fill(cr);
+    }
+}
+
+// An ice cream float: a soda glass with a round scoop on its rim and a cherry.
+void soda(const Canvas& c, const SweetLook& l) {
+    SweetLook g = l;
+    g.myH = l.myH * 0.84;
+    glass(c, g);
+    const double w = std::min(g.myW * 0.46, g.myH * 0.5);
+    const double top = g.top() + g.myH * 0.18;
+    c.softEllipse(g.myCx + w * 0.04, top - w * 0.12, w * 0.36, w * 0.3,
+                  Color::parse("vanilla").shade(0.5), kOutline);
+    c.ellipse(g.myCx - w * 0.1, top - w * 0.2, w * 0.1, w * 0.06);
+    c.setColor(Color::parse("white").withAlpha(0.8));
+    cairo_fill(c.cr());
+    topping(c, g.myCx + w * 0.1, top - w * 0.42, w * 0.11, Color::parse("red"), 1);
+}
+
+// Sherbet: icy round scoops in a footed glass, with a mint leaf.
+void sherbet(const Canvas& c, const SweetLook& l) {
+    shadow(c, l);
+    cairo_t* cr = c.cr();
+    const double r = std::min(l.myW * 0.19, l.myH * 0.17);
+    const double bottom = l.myBottom - 8.0;
+    const double stemTop = bottom - std::min(l.myH * 0.3, r * 1.6);
+    c.softEllipse(l.myCx, bottom - 4.0, r * 1.1, 8.0, Color::parse("white"), Color::parse("sea"),
+                  2.5);
+    cairo_rectangle(cr, l.myCx - 6.0, stemTop, 12.0, bottom - stemTop - 6.0);
+    c.setColor(Color::parse("white").withAlpha(0.8));
+    cairo_fill_preserve(cr);
+    c.strokeKeep(Color::parse("sea"), 2.5);
+    cairo_new_path(cr);
+    const double bowlTop = stemTop - r * 0.9;
+    cairo_move_to(cr, l.myCx - r * 1.7, bowlTop);
+    cairo_curve_to(cr, l.myCx - r * 1.5, stemTop + 4.0, l.myCx + r * 1.5, stemTop + 4.0,
+                   l.myCx + r * 1.7, bowlTop);
+    cairo_close_path(cr);
+    c.setColor(Color::parse("white").withAlpha(0.6));
+    cairo_fill_preserve(cr);
+    c.strokeKeep(Color::parse("sea").shade(-0.2), 3.0);
+    cairo_new_path(cr);
+    const double sx[] = {-0.72, 0.72, 0.0};
+    const double sy[] = {0.35, 0.35, 1.2};
+    // Three scoops, or one big one, by ID.
+    const bool single = (l.myVariant / 8) % 2 == 1;
+    for (int i = single ? 2 : 0; i < 3; ++i) {
+        const Color scoop = (i == 2 ? l.mySecond : l.myMain).shade(0.4);
+        c.softEllipse(l.myCx + sx[i] * r, bowlTop - sy[i] * r, r, r * 0.86, scoop, kOutline);
+        for (int d = 0; d < 5; ++d) {
+            c.ellipse(l.myCx + sx[i] * r + (d - 2) * r * 0.3,
+                      bowlTop - sy[i] * r + ((d % 2) ? -r * 0.3 : r * 0.2), 2.5, 2.5);
+        }
+        c.setColor(Color::parse("white").withAlpha(0.85));
+        cairo_fill(cr);
+    }
+    c.ellipse(l.myCx + r * 0.45, bowlTop - r * 2.0, r * 0.42, r * 0.2);
+    c.ellipse(l.myCx - r * 0.05, bowlTop - r * 2.05, r * 0.42, r * 0.2);
+    c.fillVertical(bowlTop - r * 2.3, bowlTop - r * 1.8, Color::parse("mint"),
+                   Color::parse("leaf"));
+    c.strokeKeep(kOutline, 2.0);
+    cairo_new_path(cr);
+}
+
+// A single big daifuku dusted with starch, its filling's fruit peeking from the top.
+void daifuku(const Canvas& c, const SweetLook& l) {
+    shadow(c, l);
+    cairo_t* cr = c.cr();
+    const double r = std::min(l.myW * 0.32, l.myH * 0.4);
+    const double cy = l.myBottom - 10.0 - r * 0.78;
+    const Color skin = Color::parse("white").mix(l.mySecond, 0.18);
+    cairo_new_path(cr);
+    cairo_move_to(cr, l.myCx - r * 1.1, l.myBottom - 12.0);
+    cairo_curve_to(cr, l.myCx - r * 1.25, cy - r * 1.0, l.myCx + r * 1.25, cy - r * 1.0,
+                   l.myCx + r * 1.1, l.myBottom - 12.0);
+    cairo_close_path(cr);
+    c.fillVertical(cy - r, l.myBottom, skin.shade(0.3), skin.shade(-0.05));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    topping(c, l.myCx + r * 0.15, cy - r * 0.62, r * 0.32, l.myAccent, 0);
+    for (int i = 0; i < 9; ++i) {
+        c.ellipse(l.myCx - r * 0.8 + (i * 37 % 100) * r * 0.016,
+                  cy - r * 0.2 + (i * 53 % 100) * r * 0.008, 2.5, 2.5);
+    }
+    c.setColor(Color::parse("white"));
     cairo_fill(cr);
 }
 
@@ -904,6 +1276,33 @@ void SweetShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
             break;
         case SweetShape::Shake:
             shake(c, l);
+            break;
+        case SweetShape::Crepe:
+            crepe(c, l);
+            break;
+        case SweetShape::Dorayaki:
+            dorayaki(c, l);
+            break;
+        case SweetShape::MontBlanc:
+            montBlanc(c, l);
+            break;
+        case SweetShape::Pie:
+            pie(c, l);
+            break;
+        case SweetShape::BakedApple:
+            bakedApple(c, l);
+            break;
+        case SweetShape::RabbitApple:
+            rabbitApple(c, l);
+            break;
+        case SweetShape::Float:
+            soda(c, l);
+            break;
+        case SweetShape::Sherbet:
+            sherbet(c, l);
+            break;
+        case SweetShape::Daifuku:
+            daifuku(c, l);
             break;
         case SweetShape::Truffle:
             truffle(c, l);

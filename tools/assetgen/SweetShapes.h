@@ -28,7 +28,16 @@ enum class SweetShape {
     Glass,
     Cup,
     Shake,
-    Truffle
+    Truffle,
+    Crepe,
+    Dorayaki,
+    MontBlanc,
+    Pie,
+    BakedApple,
+    RabbitApple,
+    Float,
+    Sherbet,
+    Daifuku
 };
 
 struct SweetLook {

@@ -1,7 +1,7 @@
 // assetgen: builds the game's asset folder (hd/) from the committed art description.
 //
 //   assetgen --art assets/art --data assets/data --out build/hd [--jobs N] [--sheet FILE]
-//            [--mock FILE --mock-out DIR]
+//            [--mock FILE --mock-out DIR] [--sweet-sheets DIR]
 //
 // Draws every image and atlas frame of assets/art/hd.txt, packs the atlases, links the fonts
 // and synthesises the sounds. Exits non-zero when anything could not be made, or when a text
@@ -36,6 +36,7 @@ struct Options {
     std::string mySheet;
     std::string myMock;
     std::string myMockOut;
+    std::string mySweetSheets;
     unsigned myJobs = 0;
 };
 
@@ -58,6 +59,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.myMock = value;
         } else if (arg == "--mock-out") {
             options.myMockOut = value;
+        } else if (arg == "--sweet-sheets") {
+            options.mySweetSheets = value;
         } else if (arg == "--jobs") {
             options.myJobs = static_cast<unsigned>(std::stoul(value));
         } else {
@@ -81,13 +84,45 @@ bool installFont(const fs::path& target, const std::string& source, std::string&
     return true;
 }
 
+// Contact sheets of every sweet: all of them at the shop window's size, and each cooking
+// method's at full size, labelled with ID and name.
+bool writeSweetSheets(const Catalog& catalog, const std::string& hdDir, const std::string& dir,
+                      std::string& error) {
+    constexpr int SWEETS = 211;
+    std::vector<ContactSheet::Cell> small;
+    std::vector<ContactSheet::Cell> full[5];
+    char entry[64];
+    for (int id = 1; id <= SWEETS; ++id) {
+        const SweetInfo sweet = catalog.sweet(id);
+        const std::string label = std::to_string(id) + " " + sweet.myName;
+        std::snprintf(entry, sizeof entry, "5_Sweets/smallsweet_default.plist#sweets_%03d.png", id);
+        small.push_back({entry, label});
+        std::snprintf(entry, sizeof entry, "5_Sweets/sweets_%03d.png", id);
+        if (sweet.myMethod >= 1 && sweet.myMethod <= 5) {
+            full[sweet.myMethod - 1].push_back({entry, label});
+        }
+    }
+    fs::create_directories(dir);
+    if (!ContactSheet::writeGrid(small, hdDir, "", 130, 15, dir + "/sweets_shop_size.png", error)) {
+        return false;
+    }
+    for (int method = 1; method <= 5; ++method) {
+        const std::string out = dir + "/sweets_full_size_method" + std::to_string(method) + ".png";
+        if (!ContactSheet::writeGrid(full[method - 1], hdDir, "", 410, 8, out, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: assetgen --art DIR --data DIR --out DIR [--jobs N] [--sheet FILE]\n");
+                     "usage: assetgen --art DIR --data DIR --out DIR [--jobs N] [--sheet FILE]"
+                     " [--mock FILE --mock-out DIR] [--sweet-sheets DIR]\n");
         return 2;
     }
     ArtDescription art;
@@ -171,6 +206,10 @@ int main(int argc, char** argv) {
                                  options.mySheet, error)) {
             context.problem(error);
         }
+    }
+    if (!options.mySweetSheets.empty() &&
+        !writeSweetSheets(catalog, options.myOut, options.mySweetSheets, error)) {
+        context.problem(error);
     }
     const std::vector<std::string> problems = context.problems();
     for (const std::string& p : problems) {
