@@ -1,7 +1,7 @@
 // Pictures of the town drawn off-screen on the 3:2 and 16:9 phones in Japanese and traditional
-// Chinese: the locked street, the book store before and after book 1, the unlocked street with
-// a drawn sale and a mission voice, the tool store in its running sale and the food store
-// after a purchase. With PASTELIA_SCREENSHOT_DIR set the pictures are also copied there (how
+// Chinese: the street's tutorial, the locked street, the book store before and after book 1,
+// the unlocked street with a drawn sale and a mission voice, the tool store in its running sale
+// and the food store after a purchase. With PASTELIA_SCREENSHOT_DIR set the pictures are also copied there (how
 // docs/screens/ is made).
 
 #include <gtest/gtest.h>
@@ -47,8 +47,10 @@ TEST_P(TownShots, FromTheLockedStreetToARunningSale) {
     saveMoney(1234567);
     openStreet();
     harness().runSeconds(1.0);
-    take("street_locked");
+    take("street_tutorial");
     finishTutorial();
+    harness().runFrames(1);
+    take("street_locked");
 
     ItemStoreMenu* books = openItemStore(StoreSale::BOOK_STORE);
     ASSERT_TRUE(books->isShown());
