@@ -16,25 +16,13 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "e2e/ChildProcess.h"
+#include "e2e/ControlPlayer.h"
 
 namespace {
 
-using e2e::ChildProcess;
+using e2e::ControlPlayer;
 using e2e::TemporaryFolder;
-using Json = nlohmann::json;
-
-bool isTrue(const Json& node, const char* key) {
-    const auto it = node.find(key);
-    return it != node.end() && *it == true;
-}
-
-std::string textOf(const Json& node, const char* key) {
-    const auto it = node.find(key);
-    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+using Json = ControlPlayer::Json;
 
 struct PlayCase {
     const char* language;
@@ -44,103 +32,28 @@ struct PlayCase {
 class NewPlayer : public ::testing::TestWithParam<PlayCase> {
 protected:
     void SetUp() override {
-        myChild = std::make_unique<ChildProcess>(
-            e2e::pasteliaPath(),
-            std::vector<std::string>{"--headless", "--control", "--data-dir", myFolder.file("data"),
-                                     "--clock", "1700000000", "--seed", "7", "--lang",
-                                     GetParam().language, "--size",
-                                     "640x" + std::to_string(GetParam().height)});
-        ASSERT_TRUE(myChild->started());
+        myPlayer = std::make_unique<ControlPlayer>(std::vector<std::string>{
+            "--data-dir", myFolder.file("data"), "--clock", "1700000000", "--seed", "7",
+            "--lang", GetParam().language, "--size", "640x" + std::to_string(GetParam().height)});
+        ASSERT_TRUE(myPlayer->started());
     }
     void TearDown() override {
-        if (myChild) {
-            ask("quit");
-            EXPECT_EQ(myChild->wait(), 0) << myChild->standardError();
+        if (myPlayer) {
+            EXPECT_EQ(myPlayer->quit(), 0) << myPlayer->standardError();
         }
     }
-    std::string ask(const std::string& line) {
-        myChild->writeLine(line);
-        std::string answer;
-        EXPECT_TRUE(myChild->readLine(answer)) << "no answer to: " << line;
-        return answer;
-    }
-    void wait(double seconds) { EXPECT_EQ(ask("wait " + std::to_string(seconds)), "ok"); }
-
-    // The visible nodes of the scene now, in drawing order.
-    std::vector<Json> visibleNodes() {
-        std::vector<Json> out;
-        const Json root = Json::parse(ask("dump"), nullptr, false);
-        std::function<void(const Json&)> walk = [&](const Json& node) {
-            if (isTrue(node, "visible")) {
-                out.push_back(node);
-            }
-            const auto children = node.find("children");
-            if (children != node.end() && children->is_array()) {
-                for (const Json& child : *children) {
-                    walk(child);
-                }
-            }
-        };
-        walk(root);
-        return out;
-    }
-    // The first visible node showing the image `base` + ".png" or one of its variants (the
-    // short screen's "_4s", then the language suffix, before ".png"); buttons only when
-    // `button`.
-    Json find(const std::string& base, bool button = true) {
-        return findWhere(
-            [&](const std::string& image) {
-                for (const char* shape : {"", "_4s"}) {
-                    for (const char* language : {"", "_cht", "_chs"}) {
-                        if (image == base + shape + language + ".png") {
-                            return true;
-                        }
-                    }
-                }
-                return false;
-            },
-            button);
-    }
+    std::string ask(const std::string& line) { return myPlayer->ask(line); }
+    void wait(double seconds) { myPlayer->wait(seconds); }
+    Json find(const std::string& base, bool button = true) { return myPlayer->find(base, button); }
     Json findWhere(const std::function<bool(const std::string&)>& matches, bool button) {
-        for (const Json& node : visibleNodes()) {
-            if (matches(textOf(node, "image")) &&
-                (!button || textOf(node, "kind") == "MenuItemImage")) {
-                return node;
-            }
-        }
-        return Json();
+        return myPlayer->findWhere(matches, button);
     }
-    Json findTagged(int tag) {
-        for (const Json& node : visibleNodes()) {
-            const auto own = node.find("tag");
-            if (own != node.end() && *own == tag &&
-                textOf(node, "kind") == "MenuItemImage") {
-                return node;
-            }
-        }
-        return Json();
+    Json findTagged(int tag) { return myPlayer->findTagged(tag); }
+    bool tap(const Json& node, double settle = 0.3) { return myPlayer->tap(node, settle); }
+    bool tapImage(const std::string& base, double settle = 0.3) {
+        return myPlayer->tapImage(base, settle);
     }
-    // Taps the centre of the node's box; false for no node.
-    bool tap(const Json& node, double settle = 0.3) {
-        if (!node.is_object() || !node.contains("box")) {
-            return false;
-        }
-        const Json& box = node["box"];
-        const double x = box[0].get<double>() + box[2].get<double>() / 2;
-        const double y = box[1].get<double>() + box[3].get<double>() / 2;
-        EXPECT_EQ(ask("tap " + std::to_string(x) + " " + std::to_string(y)), "ok");
-        wait(settle);
-        return true;
-    }
-    bool tapImage(const std::string& base, double settle = 0.3) { return tap(find(base), settle); }
-    // "11_Tutorial/tx_tu_NN…" of the page on screen, as NN; 0 for none.
-    int shownPage() {
-        const std::string prefix = "11_Tutorial/tx_tu_";
-        const std::string image = textOf(
-            findWhere([&](const std::string& name) { return name.rfind(prefix, 0) == 0; }, false),
-            "image");
-        return image.empty() ? 0 : std::stoi(image.substr(prefix.size()));
-    }
+    int shownPage() { return myPlayer->shownPage(); }
     void shot(const std::string& what) {
         const std::string name = std::string("play_") + what + "_" + GetParam().language +
                                  "_640x" + std::to_string(GetParam().height) + ".png";
@@ -157,16 +70,11 @@ protected:
     void playSequence(int firstPage, int lastPage) {
         ASSERT_EQ(shownPage(), firstPage);
         shot(std::string(firstPage < 10 ? "tutorial_0" : "tutorial_") + std::to_string(firstPage));
-        for (int page = firstPage; page <= lastPage; ++page) {
-            ASSERT_EQ(shownPage(), page);
-            ASSERT_TRUE(tapImage("11_Tutorial/btn_next", 0.2)) << "no next button on " << page;
-        }
-        EXPECT_EQ(shownPage(), 0) << "the sequence of page " << firstPage << " did not end";
-        EXPECT_FALSE(find("11_Tutorial/btn_next").is_object());
+        myPlayer->tapThroughPages(firstPage, lastPage);
     }
 
     TemporaryFolder myFolder;
-    std::unique_ptr<ChildProcess> myChild;
+    std::unique_ptr<ControlPlayer> myPlayer;
 };
 
 TEST_P(NewPlayer, PlaysTheOpeningAndEveryTutorialItMeets) {
