@@ -113,7 +113,9 @@ bool entriesFromJson(const std::string& contents, Entries& entries, std::string&
     return true;
 }
 
-bool everySignedValueVerifies(const Entries& entries, std::string& message) {
+}  // namespace
+
+bool SaveTransfer::everySignedValueVerifies(const Entries& entries, std::string& message) {
     for (const auto& [key, typed] : entries) {
         if (endsWith(key, SIGNATURE_SUFFIX)) {
             continue;
@@ -133,8 +135,6 @@ bool everySignedValueVerifies(const Entries& entries, std::string& message) {
     }
     return true;
 }
-
-}  // namespace
 
 bool SaveTransfer::exportSave(const std::string& file, std::string& message) {
     nlohmann::json list = nlohmann::json::object();

@@ -12,7 +12,9 @@
 // Both run after the store has been opened (EngineSetup::openStore, with the data folder's
 // lock held) and before the game launches.
 
+#include <map>
 #include <string>
+#include <utility>
 
 namespace host {
 
@@ -21,6 +23,11 @@ public:
     // Writes the store to `file` atomically. `message` gets one line for the player.
     static bool exportSave(const std::string& file, std::string& message);
     static bool importSave(const std::string& file, std::string& message);
+
+    // Whether every signed value among `entries` (key → (type, value), as the store keeps
+    // them) matches its signature; when not, `message` names the first that does not.
+    using Entries = std::map<std::string, std::pair<std::string, std::string>>;
+    static bool everySignedValueVerifies(const Entries& entries, std::string& message);
 
     // Larger files are refused unread.
     static constexpr size_t MAX_FILE_BYTES = 64u << 20;
