@@ -27,6 +27,7 @@ constexpr Verb NUMERIC_VERBS[] = {
     {"background", CommandKind::Background, 0},
     {"foreground", CommandKind::Foreground, 0},
     {"dump", CommandKind::Dump, 0},
+    {"frames", CommandKind::Frames, 0},
     {"quit", CommandKind::Quit, 0},
 };
 
@@ -52,6 +53,8 @@ const char* usageOf(CommandKind kind) {
             return "foreground";
         case CommandKind::Dump:
             return "dump";
+        case CommandKind::Frames:
+            return "frames";
         case CommandKind::Quit:
             return "quit";
         default:

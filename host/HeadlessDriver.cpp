@@ -1,7 +1,9 @@
 #include "host/HeadlessDriver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/base/Clock.h"
 #include "engine/core/Director.h"
@@ -45,7 +47,13 @@ void HeadlessDriver::runFrames(long count) {
             return;
         }
         engine::Clock::advance(FRAME_SECONDS);
+        const auto start = std::chrono::steady_clock::now();
         mySession.frame(static_cast<float>(FRAME_SECONDS));
+        const double took =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++myFramesRun;
+        myFrameSecondsTotal += took;
+        myWorstFrameSeconds = std::max(myWorstFrameSeconds, took);
     }
 }
 
@@ -141,6 +149,19 @@ CommandReply HeadlessDriver::execute(const Command& command) {
         case CommandKind::Dump: {
             CommandReply reply;
             reply.json = SceneDump::toJsonLine(engine::Director::getInstance().getRunningScene());
+            return reply;
+        }
+        case CommandKind::Frames: {
+            CommandReply reply;
+            char line[160];
+            std::snprintf(line, sizeof line,
+                          "{\"frames\": %ld, \"worst_ms\": %.6f, \"mean_ms\": %.6f}",
+                          myFramesRun, myWorstFrameSeconds * 1000.0,
+                          myFramesRun > 0 ? myFrameSecondsTotal * 1000.0 / myFramesRun : 0.0);
+            reply.json = line;
+            myFramesRun = 0;
+            myFrameSecondsTotal = 0.0;
+            myWorstFrameSeconds = 0.0;
             return reply;
         }
         case CommandKind::Nothing:

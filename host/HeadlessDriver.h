@@ -49,6 +49,10 @@ private:
     HostSession& mySession;
     int myScreenWidth;
     int myScreenHeight;
+    // Wall time of the frames run since the last `frames` command.
+    long myFramesRun = 0;
+    double myFrameSecondsTotal = 0.0;
+    double myWorstFrameSeconds = 0.0;
     bool myFingerDown = false;
     engine::Vec2 myFingerPoint;
     std::function<bool()> myStopRequested;

@@ -275,7 +275,7 @@ std::string usageText() {
            "Commands (design points, y up): wait S, clock +S, tap X Y, press X Y, move X Y,\n"
            "release X Y, drag X1 Y1 X2 Y2 S, wheel X Y DX DY (wheel steps at X Y; DY > 0\n"
            "scrolls up, DX > 0 right), key back, text STRING, background, foreground,\n"
-           "shot FILE, dump, quit. Blank lines and lines starting with # are skipped.\n";
+           "shot FILE, dump, frames, quit. Blank lines and lines starting with # are skipped.\n";
 }
 
 }  // namespace host

@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"background", make(CommandKind::Background)},
         GoodLine{"foreground", make(CommandKind::Foreground)},
         GoodLine{"shot out/my shot.png", make(CommandKind::Shot, 0, 0, 0, 0, 0, "out/my shot.png")},
-        GoodLine{"dump", make(CommandKind::Dump)}, GoodLine{"quit", make(CommandKind::Quit)}));
+        GoodLine{"dump", make(CommandKind::Dump)}, GoodLine{"frames", make(CommandKind::Frames)},
+        GoodLine{"quit", make(CommandKind::Quit)}));
 
 struct BadLine {
     const char* line;

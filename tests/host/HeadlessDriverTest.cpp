@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
@@ -151,6 +153,19 @@ INSTANTIATE_TEST_SUITE_P(Table, HeadlessDriverWait,
                                            WaitCase{0.5, 30, 0}, WaitCase{1.0, 60, 1},
                                            WaitCase{0.999, 60, 1}, WaitCase{2.5, 150, 2},
                                            WaitCase{10.0, 600, 10}));
+
+TEST_F(HeadlessDriverTest, FramesReportsTheWallTimeOfTheFramesSinceItWasLastAsked) {
+    ASSERT_TRUE(run(CommandKind::Wait, 0, 0, 0, 0, 0.5).ok);
+    const host::CommandReply first = run(CommandKind::Frames);
+    ASSERT_TRUE(first.ok);
+    const nlohmann::json report = nlohmann::json::parse(first.json);
+    EXPECT_EQ(report["frames"], 30);
+    EXPECT_GE(report["worst_ms"].get<double>(), report["mean_ms"].get<double>());
+    EXPECT_GT(report["mean_ms"].get<double>(), 0.0);
+    const nlohmann::json again = nlohmann::json::parse(run(CommandKind::Frames).json);
+    EXPECT_EQ(again["frames"], 0);
+    EXPECT_EQ(again["worst_ms"], 0.0);
+}
 
 TEST_F(HeadlessDriverTest, ClockJumpsWithoutFrames) {
     const unsigned long before = engine::Director::getInstance().getTotalFrames();
