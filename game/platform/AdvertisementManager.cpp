@@ -1,6 +1,7 @@
 #include "platform/AdvertisementManager.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
@@ -65,6 +66,24 @@ engine::MenuItem* makeImageItem(const std::string& file,
 // gigabytes that would stall the frame decoding it.
 constexpr int kLargestAdImageSide = 2048;
 
+// False, logged, when a header declares more pixels than the game shows.
+bool fitsTheGame(bool known, int width, int height, const std::string& name) {
+    if (known && (width > kLargestAdImageSide || height > kLargestAdImageSide)) {
+        engine::Log::info("ad image %s is %dx%d, larger than the game shows; not used",
+                          name.c_str(), width, height);
+        return false;
+    }
+    return true;
+}
+
+// Whether a downloaded body may be kept: an image too large to show is not even written.
+bool isKeepableDownload(const std::string& body, const std::string& name) {
+    int width = 0;
+    int height = 0;
+    const bool known = engine::ImageHeader::readSize(std::string_view(body), width, height);
+    return fitsTheGame(known, width, height, name);
+}
+
 // A button for a downloaded image, sized by the image's header, without the picture yet
 // (showAdImage adds it). nullptr, logged, when the header declares more than the game shows.
 // An image whose header does not parse gets size 0 × 0 and is never decoded.
@@ -73,9 +92,7 @@ engine::MenuItem* makeAdImageItem(const std::string& file,
     int width = 0;
     int height = 0;
     const bool known = engine::ImageHeader::readSize(file, width, height);
-    if (known && (width > kLargestAdImageSide || height > kLargestAdImageSide)) {
-        engine::Log::info("ad image %s is %dx%d, larger than the game shows; not used",
-                          file.c_str(), width, height);
+    if (!fitsTheGame(known, width, height, file)) {
         return nullptr;
     }
     engine::MenuItem* item = engine::MenuItem::create(callback);
@@ -390,6 +407,9 @@ void AdvertisementManager::onHouseAdsDownloaded(const engine::HttpResponse& resp
         return;
     }
     engine::FileUtils& files = engine::FileUtils::getInstance();
+    if (!isKeepableDownload(response.body, HOUSE_ADS_FILE)) {
+        return;
+    }
     const std::vector<unsigned char> bytes(response.body.begin(), response.body.end());
     if (!files.writeFileAtomically(files.getWritablePath() + HOUSE_ADS_FILE, bytes)) {
         return;
@@ -507,6 +527,9 @@ void AdvertisementManager::onIconDownloaded(int index, const engine::HttpRespons
     if (!response.succeeded) {
         engine::Log::info("response failed");
         engine::Log::info("error buffer: %s", response.errorText.c_str());
+        return;
+    }
+    if (!isKeepableDownload(response.body, iconFilePath(index))) {
         return;
     }
     const std::vector<unsigned char> bytes(response.body.begin(), response.body.end());

@@ -267,6 +267,20 @@ TEST_F(AdvertisementManagerTest, AdImagesLargerThanTheGameShowsAreRefusedByTheir
     EXPECT_TRUE(engine::Log::recentContains("is 8000x8000, larger than the game shows"));
 }
 
+TEST_F(AdvertisementManagerTest, ADownloadedImageTooLargeToShowIsNotEvenWritten) {
+    LocalHttpServer server;
+    server.answer("/huge.png", {200, pngDeclaring(16384, 16384), {}});
+    myManager->setHouseAds(server.baseUrl() + "/huge.png", "x", 60);
+    myManager->setIconAds(0, server.baseUrl() + "/huge.png", "y");
+    ASSERT_TRUE(
+        pumpHttpUntil([] { return engine::HttpClient::getInstance().pendingCount() == 0; }));
+    EXPECT_FALSE(engine::FileUtils::getInstance().isFileExist(folder() + "/houseads.png"));
+    EXPECT_FALSE(
+        engine::FileUtils::getInstance().isFileExist(AdvertisementManager::iconFilePath(0)));
+    EXPECT_FALSE(store().getBoolForKey("HOUSE_ADS_DOWNLOAD_FLAG", true));
+    EXPECT_EQ(myManager->getHouseAdsMenu(), nullptr);
+}
+
 TEST_F(AdvertisementManagerTest, AdImagesAreDecodedOnlyWhenShown) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
     const std::string house = folder() + "/houseads.png";
