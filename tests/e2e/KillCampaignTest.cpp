@@ -53,8 +53,8 @@ int totalKills() {
 }
 
 std::vector<std::string> childArgs(const std::string& dataDir) {
-    return {"--headless", "--control", "--data-dir", dataDir, "--clock", "1700000000",
-            "--seed", "7"};
+    return {"--headless", "--control",  "--data-dir", dataDir,
+            "--clock",    "1700000000", "--seed",     "7"};
 }
 
 // The store as the next start of the game would find it, and whether SQLite finds it sound.

@@ -50,19 +50,18 @@ class ImageHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, ImageHeaderTest,
-    ::testing::Values(HeaderCase{"HugePng", pngHeader(16384, 16384), true, 16384, 16384},
-                      HeaderCase{"SmallPng", pngHeader(3, 2), true, 3, 2},
-                      HeaderCase{"PngWithoutSize", pngHeader(0, 5), false, 0, 0},
-                      HeaderCase{"TruncatedPng", pngHeader(3, 2).substr(0, 20), false, 0, 0},
-                      HeaderCase{"JpegAfterMetadata", jpegHeader(8000, 6000, 30000), true, 8000,
-                                 6000},
-                      HeaderCase{"JpegWithoutFrame", std::string("\xFF\xD8\xFF\xDA\0\x02", 6),
-                                 false, 0, 0},
-                      HeaderCase{"JpegSegmentPastTheEnd",
-                                 jpegHeader(10, 10, 100).substr(0, 60), false, 0, 0},
-                      HeaderCase{"Text", "not an image", false, 0, 0},
-                      HeaderCase{"Empty", "", false, 0, 0}),
-    [](const ::testing::TestParamInfo<HeaderCase>& param) { return std::string(param.param.name); });
+    ::testing::Values(
+        HeaderCase{"HugePng", pngHeader(16384, 16384), true, 16384, 16384},
+        HeaderCase{"SmallPng", pngHeader(3, 2), true, 3, 2},
+        HeaderCase{"PngWithoutSize", pngHeader(0, 5), false, 0, 0},
+        HeaderCase{"TruncatedPng", pngHeader(3, 2).substr(0, 20), false, 0, 0},
+        HeaderCase{"JpegAfterMetadata", jpegHeader(8000, 6000, 30000), true, 8000, 6000},
+        HeaderCase{"JpegWithoutFrame", std::string("\xFF\xD8\xFF\xDA\0\x02", 6), false, 0, 0},
+        HeaderCase{"JpegSegmentPastTheEnd", jpegHeader(10, 10, 100).substr(0, 60), false, 0, 0},
+        HeaderCase{"Text", "not an image", false, 0, 0}, HeaderCase{"Empty", "", false, 0, 0}),
+    [](const ::testing::TestParamInfo<HeaderCase>& param) {
+        return std::string(param.param.name);
+    });
 
 TEST_P(ImageHeaderTest, ReadsTheDeclaredSizeOrRefuses) {
     int width = 0;

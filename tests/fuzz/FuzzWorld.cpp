@@ -14,7 +14,8 @@ namespace fuzz {
 namespace {
 
 std::string makeScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pastelia-fuzz-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pastelia-fuzz-XXXXXX").string();
     const char* made = ::mkdtemp(pattern.data());
     return made ? std::string(made) + "/" : std::string("/tmp/");
 }
