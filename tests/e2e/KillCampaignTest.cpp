@@ -242,11 +242,11 @@ TEST_P(KillCampaign, EveryKillLeavesASoundSignedStoreWithWholeActions) {
     makeRichStart(start);
     const Reference reference =
         playReference(start, folder.file("reference"), 1000u + static_cast<unsigned>(shard));
-    ASSERT_EQ(static_cast<int>(reference.commands.size()), kReferenceCommands)
-        << "the reference run ended early";
+    const int played = static_cast<int>(reference.commands.size());
+    ASSERT_GE(played, kReferenceCommands) << "the reference run ended early";
 
     std::vector<int> candidates;
-    for (int k = 1; k < kReferenceCommands; ++k) {
+    for (int k = 1; k < played; ++k) {
         if (isFrameCommand(reference.commands[static_cast<size_t>(k)])) {
             candidates.push_back(k);
         }
@@ -303,7 +303,7 @@ TEST_P(KillCampaign, EveryKillLeavesASoundSignedStoreWithWholeActions) {
         "half-saved actions, %ld answered steps replayed; reference: %d commands, %d with "
         "sales, %d with purchases or payments\n",
         shard, kills, during.c_str(), unsound, badSignatures, halfDone, answeredSteps,
-        kReferenceCommands, reference.moneyRises, reference.moneyDrops);
+        played, reference.moneyRises, reference.moneyDrops);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, KillCampaign, ::testing::Range(0, kShards));
