@@ -21,7 +21,7 @@ enum class CommandKind {
     Foreground,
     Shot,  // save the current frame as a PNG at `text`
     Dump,
-    Frames,  // how long the frames since the last `frames` took, in wall time
+    Frames,  // how long the frames since the last `frames` took: wall time and CPU time
     Quit,
 };
 

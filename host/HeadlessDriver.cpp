@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "engine/base/Clock.h"
 #include "engine/core/Director.h"
@@ -23,6 +24,12 @@ CommandReply failure(const std::string& error) {
     reply.ok = false;
     reply.error = error;
     return reply;
+}
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 long framesFor(double seconds) {
@@ -48,12 +55,14 @@ void HeadlessDriver::runFrames(long count) {
         }
         engine::Clock::advance(FRAME_SECONDS);
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuSeconds();
         mySession.frame(static_cast<float>(FRAME_SECONDS));
         const double took =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++myFramesRun;
         myFrameSecondsTotal += took;
         myWorstFrameSeconds = std::max(myWorstFrameSeconds, took);
+        myWorstFrameCpuSeconds = std::max(myWorstFrameCpuSeconds, threadCpuSeconds() - cpuStart);
     }
 }
 
@@ -153,15 +162,18 @@ CommandReply HeadlessDriver::execute(const Command& command) {
         }
         case CommandKind::Frames: {
             CommandReply reply;
-            char line[160];
-            std::snprintf(line, sizeof line,
-                          "{\"frames\": %ld, \"worst_ms\": %.6f, \"mean_ms\": %.6f}",
-                          myFramesRun, myWorstFrameSeconds * 1000.0,
-                          myFramesRun > 0 ? myFrameSecondsTotal * 1000.0 / myFramesRun : 0.0);
+            char line[200];
+            std::snprintf(
+                line, sizeof line,
+                "{\"frames\": %ld, \"worst_ms\": %.6f, \"mean_ms\": %.6f, \"worst_cpu_ms\": %.6f}",
+                myFramesRun, myWorstFrameSeconds * 1000.0,
+                myFramesRun > 0 ? myFrameSecondsTotal * 1000.0 / myFramesRun : 0.0,
+                myWorstFrameCpuSeconds * 1000.0);
             reply.json = line;
             myFramesRun = 0;
             myFrameSecondsTotal = 0.0;
             myWorstFrameSeconds = 0.0;
+            myWorstFrameCpuSeconds = 0.0;
             return reply;
         }
         case CommandKind::Nothing:

@@ -53,6 +53,7 @@ private:
     long myFramesRun = 0;
     double myFrameSecondsTotal = 0.0;
     double myWorstFrameSeconds = 0.0;
+    double myWorstFrameCpuSeconds = 0.0;  // of this thread: what the frame itself cost
     bool myFingerDown = false;
     engine::Vec2 myFingerPoint;
     std::function<bool()> myStopRequested;

@@ -148,6 +148,20 @@ bool ChildProcess::readLine(std::string& line, double timeoutSeconds) {
     }
 }
 
+std::string ChildProcess::takeStandardError() {
+    std::string taken;
+    char buffer[4096];
+    pollfd p{myErrFd, POLLIN, 0};
+    while (myErrFd >= 0 && poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0) {
+        const ssize_t n = read(myErrFd, buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
+        }
+        taken.append(buffer, static_cast<size_t>(n));
+    }
+    return taken;
+}
+
 void ChildProcess::drain(int fd, std::string& into) {
     char buffer[4096];
     while (true) {

@@ -33,6 +33,9 @@ public:
     // Waits for the exit (killing the child after `timeoutSeconds`); returns the exit status,
     // or -1 when it was killed or died from a signal. Collects what is left of both outputs.
     int wait(double timeoutSeconds = 60.0);
+    // What the child has written to standard error so far and not yet taken (never blocks).
+    // Taken text is not repeated by standardError().
+    std::string takeStandardError();
     // Sends a signal to the child.
     void signal(int signalNumber);
 

@@ -142,6 +142,7 @@ void collectButtons(const nlohmann::json& node, std::vector<std::pair<int, int>>
 }
 
 bool send(ChildProcess& child, const std::string& command, std::string& answer) {
+    child.takeStandardError();  // the log is not checked here; a full pipe would stop the game
     child.writeLine(command);
     return child.readLine(answer, 60.0);
 }

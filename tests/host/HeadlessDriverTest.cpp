@@ -162,6 +162,8 @@ TEST_F(HeadlessDriverTest, FramesReportsTheWallTimeOfTheFramesSinceItWasLastAske
     EXPECT_EQ(report["frames"], 30);
     EXPECT_GE(report["worst_ms"].get<double>(), report["mean_ms"].get<double>());
     EXPECT_GT(report["mean_ms"].get<double>(), 0.0);
+    EXPECT_GE(report["worst_cpu_ms"].get<double>(), 0.0);
+    EXPECT_LE(report["worst_cpu_ms"].get<double>(), report["worst_ms"].get<double>() + 1.0);
     const nlohmann::json again = nlohmann::json::parse(run(CommandKind::Frames).json);
     EXPECT_EQ(again["frames"], 0);
     EXPECT_EQ(again["worst_ms"], 0.0);
