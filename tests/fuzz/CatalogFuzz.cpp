@@ -12,6 +12,7 @@
 #include "FuzzWorld.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Ref.h"
+#include "engine/services/UserDefault.h"
 #include "kitchen/MatManager.h"
 #include "office/VoiceManager.h"
 #include "shop/Combination.h"
@@ -104,12 +105,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     fuzz::writeFile(folder + kCatalogs[data[0] % 4], data + 1, size - 1);
     fuzz::clearStore();
+    // One input is one frame's worth of writes, as in the game: one commit, not one per save.
+    engine::UserDefault& store = engine::UserDefault::getInstance();
+    store.beginBatch();
     {
         auto scene = std::make_unique<GameScene>();
         if (scene->init()) {
             askEverything(*scene);
         }
     }
+    store.commit();
     engine::AutoreleasePool::getInstance().drain();
     return 0;
 }
