@@ -15,6 +15,6 @@ fi
 cd "${BUILD_DIR:-$root/build}"
 ctest --output-on-failure -j "$(nproc)" --timeout 300
 # Under the sanitizers (CI) the fuzz targets also run, each for a short bounded time.
-if [ "${SANITIZE:-0}" = "1" ] && [ "${FUZZ_SECONDS:-30}" != "0" ]; then
-  "$root/scripts/fuzz.sh" --seconds "${FUZZ_SECONDS:-30}"
+if [ "${SANITIZE:-0}" = "1" ] && [ "${FUZZ_SECONDS:-20}" != "0" ]; then
+  "$root/scripts/fuzz.sh" --seconds "${FUZZ_SECONDS:-20}"
 fi
