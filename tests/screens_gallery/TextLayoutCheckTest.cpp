@@ -36,6 +36,11 @@ protected:
     std::vector<std::string> faults(const std::vector<gallery::PaintedBox>& painted = {}) {
         return gallery::layoutFaults(myRoot.get(), painted);
     }
+    // The scenes are built outside any frame, so nothing drains what they autoreleased.
+    void TearDown() override {
+        myRoot = nullptr;
+        engine::AutoreleasePool::getInstance().drain();
+    }
     engine::Ptr<engine::Node> myRoot = engine::Node::create();
 };
 
