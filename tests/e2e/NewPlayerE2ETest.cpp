@@ -2,7 +2,7 @@
 // found in the scene dump: the two opening pages, the shop window's tutorial, the farm's (and
 // a first harvest of the orchard), the kitchen's, a first sweet cooked from the fruit with
 // its result's tutorial, the sweets list's tutorial, the office's, and the street's two (the
-// second once the first recipe book is bought). Each sequence must run page by page
+// second once the first recipe book is bought); then the shop window's two record panels. Each sequence must run page by page
 // and end; a screenshot of the opening pages and of the first page of each sequence is taken
 // on both phones in Japanese and traditional Chinese (copied into PASTELIA_SCREENSHOT_DIR when
 // it is set, as docs/screens/ keeps them).
@@ -119,6 +119,19 @@ TEST_P(NewPlayer, PlaysTheOpeningAndEveryTutorialItMeets) {
     ASSERT_TRUE(tapImage("1_Main/btn_sweets", 0.5));
     ASSERT_TRUE(tapImage("1_Main/btn_town", 1.0));
     playSequence(5, 7);
+
+    // The shop window's two record panels, each closed by its own button.
+    ASSERT_TRUE(tapImage("1_Main/btn_sweets", 0.5));
+    ASSERT_TRUE(tapImage("1_Main/btn_sales_confirmation", 0.5));
+    EXPECT_TRUE(find("1_Main/sweetsstock", false).is_object());
+    EXPECT_TRUE(find("1_Main/recentsold", false).is_object());
+    shot("sales_record");
+    ASSERT_TRUE(tapImage("2_Recipe/btn_close", 0.3));
+    EXPECT_FALSE(find("1_Main/sweetsstock", false).is_object());
+    ASSERT_TRUE(tapImage("1_Main/btn_townmemo", 0.5));
+    EXPECT_TRUE(find("1_Main/townmemo_past", false).is_object());
+    shot("voice_record");
+    ASSERT_TRUE(tapImage("2_Recipe/btn_close", 0.3));
 
     // Nothing comes back on a second visit to each screen.
     for (const char* footer : {"1_Main/btn_sweets", "1_Main/btn_foodstuff", "1_Main/btn_recipe",
