@@ -52,6 +52,17 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
     return view;
 }
 
+ScrollView* ScrollView::createVertical(const Size& viewSize, float contentHeight,
+                                       Node* container) {
+    ScrollView* view = create(viewSize, container);
+    if (view) {
+        view->setDirection(Direction::VERTICAL);
+        view->setContentSize(Size(viewSize.width, contentHeight));
+        view->setContentOffset(Vec2(0.0f, viewSize.height - contentHeight));
+    }
+    return view;
+}
+
 ScrollView::~ScrollView() {
     // The container may outlive this view (something else may hold it); its animation must
     // not call back into a destroyed view.

@@ -42,6 +42,10 @@ public:
     static ScrollView* create();
     // `container` becomes the view's only content (a new layer-sized node when nullptr).
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);
+    // A vertical list: content `contentHeight` high and as wide as the view, shown from its
+    // top (offset view height - content height), which is where every list opens.
+    static ScrollView* createVertical(const Size& viewSize, float contentHeight,
+                                      Node* container = nullptr);
     ~ScrollView() override;
     bool init() override;
     bool initWithViewSize(const Size& viewSize, Node* container);

@@ -154,10 +154,8 @@ SaleConfirmation::List& SaleConfirmation::addList(float viewHeight, float pitch,
     list.myLayer->addChild(list.myMenu);
 
     const float width = Util::POINT_SCREEN.x;
-    list.myScrollView = engine::ScrollView::create(engine::Size(width, viewHeight), list.myLayer);
-    list.myScrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    list.myScrollView->setContentSize(engine::Size(width, contentHeight));
-    list.myScrollView->setContentOffset(engine::Vec2(0.0f, viewHeight - contentHeight));
+    list.myScrollView = engine::ScrollView::createVertical(engine::Size(width, viewHeight),
+                                                           contentHeight, list.myLayer);
     list.myScrollView->setPosition(origin);
     list.myScrollView->setTouchEnabled(myShowFlag);
     list.myScrollView->setDelegate(this);

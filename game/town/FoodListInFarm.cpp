@@ -139,10 +139,8 @@ void FoodListInFarm::createList(int category) {
     myListLayer->addChild(myListMenu);
 
     const float width = Util::POINT_SCREEN.x;
-    myScrollView = engine::ScrollView::create(engine::Size(width, myViewHeight), myListLayer);
-    myScrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    myScrollView->setContentSize(engine::Size(width, myContentHeight));
-    myScrollView->setContentOffset(engine::Vec2(0.0f, myViewHeight - myContentHeight));
+    myScrollView = engine::ScrollView::createVertical(engine::Size(width, myViewHeight),
+                                                      myContentHeight, myListLayer);
     myScrollView->setPosition(0.0f, SCROLL_VIEW_Y);
     myScrollView->setDelegate(this);
     addChild(myScrollView, SCROLL_VIEW_Z);

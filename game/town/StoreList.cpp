@@ -29,10 +29,8 @@ void StoreList::build(engine::Node* parent, const engine::Vec2& place, int z,
     myListLayer->addChild(myListMenu);
 
     const float width = Util::POINT_SCREEN.x;
-    myScrollView = engine::ScrollView::create(engine::Size(width, myViewHeight), myListLayer);
-    myScrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    myScrollView->setContentSize(engine::Size(width, myContentHeight));
-    myScrollView->setContentOffset(engine::Vec2(0.0f, myViewHeight - myContentHeight));
+    myScrollView = engine::ScrollView::createVertical(engine::Size(width, myViewHeight),
+                                                      myContentHeight, myListLayer);
     myScrollView->setPosition(place);
     myScrollView->setDelegate(delegate);
     parent->addChild(myScrollView, z);

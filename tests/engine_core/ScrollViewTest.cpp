@@ -148,6 +148,24 @@ TEST_F(ScrollViewTest, ContentShorterThanTheViewRestsWithItsTopShown) {
     EXPECT_FLOAT_EQ(offsetY(), 150);  // view height - content height
 }
 
+TEST_F(ScrollViewTest, VerticalListsOpenWithTheirTopShown) {
+    struct Case {
+        float contentHeight;
+        float expectedOffset;
+    } cases[] = {{1000, -600}, {400, 0}, {250, 150}};
+    for (const Case& c : cases) {
+        Node* container = Node::create();
+        ScrollView* list = ScrollView::createVertical({640, 400}, c.contentHeight, container);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->getContainer(), container);
+        EXPECT_EQ(list->getDirection(), ScrollView::Direction::VERTICAL);
+        EXPECT_FLOAT_EQ(list->getContentSize().width, 640);
+        EXPECT_FLOAT_EQ(list->getContentSize().height, c.contentHeight);
+        EXPECT_FLOAT_EQ(list->getContentOffset().x, 0);
+        EXPECT_FLOAT_EQ(list->getContentOffset().y, c.expectedOffset) << c.contentHeight;
+    }
+}
+
 TEST_F(ScrollViewTest, HorizontalViewsScrollInXAndClipToTheWindow) {
     view->setDirection(ScrollView::Direction::HORIZONTAL);
     view->setContentSize({1640, 400});
