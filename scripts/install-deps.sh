@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl
   clang
   xvfb
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do
