@@ -4,6 +4,8 @@
 - `mats[id]` = {"category": 1..5, "price": int, "discount": int, "name": text (Japanese)}
 - `sweets[id]` = {"price": int, "method": int, "materials": [ids], "side": id or 0}
 - `books[id]`, `tools[id]` = {"price": int, "discount": int}; books also "recipes": [sweet ids]
+- `missions[id]` = one entry per mission type: {"sweets": set of sweet ids, "effect": "speed"
+  or "price", "value": float}
 Ingredient 6 is sold ten at a time (`BULK_MAT`, `BULK_UNITS`).
 """
 import os
@@ -43,6 +45,7 @@ class Catalog:
         self.mats = self._read_mats(os.path.join(data, "mat.xml"))
         self.sweets = self._read_sweets(os.path.join(data, "product.xml"))
         self.books, self.tools = self._read_store(os.path.join(data, "store.xml"))
+        self.missions = self._read_missions(os.path.join(data, "voice.xml"))
 
     @staticmethod
     def _read_mats(path):
@@ -72,6 +75,33 @@ class Catalog:
                 "side": _int(product, "SideProduct"),
             }
         return sweets
+
+    @staticmethod
+    def _sweet_numbers(text):
+        ids = set()
+        for piece in (text or "").split(","):
+            low, _, high = piece.strip().partition("~")
+            if low.isdigit() and (not high or high.isdigit()):
+                ids.update(range(int(low), int(high or low) + 1))
+        return ids
+
+    @staticmethod
+    def _read_missions(path):
+        missions = {}
+        for mission in ET.parse(path).getroot().iter("mission"):
+            numbers = [n.text for n in mission.iter("SweetsNum") if (n.text or "").strip()]
+            effects = [e for e in mission.iter("Effect")
+                       if (e.findtext("EffectType") or "").strip()]
+            types = []
+            for sweets, effect in zip(numbers, effects):
+                try:
+                    value = float(effect.findtext("EffectValue"))
+                except (TypeError, ValueError):
+                    continue
+                types.append({"sweets": Catalog._sweet_numbers(sweets),
+                              "effect": effect.findtext("EffectType").strip(), "value": value})
+            missions[_int(mission, "ID")] = types
+        return missions
 
     @staticmethod
     def _read_store(path):

@@ -13,6 +13,7 @@
   False when no ending runs.
 """
 from control import GameStuck
+from town import skip_pages
 
 OFFICE_BUTTON = "1_Main/btn_myoffice"
 BACKGROUND = "8_Myoffice/bg_myoffice"
@@ -27,7 +28,6 @@ ENDING_PANEL = "8_Myoffice/comp_bg"
 OVER_NOTICES = ("所持金をオーバーしています！", "你沒有足夠金錢。", "你没有足够金钱。")
 SETTLE = 0.3
 ENDING_WAIT = 6.0     # the panel slides in after 0.8 s, its OK button is enabled after 3.6 s
-MAX_PAGES = 12
 
 
 def _figure(game, image):
@@ -39,25 +39,16 @@ def _figure(game, image):
     return None
 
 
-def _skip_pages(game):
-    pages = 0
-    while game.find("11_Tutorial/btn_next"):
-        if pages >= MAX_PAGES:
-            raise game.stuck("the office tutorial does not end")
-        game.tap_image("11_Tutorial/btn_next", SETTLE)
-        pages += 1
-
-
 def _in_office(game):
     return game.find(BACKGROUND, button=False) is not None
 
 
 def go_to_office(game):
-    _skip_pages(game)
+    skip_pages(game)
     if not _in_office(game):
         if not game.tap_image(OFFICE_BUTTON, 0.5):
             raise game.stuck("no office button in the footer")
-        _skip_pages(game)
+        skip_pages(game)
     if not _in_office(game):
         raise game.stuck("the office button did not show the office")
 
