@@ -1,7 +1,7 @@
-// Every screen of the game as a player reaches it, in Japanese and traditional Chinese, on
-// both phone shapes (640 x 960, 640 x 1136) and on a tablet held sideways: each is saved as a
-// picture (into PASTELIA_SCREENSHOT_DIR when it is set, which is how docs/screens/ is made)
-// and its texts are checked: no two texts overlap and no label leaves its plate.
+// The kitchen, the shop window, the farm and the host's quit question as a player reaches
+// them, in the gallery's shapes (GalleryShapes.h): each is saved as a picture and its texts
+// are checked. The town, the office, the shop window's panels and the tutorials have files of
+// their own here.
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,32 +13,15 @@
 #include "kitchen/EmptyListNote.h"
 #include "kitchen/RecipeMenu.h"
 #include "kitchen/SweetCreationList.h"
-#include "screens_gallery/TextLayoutCheck.h"
+#include "screens_gallery/GalleryShapes.h"
 #include "screens_kitchen/KitchenScreenTest.h"
 #include "town/FarmMenu.h"
 #include "town/FoodListInFarm.h"
 
 namespace {
 
+using gallery::Shape;
 using screens::ScreenHarness;
-
-struct Shape {
-    const char* myLanguage;
-    const char* myTag;  // file-name part for the language
-    int myWidth;
-    int myHeight;
-    bool myTablet;
-    const char* mySize;  // file-name part for the screen
-};
-
-// Boxes painted inside pictures that labels are drawn into.
-const std::vector<gallery::PaintedBox>& paintedBoxes() {
-    static const std::vector<gallery::PaintedBox> boxes = {
-        // the number tag at the left of a recipe book row
-        {"2_Recipe/labeldump.png", engine::Rect(10, 14, 124, 136)},
-    };
-    return boxes;
-}
 
 class GalleryTest : public KitchenScreenTest, public ::testing::WithParamInterface<Shape> {
 protected:
@@ -99,20 +82,7 @@ protected:
         EXPECT_EQ(note->getFontFile(), Language::getFontName());
     }
 
-    // Saves the picture of the screen and checks its texts.
-    void look(const std::string& what) {
-        harness().runFrames(2);
-        const Shape& shape = GetParam();
-        const char* dir = std::getenv("PASTELIA_SCREENSHOT_DIR");
-        const std::string folder = dir && *dir ? std::string(dir) : harness().folder();
-        const std::string path =
-            folder + "/" + what + "_" + shape.myTag + "_" + shape.mySize + ".png";
-        EXPECT_TRUE(harness().shot(path)) << path;
-        for (const std::string& fault :
-             gallery::layoutFaults(ScreenHarness::runningScene(), paintedBoxes())) {
-            ADD_FAILURE() << what << " " << shape.myTag << " " << shape.mySize << ": " << fault;
-        }
-    }
+    void look(const std::string& what) { gallery::look(harness(), GetParam(), what); }
 };
 
 TEST_P(GalleryTest, ShopWindow) {
@@ -256,19 +226,6 @@ TEST_P(GalleryTest, HostQuitQuestion) {
     look("host_quit_question");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest,
-                         ::testing::Values(Shape{"ja", "ja", 640, 960, false, "640x960"},
-                                           Shape{"ja", "ja", 640, 1136, false, "640x1136"},
-                                           Shape{"ja", "ja", 1024, 768, true, "tablet"},
-                                           Shape{"zh_TW", "zh_TW", 640, 960, false, "640x960"},
-                                           Shape{"zh_TW", "zh_TW", 640, 1136, false, "640x1136"},
-                                           Shape{"zh_TW", "zh_TW", 1024, 768, true, "tablet"}),
-                         [](const ::testing::TestParamInfo<Shape>& shape) {
-                             return std::string(shape.param.myTag == std::string("ja") ? "Ja"
-                                                                                       : "ZhTW") +
-                                    (shape.param.myTablet          ? "Tablet"
-                                     : shape.param.myHeight == 960 ? "Phone960"
-                                                                   : "Phone1136");
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest, gallery::galleryShapes(), gallery::shapeName);
 
 }  // namespace

@@ -1,11 +1,19 @@
 #include "screens_gallery/TextLayoutCheck.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <optional>
 
+#include "engine/base/FileUtils.h"
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/ScrollView.h"
+#include "engine/render/ClippingNode.h"
 #include "engine/render/ClippingRectangleNode.h"
 #include "engine/render/Label.h"
 #include "engine/render/LabelAtlas.h"
@@ -27,6 +35,14 @@ bool carriesWords(const std::string& image) {
         }
     }
     return false;
+}
+
+// The black picture stretched over the whole screen under the opening, the tutorials, the
+// rating question and the ending.
+bool isDarkCover(const std::string& image) {
+    static const std::string kDarkCover = "10_Opening/black.png";
+    return image.size() >= kDarkCover.size() &&
+           image.compare(image.size() - kDarkCover.size(), kDarkCover.size(), kDarkCover) == 0;
 }
 
 Rect worldRect(const engine::Node* node, const Rect& local) {
@@ -53,10 +69,59 @@ std::string imageOf(const engine::Node* node) {
     return d.image;
 }
 
+// The alpha of an image file's pixels, read once per file.
+class Alphas {
+public:
+    static const SDL_Surface* of(const std::string& image) {
+        static std::map<std::string, std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>> cache;
+        auto found = cache.find(image);
+        if (found == cache.end()) {
+            SDL_Surface* loaded =
+                IMG_Load(engine::FileUtils::getInstance().fullPathForFilename(image).c_str());
+            SDL_Surface* pixels =
+                loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+            if (loaded) {
+                SDL_FreeSurface(loaded);
+            }
+            found = cache.emplace(image, decltype(cache)::mapped_type(pixels, SDL_FreeSurface)).first;
+        }
+        return found->second.get();
+    }
+    // The alpha at (u, v), fractions of the width and of the height from the lower left.
+    static int at(const SDL_Surface& image, float u, float v) {
+        const int x = std::clamp(static_cast<int>(u * static_cast<float>(image.w)), 0, image.w - 1);
+        const int y = std::clamp(static_cast<int>((1.0f - v) * static_cast<float>(image.h)), 0,
+                                 image.h - 1);
+        const auto* row = static_cast<const uint8_t*>(image.pixels) + y * image.pitch;
+        return static_cast<int>(reinterpret_cast<const uint32_t*>(row)[x] >> 24);
+    }
+};
+
+// A stencil picture in world points and what it lets through.
+struct Stencil {
+    const SDL_Surface* myImage = nullptr;
+    Rect myWorld;
+    int myThreshold = 0;  // an alpha above it counts as drawn
+    bool myInverted = false;
+
+    bool shows(const engine::Vec2& p) const {
+        const bool drawn = myWorld.containsPoint(p) &&
+                           Alphas::at(*myImage, (p.x - myWorld.getMinX()) / myWorld.size.width,
+                                      (p.y - myWorld.getMinY()) / myWorld.size.height) >
+                               myThreshold;
+        return drawn != myInverted;
+    }
+};
+
 struct Walk {
     std::vector<TextBox> found;
+    // The pictures in drawing order, each with the number of texts found before it: a picture
+    // hides the texts drawn earlier that it wholly covers (a panel over a screen, the discount
+    // tag over a price).
+    std::vector<std::pair<Rect, size_t>> covers;
 
-    void visit(engine::Node* node, std::optional<Rect> clip, const engine::Node* plate) {
+    void visit(engine::Node* node, std::optional<Rect> clip, std::vector<Stencil> stencils,
+               const engine::Node* plate) {
         if (!node->isVisible() || node->getOpacity() == 0) {
             return;
         }
@@ -66,28 +131,66 @@ struct Walk {
         } else if (auto* clipper = dynamic_cast<engine::ClippingRectangleNode*>(node)) {
             const Rect region = worldRect(clipper, clipper->getClippingRegion());
             clip = clip ? intersect(*clip, region) : region;
+        } else if (auto* masked = dynamic_cast<engine::ClippingNode*>(node)) {
+            addStencil(*masked, stencils);
         }
         if (clip && clip->size.width <= 0) {
             return;
         }
         const std::string image = imageOf(node);
+        if (isDarkCover(image)) {
+            // What was drawn before it lies dimmed beneath: the texts above it are what the
+            // player reads now.
+            found.clear();
+            covers.clear();
+        } else if (!image.empty()) {
+            covers.emplace_back(node->getWorldBoundingBox(), found.size());
+        }
         if (auto* label = dynamic_cast<engine::Label*>(node)) {
-            add(label->getString(), worldRect(label, label->getTextRect()), clip, plate, true);
+            add(label->getString(), worldRect(label, label->getTextRect()), clip, stencils, plate,
+                true);
         } else if (auto* atlas = dynamic_cast<engine::LabelAtlas*>(node)) {
             add(atlas->getString(),
-                worldRect(atlas, Rect(engine::Vec2::ZERO, atlas->getContentSize())), clip, plate,
-                true);
+                worldRect(atlas, Rect(engine::Vec2::ZERO, atlas->getContentSize())), clip,
+                stencils, plate, true);
         } else if (!image.empty() && carriesWords(image)) {
-            add(image, node->getWorldBoundingBox(), clip, nullptr, false);
+            add(image, node->getWorldBoundingBox(), clip, stencils, nullptr, false);
         }
         const engine::Node* childPlate = image.empty() ? plate : node;
-        for (engine::Node* child : node->getChildren()) {
-            visit(child, clip, childPlate);
+        // In the order they are drawn.
+        std::vector<engine::Node*> children = node->getChildren();
+        std::sort(children.begin(), children.end(),
+                  [](const engine::Node* a, const engine::Node* b) {
+                      if (a->getLocalZOrder() != b->getLocalZOrder()) {
+                          return a->getLocalZOrder() < b->getLocalZOrder();
+                      }
+                      return a->getOrderOfArrival() < b->getOrderOfArrival();
+                  });
+        for (engine::Node* child : children) {
+            visit(child, clip, stencils, childPlate);
         }
     }
 
+    static void addStencil(const engine::ClippingNode& masked, std::vector<Stencil>& stencils) {
+        const engine::Node* stencil = masked.getStencil();
+        if (stencil == nullptr) {
+            return;
+        }
+        const SDL_Surface* pixels = Alphas::of(imageOf(stencil));
+        if (pixels == nullptr) {
+            return;
+        }
+        Stencil s;
+        s.myImage = pixels;
+        s.myWorld = worldRect(&masked, stencil->getBoundingBox());
+        const float threshold = masked.getAlphaThreshold();
+        s.myThreshold = threshold >= 1.0f ? 0 : static_cast<int>(threshold * 255.0f);
+        s.myInverted = masked.isInverted();
+        stencils.push_back(s);
+    }
+
     void add(const std::string& what, const Rect& world, const std::optional<Rect>& clip,
-             const engine::Node* plate, bool isLabel) {
+             const std::vector<Stencil>& stencils, const engine::Node* plate, bool isLabel) {
         if (what.empty() || world.size.width <= 0 || world.size.height <= 0) {
             return;
         }
@@ -99,6 +202,12 @@ struct Walk {
             }
             seen = *cut;
         }
+        const engine::Vec2 centre(seen.getMidX(), seen.getMidY());
+        for (const Stencil& stencil : stencils) {
+            if (!stencil.shows(centre)) {
+                return;
+            }
+        }
         TextBox box;
         box.myWhat = what;
         box.myWorld = seen;
@@ -109,6 +218,9 @@ struct Walk {
         }
         found.push_back(box);
     }
+
+    // The texts not hidden under a picture drawn after them.
+    std::vector<TextBox> seenTexts() const;
 };
 
 std::string describe(const Rect& r) {
@@ -127,18 +239,49 @@ bool inside(const Rect& inner, const Rect& outer, float slack) {
 
 }  // namespace
 
+std::vector<TextBox> Walk::seenTexts() const {
+    std::vector<TextBox> seen;
+    for (size_t i = 0; i < found.size(); ++i) {
+        const bool hidden = std::any_of(covers.begin(), covers.end(), [&](const auto& cover) {
+            return cover.second > i && inside(found[i].myWorld, cover.first, 0.0f);
+        });
+        if (!hidden) {
+            seen.push_back(found[i]);
+        }
+    }
+    return seen;
+}
+
 std::vector<TextBox> collectTexts(engine::Node* root) {
     Walk walk;
     if (root != nullptr) {
-        walk.visit(root, std::nullopt, nullptr);
+        walk.visit(root, std::nullopt, {}, nullptr);
     }
-    return walk.found;
+    return walk.seenTexts();
 }
 
 std::vector<std::string> layoutFaults(engine::Node* root, const std::vector<PaintedBox>& painted,
                                       float slack) {
-    const std::vector<TextBox> texts = collectTexts(root);
+    std::vector<TextBox> texts = collectTexts(root);
     std::vector<std::string> faults;
+    // A text wholly off the screen is not seen (pages waiting beside the one shown); one
+    // across the screen's edge is cut off.
+    const engine::Size screen = engine::Director::getInstance().getVisibleSize();
+    if (screen.width > 0 && screen.height > 0) {
+        const Rect seen(engine::Vec2::ZERO, screen);
+        std::vector<TextBox> onScreen;
+        for (const TextBox& t : texts) {
+            if (!intersect(t.myWorld, seen)) {
+                continue;
+            }
+            if (!inside(t.myWorld, seen, slack)) {
+                faults.push_back("'" + t.myWhat + "' " + describe(t.myWorld) +
+                                 " is cut off by the screen's edge " + describe(seen));
+            }
+            onScreen.push_back(t);
+        }
+        texts.swap(onScreen);
+    }
     for (size_t i = 0; i < texts.size(); ++i) {
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const std::optional<Rect> both = intersect(texts[i].myWorld, texts[j].myWorld);
@@ -152,7 +295,11 @@ std::vector<std::string> layoutFaults(engine::Node* root, const std::vector<Pain
         if (!t.myIsLabel || t.myPlate.empty()) {
             continue;
         }
-        if (!inside(t.myWorld, t.myPlateWorld, slack)) {
+        // A label centred off its plate is a caption beside the picture (the number under a
+        // cell), checked against the other texts only.
+        const bool onPlate =
+            t.myPlateWorld.containsPoint(engine::Vec2(t.myWorld.getMidX(), t.myWorld.getMidY()));
+        if (onPlate && !inside(t.myWorld, t.myPlateWorld, slack)) {
             faults.push_back("'" + t.myWhat + "' " + describe(t.myWorld) + " leaves its plate " +
                              t.myPlate + " " + describe(t.myPlateWorld));
             continue;

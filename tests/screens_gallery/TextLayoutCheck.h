@@ -1,11 +1,15 @@
 #pragma once
 // Checks the texts of the running scene as the player sees them: every visible text (TTF and
 // character-map labels, and the images that carry words) must keep clear of every other one,
-// and every label must stay inside the plate it is drawn on (its nearest ancestor that shows an
-// image). Scroll views and clipping rectangles cut their contents; what they cut away is not
-// seen and not checked. Words painted inside a bigger picture have no node of their own; the
-// table `PaintedBox` names such boxes (in the picture's own pixels) for the labels drawn over
-// them.
+// must not be cut by the screen's edge, and every label centred on the plate it is drawn on
+// (its nearest ancestor that shows an image) must stay inside it.
+// What the player does not see is not checked: what scroll views, clipping rectangles and
+// stencil masks cut away (a mask by its pixels), texts wholly off the screen, texts drawn
+// before the dark cover stretched over the screen (the opening, the tutorials, the rating
+// question, the ending), and texts wholly under a picture drawn after them (a panel over a
+// screen, a discount tag over a price; pictures are taken as opaque).
+// Words painted inside a bigger picture have no node of their own; the table `PaintedBox`
+// names such boxes (in the picture's own pixels) for the labels drawn over them.
 
 #include <string>
 #include <vector>

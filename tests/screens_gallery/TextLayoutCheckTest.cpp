@@ -88,4 +88,31 @@ TEST_F(TextLayoutCheckTest, WhatAScrollViewHidesIsNotChecked) {
     EXPECT_EQ(faults().size(), 1u);
 }
 
+TEST_F(TextLayoutCheckTest, APictureDrawnOverTextsHidesThem) {
+    label("下の字", myRoot.get(), 100, 100);
+    label("重なる", myRoot.get(), 110, 100);
+    EXPECT_EQ(faults().size(), 1u);
+    row(0, 0)->setLocalZOrder(1);  // a panel over both
+    EXPECT_TRUE(faults().empty());
+    label("上の字", myRoot.get(), 120, 100)->setLocalZOrder(2);
+    EXPECT_TRUE(faults().empty()) << "the texts beneath are not seen";
+    label("上の二", myRoot.get(), 130, 100)->setLocalZOrder(2);
+    EXPECT_EQ(faults().size(), 1u) << "texts over the panel are checked";
+}
+
+TEST_F(TextLayoutCheckTest, WhatADarkCoverHidesIsNotChecked) {
+    label("下の字", myRoot.get(), 100, 100);
+    engine::Sprite* cover =
+        engine::Sprite::create(std::string(PASTELIA_HD_DIR) + "/10_Opening/black.png");
+    ASSERT_NE(cover, nullptr);
+    myRoot->addChild(cover, 5);
+    label("上の字", myRoot.get(), 110, 100)->setLocalZOrder(6);
+    EXPECT_TRUE(faults().empty()) << "the first text lies dimmed under the cover";
+    cover->setVisible(false);
+    EXPECT_EQ(faults().size(), 1u);
+    cover->setVisible(true);
+    label("上の二", myRoot.get(), 120, 100)->setLocalZOrder(7);
+    EXPECT_EQ(faults().size(), 1u) << "texts above the cover are still checked";
+}
+
 }  // namespace

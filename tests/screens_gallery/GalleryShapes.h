@@ -1,0 +1,64 @@
+#pragma once
+// The shapes and languages every screen of the gallery is looked at in, and the look itself:
+// the picture saved (into PASTELIA_SCREENSHOT_DIR when it is set, which is how docs/screens/
+// is made) and the texts of the running scene checked (no two overlap, no label leaves its
+// plate).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "screens_gallery/TextLayoutCheck.h"
+#include "support/ScreenHarness.h"
+
+namespace gallery {
+
+struct Shape {
+    const char* myLanguage;
+    const char* myTag;  // file-name part for the language
+    int myWidth;
+    int myHeight;
+    bool myTablet;
+    const char* mySize;  // file-name part for the screen
+};
+
+// Japanese and traditional Chinese, each on both phones and on a tablet held sideways.
+inline auto galleryShapes() {
+    return ::testing::Values(Shape{"ja", "ja", 640, 960, false, "640x960"},
+                             Shape{"ja", "ja", 640, 1136, false, "640x1136"},
+                             Shape{"ja", "ja", 1024, 768, true, "tablet"},
+                             Shape{"zh_TW", "zh_TW", 640, 960, false, "640x960"},
+                             Shape{"zh_TW", "zh_TW", 640, 1136, false, "640x1136"},
+                             Shape{"zh_TW", "zh_TW", 1024, 768, true, "tablet"});
+}
+
+inline std::string shapeName(const ::testing::TestParamInfo<Shape>& shape) {
+    return std::string(shape.param.myTag == std::string("ja") ? "Ja" : "ZhTW") +
+           (shape.param.myTablet ? "Tablet" : shape.param.myHeight == 960 ? "Phone960" : "Phone1136");
+}
+
+// Boxes painted inside pictures that labels are drawn into.
+inline const std::vector<PaintedBox>& paintedBoxes() {
+    static const std::vector<PaintedBox> boxes = {
+        // the number tag at the left of a recipe book row
+        {"2_Recipe/labeldump.png", engine::Rect(10, 14, 124, 136)},
+    };
+    return boxes;
+}
+
+// Saves the picture of the running scene as "<what>_<tag>_<size>.png" and checks its texts.
+inline void look(screens::ScreenHarness& harness, const Shape& shape, const std::string& what) {
+    harness.runFrames(2);
+    const char* dir = std::getenv("PASTELIA_SCREENSHOT_DIR");
+    const std::string folder = dir && *dir ? std::string(dir) : harness.folder();
+    const std::string path = folder + "/" + what + "_" + shape.myTag + "_" + shape.mySize + ".png";
+    EXPECT_TRUE(harness.shot(path)) << path;
+    for (const std::string& fault :
+         layoutFaults(screens::ScreenHarness::runningScene(), paintedBoxes())) {
+        ADD_FAILURE() << what << " " << shape.myTag << " " << shape.mySize << ": " << fault;
+    }
+}
+
+}  // namespace gallery
