@@ -19,7 +19,8 @@ Contract (the drivers of tools/autoplay build on this and nothing else):
 - `find(image_base, button=True)`: the first visible node whose image is `image_base` + an
   optional "_4s" (short screen) + an optional "_cht"/"_chs" (language) + ".png"; buttons
   (kind "MenuItemImage") only when `button`. `find_all` gives every such node.
-  `find_tagged(tag)` the first visible button with that tag; `find_text(substring)` the first
+  `find_tagged(tag)` the first visible button with that tag; `walk()` gives (node, ancestors)
+  pairs and `scroll_view_of(node)` the ScrollView a node scrolls in; `find_text(substring)` the first
   visible node whose text contains `substring`; `texts()` every visible text.
 - `tap(node, settle=0.3) -> bool` taps the centre of the node's "box" (design points, y up)
   and waits `settle` seconds; False (and no tap) for a missing node. `tap_image(base, settle)`
@@ -220,6 +221,33 @@ class Game:
         if isinstance(root, dict):
             _walk(root, out)
         return out
+
+    def walk(self):
+        """(node, ancestors) for every visible node, in drawing order."""
+        out = []
+
+        def visit(node, chain):
+            if not node.get("visible"):
+                return
+            out.append((node, chain))
+            for child in node.get("children") or ():
+                visit(child, chain + [node])
+        root = self.dump()
+        if isinstance(root, dict):
+            visit(root, [])
+        return out
+
+    def scroll_view_of(self, target):
+        """The innermost visible ScrollView holding `target` (same box and tag), or None."""
+        for node, chain in self.walk():
+            if node is target or (node.get("box") == target.get("box")
+                                  and node.get("tag") == target.get("tag")
+                                  and node.get("image") == target.get("image")):
+                for parent in reversed(chain):
+                    if parent.get("kind") == "ScrollView":
+                        return parent
+                return None
+        return None
 
     def find_all(self, image_base, button=True):
         return [n for n in self.nodes() if image_matches(n.get("image"), image_base)

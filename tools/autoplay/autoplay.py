@@ -1,0 +1,372 @@
+#!/usr/bin/env python3
+"""Plays a new game of Pastelia to the ending through the headless control protocol.
+
+    python3 tools/autoplay/autoplay.py [--visits-per-day 4] [--minutes 12] [--days D]
+                                       [--seed 7] [--report DIR] [--check]
+
+A visit: come back to the game (foreground, or a new start at the beginning of a day), clear
+what covers the screen, harvest the farm, learn the recipes the books hint at, try a few
+untried combinations, fill the shop window with the dearest sweets the stock allows (buying
+the shortfall), shop in town, repay at the office, and wait for sales and plots in chunks
+until the visit's minutes are up. Between visits the game sits in the background while the
+virtual clock jumps on. The same command plays the same game.
+"""
+import argparse
+import json
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, HERE)
+
+import farm        # noqa: E402
+import kitchen     # noqa: E402
+import knowledge   # noqa: E402
+import planner     # noqa: E402
+import screens     # noqa: E402
+from control import Game, GameStuck   # noqa: E402
+
+try:
+    import town      # noqa: E402
+except ImportError:  # the town's driver is written beside this one
+    town = None
+try:
+    import office    # noqa: E402
+except ImportError:
+    office = None
+try:
+    import ledger    # noqa: E402
+except ImportError:
+    ledger = None
+try:
+    import report    # noqa: E402
+except ImportError:
+    report = None
+
+START_CLOCK = 1767254400      # 2026-01-01 08:00 UTC: the first visit of day 1
+DAY = 86400
+WAKING = 14 * 3600            # visits spread over the waking hours of a day
+CHUNK = 30.0                  # seconds waited between two looks at the game
+EXPERIMENTS_PER_VISIT = 3
+MAX_IDLE_VISITS = 3           # visits in a row without money, recipes or debt moving
+
+
+def has(module, name):
+    return module is not None and hasattr(module, name)
+
+
+class Player:
+    def __init__(self, args):
+        self.args = args
+        self.seen = set()
+        self.plan = planner.Plan(args.seed)
+        self.ingredients = knowledge.Ingredients()
+        self.history = []
+        self.game = None
+        self.kitchen = None
+        self.ended = False
+        self.idle = 0
+        self.last_progress = None
+        self.checker = None
+
+    # -- the whole game -------------------------------------------------------------------------
+    def run(self):
+        a = self.args
+        self.game = Game(a.pastelia, a.data_dir, a.seed, START_CLOCK, a.lang)
+        self.game.shots_dir = a.shots or os.path.dirname(os.path.normpath(a.data_dir))
+        self.game.assets_dir = os.path.join(ROOT, "assets")
+        self.kitchen = kitchen.Kitchen(self.game, self.ingredients, self.seen)
+        if a.check and has(ledger, "Ledger"):
+            self.checker = ledger.Ledger(a.data_dir, self.game.assets_dir)
+        gap = WAKING / max(1, a.visits_per_day - 1) if a.visits_per_day > 1 else DAY
+        day = 1
+        try:
+            self.game.wait(4.0)     # the splash
+            while not self.ended and (a.days is None or day <= a.days):
+                day_start = START_CLOCK + (day - 1) * DAY
+                for visit in range(1, a.visits_per_day + 1):
+                    at = day_start + (visit - 1) * gap
+                    self.come_back(at, first_of_day=(visit == 1 and day > 1))
+                    self.visit(day, visit)
+                    if self.ended:
+                        break
+                    self.game.background()
+                day += 1
+        finally:
+            status = self.game.quit()
+            if a.report and has(report, "write"):
+                report.write(self.history, a.report)
+            if a.history:
+                with open(a.history, "w") as out:
+                    json.dump(self.history, out, indent=1)
+        if status != 0:
+            raise GameStuck("the game exited with status %d" % status)
+        return self.history
+
+    def come_back(self, at, first_of_day):
+        game = self.game
+        if game.now < at:
+            game.clock(at - game.now)
+        if first_of_day:
+            # A new day starts with a new start of the program on the same data folder.
+            game.restart()
+            game.wait(4.0)
+        elif game.in_background:
+            game.foreground()
+            game.wait(1.0)
+        screens.clear_overlays(game, self.seen)
+
+    def check(self, what):
+        if self.checker is not None:
+            try:
+                self.checker.check(self.game.actions)
+            except Exception as fault:
+                raise GameStuck("the saved store disagrees after %s: %s" % (what, fault))
+
+    # -- one visit ------------------------------------------------------------------------------
+    def visit(self, day, visit):
+        game = self.game
+        begin = game.played
+        row = {"day": day, "visit": visit, "purchases": [], "repaid": 0, "placed": 0,
+               "cooking": 0.0, "farming": 0.0, "waiting": 0.0, "shopping": 0.0,
+               "experiments": 0, "learned": 0}
+        cook_before = self.kitchen.cook_seconds
+        experiments = EXPERIMENTS_PER_VISIT
+        shopped = False
+        end = begin + self.args.minutes * 60
+        while game.played < end and not self.ended:
+            t = game.played
+            farm.harvest_all(game, seen=self.seen)
+            row["farming"] += game.played - t
+            self.check("the harvest")
+            self.kitchen.methods = self.plan.methods()
+            self.kitchen.read_stock()
+            if not self.kitchen.known:
+                row["learned"] += self.tutorial_sweet()
+            row["learned"] += self.learn_from_hints()
+            self.check("cooking from the hints")
+            if experiments > 0:
+                for mats, method in self.plan.experiments(self.kitchen.stock, self.kitchen.tried,
+                                                          self.kitchen.methods, experiments):
+                    if self.kitchen.cook(mats, method) is not None:
+                        row["experiments"] += 1
+                        experiments -= 1
+                self.check("the experiments")
+            row["placed"] += self.fill_window()
+            self.check("filling the window")
+            if not shopped:
+                t = game.played
+                row["purchases"] += self.shop()
+                row["repaid"] += self.repay()
+                row["shopping"] += game.played - t
+                shopped = True
+                self.check("shopping")
+                if self.ended:
+                    break
+                row["placed"] += self.fill_window()
+            left = end - game.played
+            if left <= 0:
+                break
+            t = game.played
+            game.wait(min(CHUNK, left))
+            row["waiting"] += game.played - t
+        row["cooking"] = self.kitchen.cook_seconds - cook_before
+        row["farming"] = round(row["farming"], 1)
+        row["waiting"] = round(row["waiting"], 1)
+        row["shopping"] = round(row["shopping"], 1)
+        self.record(row)
+
+    def record(self, row):
+        game = self.game
+        if has(office, "money"):
+            row["money"] = office.money(game)
+        else:
+            screens.go(game, "window", self.seen)
+            row["money"] = screens.money_on_screen(game)
+        row["debt"] = office.debt(game) if has(office, "debt") else None
+        row["sweets_known"] = len(self.kitchen.known)
+        row["recipes_from_books"] = len(self.kitchen.hints)
+        row["window_level"] = self.plan.window_level
+        row["farm_levels"] = list(self.plan.farm_levels)
+        row["books"] = sorted(self.plan.books)
+        row["tools"] = sorted(self.plan.tools)
+        row["clock"] = int(game.now)
+        row["ended"] = self.ended
+        self.history.append(row)
+        print("day %(day)2d visit %(visit)d  money %(money)s  debt %(debt)s  known "
+              "%(sweets_known)d  window %(window_level)d  farm %(farm_levels)s  placed "
+              "%(placed)d  bought %(purchases)s  repaid %(repaid)d" % row, flush=True)
+        progress = (row["money"], row["debt"], row["sweets_known"], len(row["books"]),
+                    len(row["tools"]))
+        if progress == self.last_progress and row["placed"] == 0:
+            self.idle += 1
+            if self.idle >= MAX_IDLE_VISITS:
+                raise game.stuck("no progress for %d visits (money, debt, recipes, purchases "
+                                 "and the window all unchanged)" % self.idle)
+        else:
+            self.idle = 0
+        self.last_progress = progress
+
+    # -- the kitchen ----------------------------------------------------------------------------
+    def tutorial_sweet(self):
+        """The kitchen's tutorial asks for a fruit from the orchard's first harvest, as it is."""
+        k = self.kitchen
+        for mat in sorted(m for m, n in k.stock.items()
+                          if n > 0 and self.ingredients.category[m] == 4):
+            if k.cook([mat], 2):
+                return 1
+        return 0
+
+    def learn_from_hints(self):
+        """Cooks once each recipe the recipe book hints at, buying what is missing."""
+        k = self.kitchen
+        if not self.plan.books:
+            return 0
+        hints = k.read_hints()
+        learned = 0
+        for sweet, (mats, method) in sorted(hints.items()):
+            if method not in k.methods:
+                continue
+            missing = self.plan.shortfall(mats, 1, k.stock)
+            if missing and not self.buy_food(missing):
+                continue
+            if missing:
+                k.read_stock()
+            got = k.cook(mats, method)
+            if got:
+                learned += 1
+                k.hints.pop(sweet, None)
+        return learned
+
+    def buy_food(self, missing):
+        """Buys the units of `missing` ({ingredient: units}); True when all came."""
+        if not has(town, "buy_food"):
+            return False
+        for mat, units in sorted(missing.items()):
+            if town.buy_food(self.game, mat, units) < units:
+                return False
+        return True
+
+    def fill_window(self):
+        """Makes the dearest known sweets until the window is full. Returns how many."""
+        k = self.kitchen
+        k.read_made()
+        left = k.capacity_left()
+        if left is None or left <= 0:
+            return 0
+        placed = 0
+        dearest = sorted(((info.get("price") or 0, s) for s, info in k.known.items()
+                          if info["method"] in k.methods), reverse=True)
+        for _, sweet in dearest:
+            if left <= 0:
+                break
+            n = min(left, self.plan.makeable(k.known[sweet]["mats"], k.stock))
+            if n > 0:
+                made = k.make(sweet, n)
+                placed += made
+                left -= made
+        if left > 0 and dearest:
+            # Buy the shortfall of the dearest sweet for the room that is left.
+            for _, sweet in dearest[:3]:
+                missing = self.plan.shortfall(k.known[sweet]["mats"], left, k.stock)
+                if missing and self.buy_food(missing):
+                    k.read_stock()
+                    made = k.make(sweet, min(left, self.plan.makeable(k.known[sweet]["mats"],
+                                                                      k.stock)))
+                    placed += made
+                    left -= made
+                    break
+        return placed
+
+    # -- the town and the office ----------------------------------------------------------------
+    def shop(self):
+        game = self.game
+        bought = []
+        if not has(town, "offered_books"):
+            return bought
+        for _ in range(50):
+            books = [dict(b, price_now=b["discount_price"] if b.get("discount") and
+                          b.get("discount_price") else b["price"])
+                     for b in town.offered_books(game)]
+            money = town.money(game)     # the book store shows it
+            tools = [dict(t, price_now=t["discount_price"] if t.get("discount") and
+                          t.get("discount_price") else t["price"])
+                     for t in town.offered_tools(game)]
+            money = town.money(game) or money
+            # Nothing left on sale: the rest of the money goes to the debt.
+            self.plan.everything_bought = not books and not tools and bool(self.plan.books)
+            choice = self.plan.choose(books, tools, money or 0)
+            if choice is None:
+                break
+            kind, item = choice
+            ok = town.buy_book(game, item["id"]) if kind == "book" else \
+                town.buy_tool(game, item["id"])
+            if not ok:
+                break
+            self.plan.bought(kind, item["id"])
+            bought.append("%s %d" % (kind, item["id"]))
+        if has(town, "close_store") and has(town, "open_kind") and town.open_kind(game):
+            town.close_store(game)
+        return bought
+
+    def repay(self):
+        game = self.game
+        if not has(office, "repay"):
+            return 0
+        amount = self.plan.repayment(office.money(game) or 0)
+        if amount <= 0:
+            return 0
+        paid = office.repay(game, amount)
+        if paid and has(office, "ending_seen") and office.ending_seen(game):
+            if has(office, "see_ending"):
+                office.see_ending(game)
+            self.ended = True
+        return paid
+
+
+def parse(argv):
+    p = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    p.add_argument("--pastelia", default=os.path.join(ROOT, "build", "host", "pastelia"))
+    p.add_argument("--data-dir", default=None, help="the game's data folder (default: a new "
+                   "temporary folder)")
+    p.add_argument("--seed", type=int, default=7)
+    p.add_argument("--lang", default="ja")
+    p.add_argument("--visits-per-day", type=int, default=4)
+    p.add_argument("--minutes", type=float, default=12.0, help="game minutes a visit")
+    p.add_argument("--days", type=int, default=None, help="stop after this many days")
+    p.add_argument("--report", default=None, help="folder for the report")
+    p.add_argument("--history", default=None, help="write the visits' rows as JSON here")
+    p.add_argument("--shots", default=None, help="folder for the screenshot of a stuck screen")
+    p.add_argument("--check", action="store_true", help="check the saved store after each step")
+    return p.parse_args(argv)
+
+
+def main(argv=None):
+    args = parse(argv if argv is not None else sys.argv[1:])
+    temporary = None
+    if args.data_dir is None:
+        temporary = tempfile.mkdtemp(prefix="autoplay-")
+        args.data_dir = os.path.join(temporary, "data")
+    started = time.time()
+    try:
+        history = Player(args).run()
+    except GameStuck as stuck:
+        print("STUCK: %s" % stuck, file=sys.stderr, flush=True)
+        if temporary:
+            print("the game's folder is kept: %s" % temporary, file=sys.stderr)
+        return 1
+    if temporary and not args.shots:
+        shutil.rmtree(temporary, ignore_errors=True)
+    last = history[-1] if history else {}
+    print("%s after day %s visit %s (%.0f s of real time)" % (
+        "ending" if last.get("ended") else "stopped", last.get("day"), last.get("visit"),
+        time.time() - started), flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
