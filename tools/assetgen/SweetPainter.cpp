@@ -80,6 +80,75 @@ const std::vector<NameRule>& nameRules() {
     return table;
 }
 
+// Fruit served as it is: the dish its name describes.
+const std::vector<NameRule>& asIsRules() {
+    static const std::vector<NameRule> table = {
+        {"パフェ", SweetShape::Parfait},           {"大福", SweetShape::Daifuku},
+        {"フルーツサンド", SweetShape::Sandwich},  {"うさぎりんご", SweetShape::RabbitApple},
+        {"ポンチ", SweetShape::FruitPunch},        {"練乳", SweetShape::BerriesMilk},
+        {"ヨーグルト", SweetShape::YogurtCup},     {"盛りあわせ", SweetShape::FruitPlatter},
+        {"チョコバナナ", SweetShape::ChocoBanana}, {"グラノーラ", SweetShape::GranolaBowl},
+        {"はちみつレモン", SweetShape::HoneyJar},  {"キウイ", SweetShape::KiwiHalf},
+        {"トマト", SweetShape::TomatoBowl},        {"マンゴー", SweetShape::MangoHedgehog},
+        {"チーズ", SweetShape::GrapesCheese},      {"パイナップル", SweetShape::PineappleBoat},
+    };
+    return table;
+}
+
+struct FruitWord {
+    const char* myWord;
+    Fruit myFruit;
+};
+
+// The fruit a name calls for, first match wins (blueberry before berry, mint before chocolate).
+Fruit fruitFor(const std::string& name) {
+    static const FruitWord table[] = {
+        {"ブルーベリー", Fruit::Blueberry},
+        {"ベリー", Fruit::Berry},
+        {"いちご", Fruit::Strawberry},
+        {"さくらんぼ", Fruit::Cherry},
+        {"チェリー", Fruit::Cherry},
+        {"バナナ", Fruit::Banana},
+        {"オレンジ", Fruit::Orange},
+        {"レモン", Fruit::Lemon},
+        {"ゆず", Fruit::Yuzu},
+        {"キウイ", Fruit::Kiwi},
+        {"ぶどう", Fruit::Grape},
+        {"もも", Fruit::Peach},
+        {"マンゴー", Fruit::Mango},
+        {"栗", Fruit::Chestnut},
+        {"マロン", Fruit::Chestnut},
+        {"りんご", Fruit::Apple},
+        {"アップル", Fruit::Apple},
+        {"パイナップル", Fruit::Pineapple},
+        {"トロピカル", Fruit::Pineapple},
+        {"メロン", Fruit::Melon},
+        {"抹茶", Fruit::Matcha},
+        {"ミント", Fruit::Mint},
+        {"チョコ", Fruit::Choco},
+        {"ココア", Fruit::Choco},
+        {"トマト", Fruit::Tomato},
+        {"にんじん", Fruit::Carrot},
+        {"キャロット", Fruit::Carrot},
+    };
+    for (const FruitWord& w : table) {
+        if (name.find(w.myWord) != std::string::npos) {
+            return w.myFruit;
+        }
+    }
+    return Fruit::None;
+}
+
+bool ruleFor(const std::vector<NameRule>& rules, const std::string& name, SweetShape& shape) {
+    for (const NameRule& rule : rules) {
+        if (!name.empty() && name.find(rule.myWord) != std::string::npos) {
+            shape = rule.myShape;
+            return true;
+        }
+    }
+    return false;
+}
+
 // Drinks and fried sweets keep their method's look whatever their name says.
 SweetShape drinkShape(const std::string& name) {
     const char* cups[] = {"ラテ", "ティー", "ホット", "カフェ", "しるこ", "ココア"};
@@ -129,10 +198,12 @@ SweetShape shapeFor(const SweetInfo& sweet) {
     if (sweet.myMethod == 4) {
         return fryShape(sweet.myName);
     }
-    for (const NameRule& rule : nameRules()) {
-        if (!sweet.myName.empty() && sweet.myName.find(rule.myWord) != std::string::npos) {
-            return rule.myShape;
-        }
+    SweetShape named = SweetShape::Cake;
+    if (sweet.myMethod == 2 && ruleFor(asIsRules(), sweet.myName, named)) {
+        return named;
+    }
+    if (ruleFor(nameRules(), sweet.myName, named)) {
+        return named;
     }
     const int v = sweet.myId * 7 + 3;
     switch (sweet.myMethod) {
@@ -220,6 +291,7 @@ bool SweetPainter::paint(const Canvas& c, const ImageEntry& entry, PaintContext&
     const char* tints[] = {"white", "pink", "lemon", "peach", "lavender"};
     look.myMain = look.myMain.mix(Color::parse(tints[id % 5]), 0.12);
     look.myVariant = id;
+    look.myFruit = fruitFor(sweet.myName);
     const int offset = displayOffset(id);
     look.myH = std::max(150.0, std::min(392.0, 400.0 - 2.0 * offset - 8.0));
     look.myW = std::min(360.0, std::max(250.0, look.myH * 1.15));

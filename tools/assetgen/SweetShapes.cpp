@@ -4,101 +4,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "DrinkShapes.h"
+#include "FriedShapes.h"
+#include "FruitDishShapes.h"
 #include "IconPainter.h"
+#include "SweetParts.h"
+
+using namespace SweetParts;
 
 namespace {
-
-const Color kOutline = Color::parse("outline");
-
-void shadow(const Canvas& c, const SweetLook& l) {
-    c.ellipse(l.myCx, l.myBottom - 6.0, l.myW * 0.5, 10.0);
-    c.setColor(Color{0.35, 0.2, 0.1, 0.18});
-    cairo_fill(c.cr());
-}
-
-void plateUnder(const Canvas& c, const SweetLook& l) {
-    const char* plates[] = {"white", "sky", "pink", "mint", "lemon"};
-    c.softEllipse(l.myCx, l.myBottom - 16.0, l.myW * 0.52, 18.0,
-                  Color::parse(plates[l.myVariant % 5]).shade(0.5), Color::parse("grey"), 3.0);
-}
-
-// A fruit or topping blob in the accent colour with a shine; variant picks the kind.
-void topping(const Canvas& c, double x, double y, double r, const Color& color, int variant) {
-    cairo_t* cr = c.cr();
-    switch (variant % 4) {
-        case 0: {  // berry with seeds and a leaf
-            cairo_new_path(cr);
-            cairo_move_to(cr, x, y + r);
-            cairo_curve_to(cr, x - r * 1.2, y + r * 0.2, x - r, y - r, x, y - r * 0.8);
-            cairo_curve_to(cr, x + r, y - r, x + r * 1.2, y + r * 0.2, x, y + r);
-            c.fillVertical(y - r, y + r, color.shade(0.3), color.shade(-0.1));
-            c.strokeKeep(kOutline, 2.5);
-            cairo_new_path(cr);
-            c.ellipse(x, y - r * 0.85, r * 0.5, r * 0.2);
-            c.setColor(Color::parse("leaf"));
-            cairo_fill(cr);
-            break;
-        }
-        case 1: {  // cherry with a stem
-            cairo_new_path(cr);
-            cairo_move_to(cr, x, y - r * 0.6);
-            cairo_curve_to(cr, x + r * 0.2, y - r * 1.6, x + r * 0.8, y - r * 1.9, x + r,
-                           y - r * 2.0);
-            c.strokeKeep(Color::parse("leaf").shade(-0.3), 3.0);
-            cairo_new_path(cr);
-            c.softEllipse(x, y, r, r * 0.95, color, kOutline, 2.5);
-            break;
-        }
-        case 2: {  // slice of round fruit
-            cairo_new_path(cr);
-            cairo_arc(cr, x, y + r * 0.3, r * 1.1, M_PI, 2.0 * M_PI);
-            cairo_close_path(cr);
-            c.setColor(color.shade(0.35));
-            cairo_fill_preserve(cr);
-            c.strokeKeep(color.shade(-0.2), 3.0);
-            cairo_new_path(cr);
-            for (int i = 1; i < 4; ++i) {
-                cairo_move_to(cr, x, y + r * 0.3);
-                const double a = M_PI + i * M_PI / 4.0;
-                cairo_line_to(cr, x + std::cos(a) * r, y + r * 0.3 + std::sin(a) * r);
-            }
-            c.strokeKeep(Color::parse("white").withAlpha(0.8), 2.0);
-            cairo_new_path(cr);
-            break;
-        }
-        default:  // mint leaf and a round drop
-            c.softEllipse(x, y, r * 0.85, r * 0.85, color, kOutline, 2.5);
-            c.ellipse(x + r * 0.8, y - r * 0.7, r * 0.45, r * 0.22);
-            c.setColor(Color::parse("leaf"));
-            cairo_fill(cr);
-            break;
-    }
-}
-
-// Whipped cream swirl centred at (x, y) of radius r.
-void cream(const Canvas& c, double x, double y, double r, const Color& color) {
-    c.softEllipse(x, y + r * 0.35, r, r * 0.55, color, kOutline, 2.5);
-    c.softEllipse(x, y - r * 0.05, r * 0.72, r * 0.45, color, kOutline, 2.5);
-    c.softEllipse(x, y - r * 0.4, r * 0.42, r * 0.32, color, kOutline, 2.5);
-}
-
-void sprinkles(const Canvas& c, double x0, double y0, double w, double h, int seed) {
-    cairo_t* cr = c.cr();
-    const char* colors[] = {"pink", "mint", "lemon", "sky", "lavender"};
-    uint32_t state = static_cast<uint32_t>(seed) * 2654435761u + 1u;
-    for (int i = 0; i < 14; ++i) {
-        state = state * 1103515245u + 12345u;
-        const double x = x0 + (state >> 8) % static_cast<uint32_t>(std::max(1.0, w));
-        state = state * 1103515245u + 12345u;
-        const double y = y0 + (state >> 8) % static_cast<uint32_t>(std::max(1.0, h));
-        const double a = (state % 314) / 100.0;
-        cairo_new_path(cr);
-        cairo_move_to(cr, x - 5.0 * std::cos(a), y - 5.0 * std::sin(a));
-        cairo_line_to(cr, x + 5.0 * std::cos(a), y + 5.0 * std::sin(a));
-        c.strokeKeep(Color::parse(colors[i % 5]), 4.0);
-    }
-    cairo_new_path(cr);
-}
 
 // A slice cut from a round cake: the cut face shows the layers, the top the cream.
 void cakeSlice(const Canvas& c, const SweetLook& l) {
@@ -434,16 +348,6 @@ void pudding(const Canvas& c, const SweetLook& l) {
     topping(c, l.myCx, bottom - h - tw * 0.38, tw * 0.12, l.myAccent, l.myVariant);
 }
 
-void glassBody(const Canvas& c, double x0, double x1, double top, double bottom) {
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, x0, top);
-    cairo_line_to(cr, x1, top);
-    cairo_line_to(cr, x1 - (x1 - x0) * 0.08, bottom);
-    cairo_line_to(cr, x0 + (x1 - x0) * 0.08, bottom);
-    cairo_close_path(cr);
-}
-
 void jelly(const Canvas& c, const SweetLook& l) {
     shadow(c, l);
     const double w = std::min(l.myW * 0.7, l.myH * 1.0);
@@ -539,6 +443,12 @@ void iceCream(const Canvas& c, const SweetLook& l) {
     topping(c, l.myCx, crown - r * 0.05, r * 0.35, Color::parse("red"), l.myVariant);
 }
 
+// The fruit of a parfait's name; a parfait of no one fruit takes a mix.
+Fruit parfaitFruit(const SweetLook& l, int piece) {
+    const Fruit mixed[] = {Fruit::Kiwi, Fruit::Orange, Fruit::Cherry};
+    return l.myFruit == Fruit::None ? mixed[(piece + l.myVariant) % 3] : l.myFruit;
+}
+
 void parfait(const Canvas& c, const SweetLook& l) {
     shadow(c, l);
     const double w = std::min(l.myW * 0.52, l.myH * 0.42);
@@ -572,6 +482,10 @@ void parfait(const Canvas& c, const SweetLook& l) {
         c.setColor(layers[i].shade(0.15));
         cairo_fill(cr);
     }
+    for (int i = 0; i < 3; ++i) {
+        fruit(c, parfaitFruit(l, i + 1), l.myCx - w * 0.22 + i * w * 0.22,
+              top + (gb - top) * 0.6, w * 0.08);
+    }
     cairo_new_path(cr);
     cairo_move_to(cr, l.myCx - w / 2.0, top);
     cairo_line_to(cr, l.myCx + w / 2.0, top);
@@ -583,41 +497,11 @@ void parfait(const Canvas& c, const SweetLook& l) {
     cream(c, l.myCx, top - w * 0.12, w * 0.38, Color::parse("white"));
     c.softRoundedBox(l.myCx + w * 0.1, top - w * 0.75, w * 0.14, w * 0.6, 4.0,
                      Color::parse("honey"), kOutline, 2.5);
-    topping(c, l.myCx - w * 0.16, top - w * 0.36, w * 0.14, l.myAccent, l.myVariant);
-    topping(c, l.myCx + w * 0.02, top - w * 0.5, w * 0.11, Color::parse("red"), 1);
-}
-
-void fruitBowl(const Canvas& c, const SweetLook& l) {
-    shadow(c, l);
-    const double w = l.myW * 0.9;
-    const double bottom = l.myBottom - 2.0;
-    const double h = std::min(l.myH * 0.45, w * 0.35);
-    const double rim = bottom - h;
-    cairo_t* cr = c.cr();
-    for (int i = 0; i < 7; ++i) {
-        const double x = l.myCx - w * 0.33 + w * 0.11 * i;
-        const double y = rim - 10.0 - (i % 2) * 16.0;
-        const Color col = i % 3 == 0 ? l.myMain : i % 3 == 1 ? l.mySecond : l.myAccent;
-        topping(c, x, y, w * 0.08, col.shade(0.05), l.myVariant + i);
-    }
-    cairo_new_path(cr);
-    cairo_move_to(cr, l.myCx - w / 2.0, rim);
-    // Control points a third of the bowl's depth below its foot put the curve's lowest point
-    // on the foot itself.
-    cairo_curve_to(cr, l.myCx - w / 2.0, bottom + h / 3.0, l.myCx + w / 2.0, bottom + h / 3.0,
-                   l.myCx + w / 2.0, rim);
-    cairo_close_path(cr);
-    c.fillVertical(rim, bottom, Color::parse("white"), Color::parse("sky"));
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    c.ellipse(l.myCx, rim, w / 2.0, 8.0);
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    for (int i = 0; i < 5; ++i) {
-        c.ellipse(l.myCx - w * 0.3 + w * 0.15 * i, rim + h * 0.45, 7.0, 7.0);
-    }
-    c.setColor(Color::parse("pink"));
-    cairo_fill(cr);
+    // The parfait's fruit: one piece against the rim, two on the cream.
+    const double r = std::max(w * 0.15, 17.0);
+    fruit(c, parfaitFruit(l, 0), l.myCx - w * 0.44, top - r * 0.3, r * 1.1);
+    fruit(c, parfaitFruit(l, 1), l.myCx - w * 0.1, top - w * 0.3 - r, r);
+    fruit(c, parfaitFruit(l, 2), l.myCx + w * 0.36, top - r * 1.1, r * 0.9);
 }
 
 void sandwich(const Canvas& c, const SweetLook& l) {
@@ -676,188 +560,6 @@ void mochi(const Canvas& c, const SweetLook& l) {
                       Color::parse("white"), kOutline);
         topping(c, l.myCx + r * 0.9, l.myBottom - 12.0 - r * 1.55, r * 0.3, l.myAccent, 0);
     }
-}
-
-void donut(const Canvas& c, const SweetLook& l) {
-    shadow(c, l);
-    const double r = std::min(l.myW * 0.34, l.myH * 0.55);
-    const double cy = l.myBottom - 12.0 - r * 0.5;
-    cairo_t* cr = c.cr();
-    c.softEllipse(l.myCx, cy, r, r * 0.52, Color::parse("honey"), kOutline);
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, l.myCx, cy - r * 0.05);
-    cairo_scale(cr, 1.0, 0.5);
-    for (int i = 0; i <= 24; ++i) {
-        const double a = 2.0 * M_PI * i / 24.0;
-        const double rr = r * (0.9 + 0.06 * std::sin(a * 5.0 + l.myVariant));
-        cairo_line_to(cr, std::cos(a) * rr, std::sin(a) * rr);
-    }
-    cairo_close_path(cr);
-    cairo_restore(cr);
-    c.fillVertical(cy - r * 0.5, cy + r * 0.5, l.myMain.shade(0.45), l.myMain.shade(0.1));
-    c.strokeKeep(kOutline, 2.5);
-    cairo_new_path(cr);
-    sprinkles(c, l.myCx - r * 0.7, cy - r * 0.35, r * 1.4, r * 0.55, l.myVariant + 3);
-    c.ellipse(l.myCx, cy - r * 0.05, r * 0.3, r * 0.14);
-    c.setColor(Color::parse("caramel").shade(-0.1));
-    cairo_fill_preserve(cr);
-    c.strokeKeep(kOutline, 2.5);
-    cairo_new_path(cr);
-}
-
-void churros(const Canvas& c, const SweetLook& l) {
-    shadow(c, l);
-    cairo_t* cr = c.cr();
-    const double len = std::min(l.myW * 0.9, l.myH * 1.8);
-    for (int i = 0; i < 3; ++i) {
-        const double a = -0.5 + 0.3 * i;
-        const double x0 = l.myCx - std::cos(a) * len * 0.45;
-        const double y0 = l.myBottom - 18.0 - i * 10.0;
-        const double x1 = l.myCx + std::cos(a) * len * 0.45;
-        const double y1 = std::max(l.top() + 10.0, y0 + std::sin(a) * len * 0.45);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x0, y0);
-        cairo_line_to(cr, x1, y1);
-        c.strokeKeep(kOutline, 34.0);
-        c.strokeKeep(Color::parse("caramel"), 28.0);
-        c.strokeKeep(Color::parse("honey"), 14.0);
-        c.strokeKeep(Color::parse("lemon").shade(0.3), 4.0);
-    }
-    cairo_new_path(cr);
-    sprinkles(c, l.myCx - len * 0.3, l.myBottom - len * 0.3, len * 0.6, len * 0.2, l.myVariant);
-}
-
-void fritter(const Canvas& c, const SweetLook& l) {
-    shadow(c, l);
-    const double w = std::min(l.myW * 0.7, l.myH * 1.2);
-    const double bottom = l.myBottom - 10.0;
-    cairo_t* cr = c.cr();
-    const double r = w * 0.16;
-    const double xs[] = {-1.3, 0.0, 1.3, -0.65, 0.65};
-    const double ys[] = {0.0, 0.0, 0.0, -1.0, -1.0};
-    for (int i = 0; i < 5; ++i) {
-        c.softEllipse(l.myCx + xs[i] * r, bottom - w * 0.2 - r * 0.6 + ys[i] * r * 1.05, r, r * 0.9,
-                      Color::parse("honey").shade(-0.05), kOutline);
-    }
-    cairo_new_path(cr);
-    cairo_move_to(cr, l.myCx - w * 0.5, bottom - w * 0.3);
-    cairo_line_to(cr, l.myCx + w * 0.5, bottom - w * 0.3);
-    cairo_line_to(cr, l.myCx + w * 0.4, bottom);
-    cairo_line_to(cr, l.myCx - w * 0.4, bottom);
-    cairo_close_path(cr);
-    c.fillVertical(bottom - w * 0.3, bottom, l.myMain.shade(0.5), l.myMain.shade(0.2));
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    for (int i = 0; i < 8; ++i) {
-        c.ellipse(l.myCx - w * 0.42 + i * w * 0.12, bottom - w * 0.3, w * 0.05, w * 0.03);
-    }
-    c.setColor(Color::parse("white"));
-    cairo_fill(cr);
-    for (int i = 0; i < 12; ++i) {
-        c.ellipse(l.myCx - w * 0.3 + (i * 37 % 60) * w * 0.01,
-                  bottom - w * 0.45 - (i * 23 % 30) * r * 0.05, 2.5, 2.5);
-    }
-    c.setColor(Color::parse("white"));
-    cairo_fill(cr);
-}
-
-void glass(const Canvas& c, const SweetLook& l) {
-    shadow(c, l);
-    const double w = std::min(l.myW * 0.46, l.myH * 0.5);
-    const double bottom = l.myBottom - 10.0;
-    const double top = l.top() + l.myH * 0.18;
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, l.myCx + w * 0.1, top + 30.0);
-    cairo_line_to(cr, l.myCx + w * 0.35, l.top() + 6.0);
-    cairo_line_to(cr, l.myCx + w * 0.55, l.top() + 6.0);
-    c.strokeKeep(kOutline, 14.0);
-    c.strokeKeep(Color::parse(l.myVariant % 2 ? "pink" : "mint"), 9.0);
-    cairo_new_path(cr);
-    glassBody(c, l.myCx - w / 2.0, l.myCx + w / 2.0, top, bottom);
-    c.setColor(Color::parse("white").withAlpha(0.5));
-    cairo_fill_preserve(cr);
-    c.strokeKeep(Color::parse("sea").shade(-0.2), 3.0);
-    cairo_new_path(cr);
-    glassBody(c, l.myCx - w * 0.45, l.myCx + w * 0.45, top + 26.0, bottom - 6.0);
-    c.fillVertical(top, bottom, l.myMain.shade(0.3).withAlpha(0.9), l.myMain.withAlpha(0.95));
-    cairo_new_path(cr);
-    for (int i = 0; i < 6; ++i) {
-        c.ellipse(l.myCx - w * 0.25 + (i * 31 % 50) * w * 0.01,
-                  top + 50.0 + (i * 47 % 100) * (bottom - top - 70.0) * 0.01, 5.0, 5.0);
-    }
-    c.setColor(Color::parse("white").withAlpha(0.7));
-    cairo_fill(cr);
-    if ((l.myVariant / 2) % 3 == 1) {
-        for (int k = 0; k < 3; ++k) {
-            c.roundedRect(l.myCx - w * 0.3 + k * w * 0.2, top + 34.0 + (k % 2) * 22.0, w * 0.2,
-                          w * 0.2, 5.0);
-        }
-        c.setColor(Color::parse("white").withAlpha(0.55));
-        cairo_fill_preserve(cr);
-        c.strokeKeep(Color::parse("sea").withAlpha(0.6), 2.0);
-        cairo_new_path(cr);
-    }
-    topping(c, l.myCx - w * 0.5, top + 6.0, w * 0.2, l.myAccent, 2);
-    cairo_move_to(cr, l.myCx - w * 0.34, top + 16.0);
-    cairo_line_to(cr, l.myCx - w * 0.3, bottom - 18.0);
-    c.strokeKeep(Color::parse("white").withAlpha(0.8), 6.0);
-    cairo_new_path(cr);
-}
-
-void cupDrink(const Canvas& c, const SweetLook& l) {
-    const double w = std::min(l.myW * 0.6, l.myH * 0.8);
-    const double bottom = l.myBottom - 16.0;
-    const double top = bottom - w * 0.62;
-    cairo_t* cr = c.cr();
-    c.softEllipse(l.myCx, bottom, w * 0.72, 16.0, Color::parse("white"), Color::parse("grey"), 3.0);
-    cairo_new_path(cr);
-    cairo_arc(cr, l.myCx + w * 0.5, top + w * 0.25, w * 0.16, -M_PI / 2, M_PI / 2);
-    c.strokeKeep(kOutline, 16.0);
-    c.strokeKeep(Color::parse("white"), 10.0);
-    cairo_new_path(cr);
-    cairo_move_to(cr, l.myCx - w / 2.0, top);
-    cairo_line_to(cr, l.myCx + w / 2.0, top);
-    cairo_curve_to(cr, l.myCx + w / 2.0, bottom, l.myCx + w * 0.3, bottom - 4.0, l.myCx,
-                   bottom - 4.0);
-    cairo_curve_to(cr, l.myCx - w * 0.3, bottom - 4.0, l.myCx - w / 2.0, bottom, l.myCx - w / 2.0,
-                   top);
-    const char* cups[] = {"pink", "sky", "mint", "lemon", "lavender", "peach"};
-    c.fillVertical(top, bottom, Color::parse("white"),
-                   Color::parse(cups[l.myVariant % 6]).shade(0.3));
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    c.ellipse(l.myCx, top, w / 2.0, w * 0.1);
-    c.fillRadial(l.myCx, top, w / 2.0, l.myMain.shade(0.3), l.myMain.shade(-0.1));
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    if ((l.myVariant / 2) % 3 == 1) {
-        IconPainter::draw(c, "heart", l.myCx, top, w * 0.2);
-    }
-    if (l.myVariant % 2 == 0) {
-        c.ellipse(l.myCx, top, w * 0.16, w * 0.05);
-        c.setColor(Color::parse("white").withAlpha(0.85));
-        cairo_fill(cr);
-    }
-    for (int i = -1; i <= 1; ++i) {
-        cairo_move_to(cr, l.myCx + i * w * 0.18, top - 16.0);
-        cairo_curve_to(cr, l.myCx + i * w * 0.18 - 14.0, top - 40.0, l.myCx + i * w * 0.18 + 14.0,
-                       top - 60.0, l.myCx + i * w * 0.18, std::max(l.top() + 4.0, top - 84.0));
-    }
-    c.strokeKeep(Color::parse("grey").withAlpha(0.7), 5.0);
-    cairo_new_path(cr);
-}
-
-void shake(const Canvas& c, const SweetLook& l) {
-    // A shorter glass, so that the cream on top stays within the sweet's height.
-    SweetLook g = l;
-    g.myH = l.myH * 0.86;
-    glass(c, g);
-    const double w = std::min(g.myW * 0.46, g.myH * 0.5);
-    const double top = g.top() + g.myH * 0.18;
-    cream(c, g.myCx, top - w * 0.05, w * 0.42, Color::parse("white"));
-    topping(c, g.myCx, top - w * 0.38, w * 0.12, Color::parse("red"), 1);
 }
 
 void truffle(const Canvas& c, const SweetLook& l) {
@@ -1080,64 +782,6 @@ void bakedApple(const Canvas& c, const SweetLook& l) {
     cairo_new_path(cr);
 }
 
-// Apple wedges cut with rabbit ears in their red peel, on a plate.
-void rabbitApple(const Canvas& c, const SweetLook& l) {
-    plateUnder(c, l);
-    cairo_t* cr = c.cr();
-    const double w = l.myW * 0.82;
-    const double ww = w * 0.34;
-    const double hh = std::min(ww * 0.55, l.myH * 0.32);
-    const Color peel = Color::parse("red").mix(l.myAccent, 0.15);
-    for (int k = 0; k < 3; ++k) {
-        const double x = l.myCx + (k - 1) * w * 0.31;
-        const double base = l.myBottom - 24.0 - (k == 1 ? 8.0 : 0.0);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x - ww / 2.0, base);
-        cairo_curve_to(cr, x - ww / 2.0, base - hh * 1.3, x + ww / 2.0, base - hh * 1.3,
-                       x + ww / 2.0, base);
-        cairo_close_path(cr);
-        c.fillVertical(base - hh, base, Color::parse("vanilla").shade(0.3),
-                       Color::parse("lemon").shade(0.35));
-        c.strokeKeep(kOutline, 2.5);
-        cairo_new_path(cr);
-        // The peel along the back, cut into two ears at the front.
-        cairo_move_to(cr, x - ww * 0.1, base - hh * 0.97);
-        cairo_curve_to(cr, x + ww * 0.25, base - hh * 0.95, x + ww * 0.45, base - hh * 0.55,
-                       x + ww * 0.5, base);
-        c.strokeKeep(kOutline, 12.0);
-        c.strokeKeep(peel, 8.0);
-        cairo_new_path(cr);
-        for (int e = 0; e < 2; ++e) {
-            const double ex = x - ww * 0.32 + e * ww * 0.2;
-            cairo_move_to(cr, ex - ww * 0.08, base - hh * 0.72);
-            cairo_line_to(cr, ex - ww * 0.2, base - hh * 1.55);
-            cairo_line_to(cr, ex + ww * 0.08, base - hh * 0.9);
-            cairo_close_path(cr);
-            c.fillVertical(base - hh * 1.55, base - hh * 0.7, peel.shade(0.2), peel);
-            c.strokeKeep(kOutline, 2.5);
-            cairo_new_path(cr);
-        }
-        c.ellipse(x + ww * 0.12, base - hh * 0.42, 3.5, 4.5);
-        c.setColor(Color::parse("choco"));
-        cairo_fill(cr);
-    }
-}
-
-// An ice cream float: a soda glass with a round scoop on its rim and a cherry.
-void soda(const Canvas& c, const SweetLook& l) {
-    SweetLook g = l;
-    g.myH = l.myH * 0.84;
-    glass(c, g);
-    const double w = std::min(g.myW * 0.46, g.myH * 0.5);
-    const double top = g.top() + g.myH * 0.18;
-    c.softEllipse(g.myCx + w * 0.04, top - w * 0.12, w * 0.36, w * 0.3,
-                  Color::parse("vanilla").shade(0.5), kOutline);
-    c.ellipse(g.myCx - w * 0.1, top - w * 0.2, w * 0.1, w * 0.06);
-    c.setColor(Color::parse("white").withAlpha(0.8));
-    cairo_fill(c.cr());
-    topping(c, g.myCx + w * 0.1, top - w * 0.42, w * 0.11, Color::parse("red"), 1);
-}
-
 // Sherbet: icy round scoops in a footed glass, with a mint leaf.
 void sherbet(const Canvas& c, const SweetLook& l) {
     shadow(c, l);
@@ -1210,6 +854,10 @@ void daifuku(const Canvas& c, const SweetLook& l) {
 }  // namespace
 
 void SweetShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
+    if (FruitDishShapes::draw(c, shape, l) || DrinkShapes::draw(c, shape, l) ||
+        FriedShapes::draw(c, shape, l)) {
+        return;
+    }
     switch (shape) {
         case SweetShape::Cake:
             cake(c, l);
@@ -1250,32 +898,11 @@ void SweetShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
         case SweetShape::Parfait:
             parfait(c, l);
             break;
-        case SweetShape::FruitBowl:
-            fruitBowl(c, l);
-            break;
         case SweetShape::Sandwich:
             sandwich(c, l);
             break;
         case SweetShape::Mochi:
             mochi(c, l);
-            break;
-        case SweetShape::Donut:
-            donut(c, l);
-            break;
-        case SweetShape::Churros:
-            churros(c, l);
-            break;
-        case SweetShape::Fritter:
-            fritter(c, l);
-            break;
-        case SweetShape::Glass:
-            glass(c, l);
-            break;
-        case SweetShape::Cup:
-            cupDrink(c, l);
-            break;
-        case SweetShape::Shake:
-            shake(c, l);
             break;
         case SweetShape::Crepe:
             crepe(c, l);
@@ -1292,12 +919,6 @@ void SweetShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
         case SweetShape::BakedApple:
             bakedApple(c, l);
             break;
-        case SweetShape::RabbitApple:
-            rabbitApple(c, l);
-            break;
-        case SweetShape::Float:
-            soda(c, l);
-            break;
         case SweetShape::Sherbet:
             sherbet(c, l);
             break;
@@ -1306,6 +927,8 @@ void SweetShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
             break;
         case SweetShape::Truffle:
             truffle(c, l);
+            break;
+        default:
             break;
     }
 }

@@ -37,7 +37,46 @@ enum class SweetShape {
     RabbitApple,
     Float,
     Sherbet,
-    Daifuku
+    Daifuku,
+    // Fruit dishes served as they are
+    FruitPunch,
+    BerriesMilk,
+    YogurtCup,
+    FruitPlatter,
+    ChocoBanana,
+    GranolaBowl,
+    HoneyJar,
+    KiwiHalf,
+    TomatoBowl,
+    MangoHedgehog,
+    GrapesCheese,
+    PineappleBoat
+};
+
+// The fruit or flavour a sweet's name calls for, drawn as its topping.
+enum class Fruit {
+    None,
+    Strawberry,
+    Berry,
+    Blueberry,
+    Banana,
+    Orange,
+    Lemon,
+    Yuzu,
+    Kiwi,
+    Cherry,
+    Grape,
+    Peach,
+    Mango,
+    Chestnut,
+    Apple,
+    Pineapple,
+    Melon,
+    Matcha,
+    Choco,
+    Tomato,
+    Carrot,
+    Mint
 };
 
 struct SweetLook {
@@ -45,6 +84,7 @@ struct SweetLook {
     Color mySecond;
     Color myAccent;
     int myVariant = 0;
+    Fruit myFruit = Fruit::None;
     // The content box in 400-unit space: centre x, bottom y, width and height.
     double myCx = 200.0;
     double myBottom = 392.0;

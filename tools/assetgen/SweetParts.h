@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Canvas.h"
+#include "Color.h"
+#include "SweetShapes.h"
+
+// Pieces the sweet pictures share: shadows and plates, cream, toppings, glasses and the fruits
+// a sweet's name calls for. Coordinates are the 400-unit space of SweetShapes.
+namespace SweetParts {
+
+inline const Color kOutline = Color::parse("outline");
+
+void shadow(const Canvas& c, const SweetLook& l);
+// A round plate in one of five colours by ID under the sweet's foot.
+void plateUnder(const Canvas& c, const SweetLook& l);
+// A fruit or topping blob in the given colour with a shine; variant picks the kind.
+void topping(const Canvas& c, double x, double y, double r, const Color& color, int variant);
+// Whipped cream swirl centred at (x, y) of radius r.
+void cream(const Canvas& c, double x, double y, double r, const Color& color);
+void sprinkles(const Canvas& c, double x0, double y0, double w, double h, int seed);
+// The path of a glass that narrows a little towards its foot.
+void glassBody(const Canvas& c, double x0, double x1, double top, double bottom);
+// One piece of the named fruit (or other topping) centred at (x, y), about r in radius, drawn
+// so that it reads as that fruit at window size: a strawberry with its calyx, a banana or kiwi
+// round, a citrus wheel, a cherry on its stem, a bunch of grapes and so on.
+void fruit(const Canvas& c, Fruit f, double x, double y, double r);
+// A leaf pair (mint) at (x, y).
+void leaves(const Canvas& c, double x, double y, double r);
+// A zigzag of sauce across [x0, x1] around y.
+void drizzle(const Canvas& c, double x0, double x1, double y, double amplitude, const Color& color,
+             double width);
+
+}  // namespace SweetParts
