@@ -130,6 +130,8 @@ Fruit fruitFor(const std::string& name) {
         {"トマト", Fruit::Tomato},
         {"にんじん", Fruit::Carrot},
         {"キャロット", Fruit::Carrot},
+        {"ごま", Fruit::Sesame},
+        {"ずんだ", Fruit::Edamame},
     };
     for (const FruitWord& w : table) {
         if (name.find(w.myWord) != std::string::npos) {
@@ -150,26 +152,32 @@ bool ruleFor(const std::vector<NameRule>& rules, const std::string& name, SweetS
 }
 
 // Drinks and fried sweets keep their method's look whatever their name says.
-SweetShape drinkShape(const std::string& name) {
-    const char* cups[] = {"ラテ", "ティー", "ホット", "カフェ", "しるこ", "ココア"};
-    for (const char* w : cups) {
-        if (name.find(w) != std::string::npos) {
-            return SweetShape::Cup;
-        }
-    }
-    const char* sodas[] = {"ソーダ", "エール", "フロート"};
-    for (const char* w : sodas) {
-        if (name.find(w) != std::string::npos) {
-            return SweetShape::Float;
-        }
-    }
-    const char* shakes[] = {"シェイク", "スムージー", "ラッシー", "ノッグ", "ミルク"};
-    for (const char* w : shakes) {
-        if (name.find(w) != std::string::npos) {
-            return SweetShape::Shake;
-        }
-    }
-    return SweetShape::Glass;
+// Each drink in the vessel its name suggests: specific names before the words they contain.
+const std::vector<NameRule>& drinkRules() {
+    static const std::vector<NameRule> table = {
+        {"ロイヤルミルクティー", SweetShape::TeaPot},
+        {"ティー", SweetShape::MilkTea},
+        {"ホットチョコ", SweetShape::CocoaMug},
+        {"ココア", SweetShape::CocoaMug},
+        {"カフェオレ", SweetShape::CafeBowl},
+        {"ほうじ茶", SweetShape::Yunomi},
+        {"紫いも", SweetShape::TakeawayCup},
+        {"ラテ", SweetShape::LatteGlass},
+        {"しるこ", SweetShape::ShirukoBowl},
+        {"ゆず", SweetShape::HotGlass},
+        {"ノッグ", SweetShape::Goblet},
+        {"スムージー", SweetShape::SmoothieJar},
+        {"ラッシー", SweetShape::Lassi},
+        {"レモネード", SweetShape::Pitcher},
+        {"りんごジュース", SweetShape::JuiceBottle},
+        {"にんじん", SweetShape::JuiceBottle},
+        {"エール", SweetShape::Highball},
+        {"ソーダ", SweetShape::Float},
+        {"フロート", SweetShape::Float},
+        {"シェイク", SweetShape::Shake},
+        {"ミルク", SweetShape::MilkBottle},
+    };
+    return table;
 }
 
 SweetShape fryShape(const std::string& name) {
@@ -192,13 +200,13 @@ SweetShape fryShape(const std::string& name) {
 }
 
 SweetShape shapeFor(const SweetInfo& sweet) {
+    SweetShape named = SweetShape::Cake;
     if (sweet.myMethod == 5) {
-        return drinkShape(sweet.myName);
+        return ruleFor(drinkRules(), sweet.myName, named) ? named : SweetShape::Glass;
     }
     if (sweet.myMethod == 4) {
         return fryShape(sweet.myName);
     }
-    SweetShape named = SweetShape::Cake;
     if (sweet.myMethod == 2 && ruleFor(asIsRules(), sweet.myName, named)) {
         return named;
     }

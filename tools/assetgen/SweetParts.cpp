@@ -395,7 +395,84 @@ void fruit(const Canvas& c, Fruit f, double x, double y, double r) {
         case Fruit::Mint:
             leaves(c, x, y, r);
             break;
+        case Fruit::Sesame:
+            for (int i = 0; i < 7; ++i) {
+                const double a = i * 2.4;
+                cairo_save(cr);
+                cairo_translate(cr, x + std::cos(a) * r * 0.6 * (i % 3) * 0.5,
+                                y + std::sin(a) * r * 0.5 * (i % 3) * 0.5);
+                cairo_rotate(cr, a);
+                c.ellipse(0.0, 0.0, r * 0.22, r * 0.12);
+                cairo_restore(cr);
+            }
+            c.setColor(Color::parse("choco").shade(-0.4));
+            cairo_fill(cr);
+            break;
+        case Fruit::Edamame:
+            // A pod with three beans.
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, -0.4);
+            c.roundedRect(-r * 1.2, -r * 0.45, r * 2.4, r * 0.9, r * 0.45);
+            cairo_restore(cr);
+            c.fillVertical(y - r, y + r, Color::parse("grass").shade(0.1), Color::parse("leaf"));
+            c.strokeKeep(kOutline, 2.5);
+            cairo_new_path(cr);
+            for (int i = -1; i <= 1; ++i) {
+                c.ellipse(x + i * r * 0.7 * std::cos(0.4), y - i * r * 0.7 * std::sin(0.4),
+                          r * 0.32, r * 0.3);
+            }
+            c.setColor(Color::parse("grass").shade(0.35));
+            cairo_fill(cr);
+            break;
     }
+}
+
+Color fruitColor(Fruit f, const Color& fallback) {
+    switch (f) {
+        case Fruit::Strawberry:
+            return Color::parse("pink").shade(0.1);
+        case Fruit::Berry:
+            return Color::parse("berry").shade(0.3);
+        case Fruit::Blueberry:
+            return Color::parse("grape").shade(0.2);
+        case Fruit::Banana:
+            return Color::parse("lemon").shade(0.3);
+        case Fruit::Orange:
+        case Fruit::Carrot:
+            return Color::parse("orange");
+        case Fruit::Lemon:
+        case Fruit::Yuzu:
+            return Color::parse("lemon");
+        case Fruit::Kiwi:
+        case Fruit::Melon:
+        case Fruit::Edamame:
+            return Color::parse("grass");
+        case Fruit::Cherry:
+        case Fruit::Tomato:
+            return Color::parse("red").shade(0.15);
+        case Fruit::Grape:
+            return Color::parse("grape");
+        case Fruit::Peach:
+            return Color::parse("peach");
+        case Fruit::Mango:
+        case Fruit::Pineapple:
+            return Color::parse("honey");
+        case Fruit::Chestnut:
+            return Color::parse("caramel");
+        case Fruit::Apple:
+            return Color::parse("honey").shade(0.2);
+        case Fruit::Matcha:
+        case Fruit::Mint:
+            return Color::parse("grass").mix(Color::parse("leaf"), 0.4);
+        case Fruit::Choco:
+            return Color::parse("cocoa");
+        case Fruit::Sesame:
+            return Color::parse("grey").shade(-0.2);
+        case Fruit::None:
+            break;
+    }
+    return fallback;
 }
 
 }  // namespace SweetParts

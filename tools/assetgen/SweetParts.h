@@ -24,6 +24,8 @@ void glassBody(const Canvas& c, double x0, double x1, double top, double bottom)
 // so that it reads as that fruit at window size: a strawberry with its calyx, a banana or kiwi
 // round, a citrus wheel, a cherry on its stem, a bunch of grapes and so on.
 void fruit(const Canvas& c, Fruit f, double x, double y, double r);
+// The colour of a drink or cream made of the fruit; `fallback` for none.
+Color fruitColor(Fruit f, const Color& fallback);
 // A leaf pair (mint) at (x, y).
 void leaves(const Canvas& c, double x, double y, double r);
 // A zigzag of sauce across [x0, x1] around y.

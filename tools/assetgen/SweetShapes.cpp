@@ -483,8 +483,8 @@ void parfait(const Canvas& c, const SweetLook& l) {
         cairo_fill(cr);
     }
     for (int i = 0; i < 3; ++i) {
-        fruit(c, parfaitFruit(l, i + 1), l.myCx - w * 0.22 + i * w * 0.22,
-              top + (gb - top) * 0.6, w * 0.08);
+        fruit(c, parfaitFruit(l, i + 1), l.myCx - w * 0.22 + i * w * 0.22, top + (gb - top) * 0.6,
+              w * 0.08);
     }
     cairo_new_path(cr);
     cairo_move_to(cr, l.myCx - w / 2.0, top);

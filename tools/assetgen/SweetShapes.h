@@ -50,7 +50,24 @@ enum class SweetShape {
     TomatoBowl,
     MangoHedgehog,
     GrapesCheese,
-    PineappleBoat
+    PineappleBoat,
+    // Drinks
+    MilkBottle,
+    CocoaMug,
+    MilkTea,
+    TeaPot,
+    LatteGlass,
+    CafeBowl,
+    TakeawayCup,
+    ShirukoBowl,
+    Yunomi,
+    SmoothieJar,
+    Pitcher,
+    JuiceBottle,
+    Lassi,
+    Highball,
+    Goblet,
+    HotGlass
 };
 
 // The fruit or flavour a sweet's name calls for, drawn as its topping.
@@ -76,7 +93,9 @@ enum class Fruit {
     Choco,
     Tomato,
     Carrot,
-    Mint
+    Mint,
+    Sesame,
+    Edamame
 };
 
 struct SweetLook {
