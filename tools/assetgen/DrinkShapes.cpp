@@ -19,15 +19,17 @@ void rimFruit(const Canvas& c, const SweetLook& l, double x, double y, double r)
         fruit(c, l.myFruit, x, y, r);
         return;
     }
+    // The skewer stays within the picture's height.
+    const double span = std::min(r * 3.2, y - l.top() - 4.0);
     cairo_t* cr = c.cr();
     cairo_move_to(cr, x - r * 0.6, y + r * 1.2);
-    cairo_line_to(cr, x + r * 0.6, y - r * 3.2);
+    cairo_line_to(cr, x + r * 0.6, y - span);
     c.strokeKeep(kOutline, 6.0);
     c.strokeKeep(Color::parse("wood"), 3.0);
     cairo_new_path(cr);
     fruit(c, Fruit::Orange, x - r * 0.3, y, r * 0.9);
-    fruit(c, Fruit::Banana, x, y - r * 1.2, r * 0.7);
-    fruit(c, Fruit::Cherry, x + r * 0.3, y - r * 2.2, r * 0.55);
+    fruit(c, Fruit::Banana, x, y - span * 0.4, r * 0.7);
+    fruit(c, Fruit::Cherry, x + r * 0.3, y - span * 0.7, r * 0.5);
 }
 
 // Curls of steam rising from (x, y) up to `top`.
