@@ -132,6 +132,10 @@ Fruit fruitFor(const std::string& name) {
         {"キャロット", Fruit::Carrot},
         {"ごま", Fruit::Sesame},
         {"ずんだ", Fruit::Edamame},
+        {"ピーナッツ", Fruit::Peanut},
+        {"メープル", Fruit::Maple},
+        {"ハニー", Fruit::Honey},
+        {"はちみつ", Fruit::Honey},
     };
     for (const FruitWord& w : table) {
         if (name.find(w.myWord) != std::string::npos) {
@@ -180,23 +184,34 @@ const std::vector<NameRule>& drinkRules() {
     return table;
 }
 
-SweetShape fryShape(const std::string& name) {
-    const char* sticks[] = {"チュロス", "かりんとう", "けんぴ", "チップス"};
-    for (const char* w : sticks) {
-        if (name.find(w) != std::string::npos) {
-            return SweetShape::Churros;
-        }
-    }
-    const char* rings[] = {"ドーナツ", "マラサダ", "ディップ"};
-    for (const char* w : rings) {
-        if (name.find(w) != std::string::npos) {
-            return SweetShape::Donut;
-        }
-    }
-    if (name.find("パン") != std::string::npos) {
-        return SweetShape::Bread;
-    }
-    return SweetShape::Fritter;
+// Each fried sweet in its own shape; ring donuts take their glaze from the flavour word.
+const std::vector<NameRule>& fryRules() {
+    static const std::vector<NameRule> table = {
+        {"もちもち", SweetShape::PonDeRing},
+        {"カスタード", SweetShape::FilledDonut},
+        {"マラサダ", SweetShape::Malasada},
+        {"クロワッサン", SweetShape::CroissantDonut},
+        {"シナモン", SweetShape::TwistDonut},
+        {"ドーナツ", SweetShape::Donut},
+        {"ディップ", SweetShape::Donut},
+        {"チュロス", SweetShape::Churros},
+        {"けんぴ", SweetShape::Kenpi},
+        {"かりんとう", SweetShape::Karinto},
+        {"チップス", SweetShape::Chips},
+        {"ごま団子", SweetShape::SesameBalls},
+        {"まんじゅう", SweetShape::FriedBuns},
+        {"揚げもち", SweetShape::FriedMochi},
+        {"大学いも", SweetShape::CandiedPotato},
+        {"バナナ", SweetShape::FriedBanana},
+        {"アイス", SweetShape::FriedIce},
+        {"アンダギー", SweetShape::Andagi},
+        {"チーズ", SweetShape::CheeseBalls},
+        {"ポップコーン", SweetShape::Popcorn},
+        {"ベニエ", SweetShape::Beignets},
+        {"フリッター", SweetShape::AppleFritter},
+        {"パン", SweetShape::AgePan},
+    };
+    return table;
 }
 
 SweetShape shapeFor(const SweetInfo& sweet) {
@@ -205,7 +220,7 @@ SweetShape shapeFor(const SweetInfo& sweet) {
         return ruleFor(drinkRules(), sweet.myName, named) ? named : SweetShape::Glass;
     }
     if (sweet.myMethod == 4) {
-        return fryShape(sweet.myName);
+        return ruleFor(fryRules(), sweet.myName, named) ? named : SweetShape::Fritter;
     }
     if (sweet.myMethod == 2 && ruleFor(asIsRules(), sweet.myName, named)) {
         return named;

@@ -425,6 +425,38 @@ void fruit(const Canvas& c, Fruit f, double x, double y, double r) {
             c.setColor(Color::parse("grass").shade(0.35));
             cairo_fill(cr);
             break;
+        case Fruit::Peanut:
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, 0.5);
+            c.ellipse(-r * 0.4, 0.0, r * 0.5, r * 0.45);
+            c.ellipse(r * 0.4, 0.0, r * 0.5, r * 0.45);
+            cairo_restore(cr);
+            c.setColor(Color::parse("sand").shade(-0.05));
+            cairo_fill_preserve(cr);
+            c.strokeKeep(kOutline, 2.0);
+            cairo_new_path(cr);
+            break;
+        case Fruit::Maple:
+            c.star(x, y, r, r * 0.45, 5);
+            c.fillVertical(y - r, y + r, Color::parse("orange"), Color::parse("red"));
+            c.strokeKeep(kOutline, 2.0);
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + r * 0.2, y + r * 1.1);
+            c.strokeKeep(kOutline, 2.5);
+            cairo_new_path(cr);
+            break;
+        case Fruit::Honey:
+            cairo_move_to(cr, x, y - r);
+            cairo_curve_to(cr, x + r * 0.3, y - r * 0.4, x + r * 0.8, y, x + r * 0.8, y + r * 0.35);
+            cairo_curve_to(cr, x + r * 0.8, y + r * 0.9, x - r * 0.8, y + r * 0.9, x - r * 0.8,
+                           y + r * 0.35);
+            cairo_curve_to(cr, x - r * 0.8, y, x - r * 0.3, y - r * 0.4, x, y - r);
+            c.fillVertical(y - r, y + r, Color::parse("honey").shade(0.3), Color::parse("honey"));
+            c.strokeKeep(kOutline, 2.0);
+            cairo_new_path(cr);
+            break;
     }
 }
 
@@ -469,6 +501,12 @@ Color fruitColor(Fruit f, const Color& fallback) {
             return Color::parse("cocoa");
         case Fruit::Sesame:
             return Color::parse("grey").shade(-0.2);
+        case Fruit::Peanut:
+            return Color::parse("sand");
+        case Fruit::Maple:
+            return Color::parse("caramel");
+        case Fruit::Honey:
+            return Color::parse("honey").shade(0.1);
         case Fruit::None:
             break;
     }

@@ -67,7 +67,28 @@ enum class SweetShape {
     Lassi,
     Highball,
     Goblet,
-    HotGlass
+    HotGlass,
+    // Fried sweets
+    PonDeRing,
+    FilledDonut,
+    Malasada,
+    CroissantDonut,
+    TwistDonut,
+    Kenpi,
+    Karinto,
+    Chips,
+    SesameBalls,
+    FriedBuns,
+    FriedMochi,
+    CandiedPotato,
+    FriedBanana,
+    FriedIce,
+    Andagi,
+    CheeseBalls,
+    Popcorn,
+    Beignets,
+    AppleFritter,
+    AgePan
 };
 
 // The fruit or flavour a sweet's name calls for, drawn as its topping.
@@ -95,7 +116,10 @@ enum class Fruit {
     Carrot,
     Mint,
     Sesame,
-    Edamame
+    Edamame,
+    Peanut,
+    Maple,
+    Honey
 };
 
 struct SweetLook {
