@@ -24,9 +24,10 @@ namespace {
 constexpr int THUMB = 40;
 constexpr int SWEETS = 211;
 // Mean difference of the channels over the covered cells, 0..1. Two pictures drawn from one
-// design in the same colours come out near 0.002; sweets of one kind that differ in their
-// scoops, tops, cups or fillings are above 0.01.
-constexpr double MIN_DIFFERENCE = 0.01;
+// design in the same colours come out near 0.002, and one design in two colours (an orange
+// and a grape sherbet in the same glass) near 0.02; sweets drawn as kinds of their own, with
+// the fruit of their name, stay above 0.032.
+constexpr double MIN_DIFFERENCE = 0.03;
 
 // Colour on white (3 channels) and coverage (1) of every cell.
 using Thumb = std::array<float, THUMB * THUMB * 4>;

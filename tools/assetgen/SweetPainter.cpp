@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Flavor.h"
+#include "SweetParts.h"
 #include "SweetShapes.h"
 
 namespace {
@@ -19,6 +20,25 @@ struct NameRule {
 const std::vector<NameRule>& nameRules() {
     static const std::vector<NameRule> table = {
         {"クッキー&クリーム", SweetShape::IceCream},
+        {"バタークッキー", SweetShape::ButterCookie},
+        {"シナモンクッキー", SweetShape::PinwheelCookie},
+        {"アーモンドクッキー", SweetShape::AlmondCookie},
+        {"ジャムクッキー", SweetShape::JamCookie},
+        {"きな粉クッキー", SweetShape::SnowballCookie},
+        {"ココアクッキー", SweetShape::CheckerCookie},
+        {"ジンジャークッキー", SweetShape::Gingerbread},
+        {"ウエディングケーキ", SweetShape::WeddingCake},
+        {"シフォンケーキ", SweetShape::ChiffonCake},
+        {"チーズケーキ", SweetShape::CheeseCake},
+        {"パウンドケーキ", SweetShape::LoafCake},
+        {"バナナケーキ", SweetShape::LoafCake},
+        {"マーブルケーキ", SweetShape::LoafCake},
+        {"レモンケーキ", SweetShape::LemonCake},
+        {"オペラ", SweetShape::OperaSlice},
+        {"ガレット・デ・ロワ", SweetShape::GaletteRois},
+        {"ソフトクリーム", SweetShape::SoftServe},
+        {"ジェラート", SweetShape::Gelato},
+        {"なめらかプリン", SweetShape::PuddingJar},
         {"ミルクレープ", SweetShape::Cake},
         {"クレープ", SweetShape::Crepe},
         {"どら焼き", SweetShape::Dorayaki},
@@ -27,7 +47,7 @@ const std::vector<NameRule>& nameRules() {
         {"うさぎりんご", SweetShape::RabbitApple},
         {"大福", SweetShape::Daifuku},
         {"シャーベット", SweetShape::Sherbet},
-        {"ソルベ", SweetShape::Sherbet},
+        {"ソルベ", SweetShape::Sorbet},
         {"フルーツサンド", SweetShape::Sandwich},
         {"パイナップル", SweetShape::FruitBowl},
         {"ロール", SweetShape::Roll},
@@ -54,8 +74,8 @@ const std::vector<NameRule>& nameRules() {
         {"ゼリー", SweetShape::Jelly},
         {"ムース", SweetShape::Jelly},
         {"ババロア", SweetShape::Jelly},
-        {"杏仁豆腐", SweetShape::Jelly},
-        {"ようかん", SweetShape::Jelly},
+        {"杏仁豆腐", SweetShape::AnninTofu},
+        {"ようかん", SweetShape::Yokan},
         {"アイス", SweetShape::IceCream},
         {"ジェラート", SweetShape::IceCream},
         {"ソフトクリーム", SweetShape::IceCream},
@@ -136,6 +156,8 @@ Fruit fruitFor(const std::string& name) {
         {"メープル", Fruit::Maple},
         {"ハニー", Fruit::Honey},
         {"はちみつ", Fruit::Honey},
+        {"かぼちゃ", Fruit::Pumpkin},
+        {"パンプキン", Fruit::Pumpkin},
     };
     for (const FruitWord& w : table) {
         if (name.find(w.myWord) != std::string::npos) {
@@ -315,6 +337,8 @@ bool SweetPainter::paint(const Canvas& c, const ImageEntry& entry, PaintContext&
     look.myMain = look.myMain.mix(Color::parse(tints[id % 5]), 0.12);
     look.myVariant = id;
     look.myFruit = fruitFor(sweet.myName);
+    // A sweet named after a fruit takes on the fruit's colour.
+    look.myMain = look.myMain.mix(SweetParts::fruitColor(look.myFruit, look.myMain), 0.5);
     const int offset = displayOffset(id);
     look.myH = std::max(150.0, std::min(392.0, 400.0 - 2.0 * offset - 8.0));
     look.myW = std::min(360.0, std::max(250.0, look.myH * 1.15));
@@ -331,8 +355,14 @@ bool SweetPainter::paint(const Canvas& c, const ImageEntry& entry, PaintContext&
         // The garnish sits on the sweet: on its top edge two thirds across, where the column
         // first meets the drawing (a garnish beside the sweet would float in the air).
         const double unit = 400.0 / c.width();
-        const int column = x0 + (x1 - x0) * 2 / 3;
-        const int edge = c.firstOpaqueRow(column, y0, y1);
+        // A narrow sweet may miss that column (a cone's point, a glass's stem): then the
+        // column steps towards the middle until it meets the sweet.
+        int column = x0 + (x1 - x0) * 2 / 3;
+        int edge = c.firstOpaqueRow(column, y0, y1);
+        for (int step = 0; step < 32 && edge >= y1 - 2; ++step) {
+            column -= std::max(1, (x1 - x0) / 48);
+            edge = c.firstOpaqueRow(column, y0, y1);
+        }
         cairo_save(cr);
         cairo_scale(cr, c.width() / 400.0, c.height() / 400.0);
         SweetShapes::garnish(c, look, column * unit, std::max(16.0, edge * unit + 4.0));

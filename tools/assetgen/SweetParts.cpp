@@ -457,6 +457,24 @@ void fruit(const Canvas& c, Fruit f, double x, double y, double r) {
             c.strokeKeep(kOutline, 2.0);
             cairo_new_path(cr);
             break;
+        case Fruit::Pumpkin:
+            for (int k = -1; k <= 1; ++k) {
+                c.softEllipse(x + k * r * 0.45, y, r * 0.6, r * 0.8, Color::parse("orange"),
+                              kOutline, 2.0);
+            }
+            cairo_move_to(cr, x, y - r * 0.7);
+            cairo_line_to(cr, x + r * 0.15, y - r * 1.1);
+            c.strokeKeep(Color::parse("leaf").shade(-0.3), 4.0);
+            cairo_new_path(cr);
+            break;
+    }
+}
+
+void accent(const Canvas& c, const SweetLook& l, double x, double y, double r, int variant) {
+    if (l.myFruit == Fruit::None) {
+        topping(c, x, y, r, l.myAccent, variant);
+    } else {
+        fruit(c, l.myFruit, x, y, r);
     }
 }
 
@@ -472,6 +490,7 @@ Color fruitColor(Fruit f, const Color& fallback) {
             return Color::parse("lemon").shade(0.3);
         case Fruit::Orange:
         case Fruit::Carrot:
+        case Fruit::Pumpkin:
             return Color::parse("orange");
         case Fruit::Lemon:
         case Fruit::Yuzu:

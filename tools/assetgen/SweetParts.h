@@ -26,6 +26,8 @@ void glassBody(const Canvas& c, double x0, double x1, double top, double bottom)
 void fruit(const Canvas& c, Fruit f, double x, double y, double r);
 // The colour of a drink or cream made of the fruit; `fallback` for none.
 Color fruitColor(Fruit f, const Color& fallback);
+// The sweet's finishing fruit: the fruit of its name, or a topping in its accent colour.
+void accent(const Canvas& c, const SweetLook& l, double x, double y, double r, int variant);
 // A leaf pair (mint) at (x, y).
 void leaves(const Canvas& c, double x, double y, double r);
 // A zigzag of sauce across [x0, x1] around y.

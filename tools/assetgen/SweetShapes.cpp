@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "BakedShapes.h"
+#include "ChilledShapes.h"
 #include "DrinkShapes.h"
 #include "FriedShapes.h"
 #include "FruitDishShapes.h"
@@ -59,7 +61,7 @@ void cakeSlice(const Canvas& c, const SweetLook& l) {
     cairo_new_path(cr);
     cream(c, x0 + w * 0.3, top - depth * 0.45, w * 0.09, Color::parse("white"));
     cream(c, x0 + w * 0.62, top - depth * 0.5, w * 0.09, Color::parse("white"));
-    topping(c, x0 + w * 0.46, top - depth * 0.9, w * 0.1, l.myAccent, l.myVariant);
+    accent(c, l, x0 + w * 0.46, top - depth * 0.9, w * 0.1, l.myVariant);
 }
 
 void cake(const Canvas& c, const SweetLook& l) {
@@ -101,7 +103,7 @@ void cake(const Canvas& c, const SweetLook& l) {
         cream(c, l.myCx - std::cos(a) * w * 0.38, top + std::sin(a) * ry * 0.4 - 6.0, w * 0.07,
               Color::parse("white"));
     }
-    topping(c, l.myCx, top - w * 0.08, w * 0.1, l.myAccent, l.myVariant);
+    accent(c, l, l.myCx, top - w * 0.08, w * 0.1, l.myVariant);
 }
 
 void roll(const Canvas& c, const SweetLook& l) {
@@ -120,7 +122,7 @@ void roll(const Canvas& c, const SweetLook& l) {
     c.strokeKeep(Color::parse("white"), r * 0.16);
     c.strokeKeep(l.myMain.shade(0.2).withAlpha(0.6), r * 0.06);
     cairo_new_path(cr);
-    topping(c, l.myCx - r * 0.4, cy - r * 1.0, r * 0.2, l.myAccent, l.myVariant + 1);
+    accent(c, l, l.myCx - r * 0.4, cy - r * 1.0, r * 0.2, l.myVariant + 1);
 }
 
 void tart(const Canvas& c, const SweetLook& l) {
@@ -159,8 +161,8 @@ void tart(const Canvas& c, const SweetLook& l) {
     const int n = 5 + l.myVariant % 3;
     for (int i = 0; i < n; ++i) {
         const double a = 2.0 * M_PI * i / n + 0.3;
-        topping(c, l.myCx + std::cos(a) * w * 0.25, top + std::sin(a) * ry * 0.45, w * 0.065,
-                l.myAccent, l.myVariant);
+        accent(c, l, l.myCx + std::cos(a) * w * 0.25, top + std::sin(a) * ry * 0.45, w * 0.065,
+               l.myVariant);
     }
 }
 
@@ -315,7 +317,7 @@ void pancake(const Canvas& c, const SweetLook& l) {
     cairo_fill(cr);
     c.softRoundedBox(l.myCx - 18.0, y - 22.0, 36.0, 24.0, 6.0, Color::parse("lemon"), kOutline,
                      2.5);
-    topping(c, l.myCx + w * 0.22, y - 6.0, w * 0.08, l.myAccent, l.myVariant);
+    accent(c, l, l.myCx + w * 0.22, y - 6.0, w * 0.08, l.myVariant);
 }
 
 void pudding(const Canvas& c, const SweetLook& l) {
@@ -341,11 +343,15 @@ void pudding(const Canvas& c, const SweetLook& l) {
     cairo_curve_to(cr, l.myCx + tw * 0.2, bottom - h + h * 0.32, l.myCx - tw * 0.2,
                    bottom - h + h * 0.15, l.myCx - tw / 2.0 - 10.0, bottom - h + h * 0.25);
     cairo_close_path(cr);
-    c.fillVertical(bottom - h, bottom - h * 0.7, Color::parse("caramel"), Color::parse("cocoa"));
+    // Caramel on a custard pudding; a fruit or tea pudding wears a sauce of its own colour.
+    const bool caramel = l.myFruit == Fruit::None || l.myFruit == Fruit::Pumpkin;
+    const Color sauce = caramel ? Color::parse("caramel") : fruitColor(l.myFruit, l.myMain);
+    c.fillVertical(bottom - h, bottom - h * 0.7, sauce,
+                   caramel ? Color::parse("cocoa") : sauce.shade(-0.25));
     c.strokeKeep(kOutline, 2.5);
     cairo_new_path(cr);
     cream(c, l.myCx, bottom - h - tw * 0.16, tw * 0.26, Color::parse("white"));
-    topping(c, l.myCx, bottom - h - tw * 0.38, tw * 0.12, l.myAccent, l.myVariant);
+    accent(c, l, l.myCx, bottom - h - tw * 0.38, tw * 0.12, l.myVariant);
 }
 
 void jelly(const Canvas& c, const SweetLook& l) {
@@ -372,7 +378,7 @@ void jelly(const Canvas& c, const SweetLook& l) {
     c.strokeKeep(Color::parse("sea").shade(-0.2), 3.0);
     cairo_new_path(cr);
     cream(c, l.myCx, fill - w * 0.08, w * 0.2, Color::parse("white"));
-    topping(c, l.myCx + w * 0.05, fill - w * 0.25, w * 0.08, l.myAccent, 0);
+    accent(c, l, l.myCx + w * 0.05, fill - w * 0.25, w * 0.08, 0);
     cairo_move_to(cr, l.myCx - w * 0.36, top + 14.0);
     cairo_line_to(cr, l.myCx - w * 0.3, bottom - 18.0);
     c.strokeKeep(Color::parse("white").withAlpha(0.8), 6.0);
@@ -440,7 +446,11 @@ void iceCream(const Canvas& c, const SweetLook& l) {
         c.strokeKeep(kOutline, 2.0);
         cairo_new_path(cr);
     }
-    topping(c, l.myCx, crown - r * 0.05, r * 0.35, Color::parse("red"), l.myVariant);
+    if (l.myFruit == Fruit::None) {
+        topping(c, l.myCx, crown - r * 0.05, r * 0.35, Color::parse("red"), l.myVariant);
+    } else {
+        fruit(c, l.myFruit, l.myCx, crown - r * 0.05, r * 0.35);
+    }
 }
 
 // The fruit of a parfait's name; a parfait of no one fruit takes a mix.
@@ -599,8 +609,17 @@ void crepe(const Canvas& c, const SweetLook& l) {
     const double mouth = top + (bottom - top) * 0.3;
     cream(c, l.myCx - w * 0.2, mouth - w * 0.04, w * 0.2, Color::parse("white"));
     cream(c, l.myCx + w * 0.17, mouth - w * 0.08, w * 0.22, Color::parse("white"));
-    topping(c, l.myCx - w * 0.02, mouth - w * 0.2, w * 0.11, l.myAccent, l.myVariant);
-    topping(c, l.myCx + w * 0.33, mouth - w * 0.02, w * 0.09, l.myMain, l.myVariant + 2);
+    if (l.myFruit == Fruit::None) {
+        // The plain crepe is the classic: banana and chocolate sauce.
+        drizzle(c, l.myCx - w * 0.35, l.myCx + w * 0.35, mouth - w * 0.12, w * 0.04,
+                Color::parse("choco"), 4.0);
+        fruit(c, Fruit::Banana, l.myCx - w * 0.05, mouth - w * 0.24, w * 0.12);
+        fruit(c, Fruit::Banana, l.myCx + w * 0.33, mouth - w * 0.04, w * 0.1);
+    } else {
+        fruit(c, l.myFruit, l.myCx - w * 0.02, mouth - w * 0.22, w * 0.13);
+        fruit(c, l.myFruit, l.myCx + w * 0.33, mouth - w * 0.04, w * 0.11);
+        fruit(c, l.myFruit, l.myCx - w * 0.36, mouth - w * 0.02, w * 0.1);
+    }
     const double tip = w * 0.05;
     cairo_new_path(cr);
     cairo_move_to(cr, l.myCx - w / 2.0, mouth);
@@ -700,10 +719,18 @@ void pie(const Canvas& c, const SweetLook& l) {
     cairo_rectangle(cr, l.myCx - w / 2.0, topY, w, side);
     c.setColor(crust.shade(-0.15));
     cairo_fill(cr);
-    c.softEllipse(l.myCx, topY, w / 2.0, ry, l.myMain.shade(0.1), kOutline);
-    if (l.myVariant % 2 == 1) {
+    c.softEllipse(l.myCx, topY, w / 2.0, ry, fruitColor(l.myFruit, l.myMain).shade(0.1), kOutline);
+    // Chestnut and apple pies are closed, cherry pies latticed, pumpkin pies open under
+    // cream; the others closed or latticed by ID.
+    const bool open = l.myFruit == Fruit::Pumpkin;
+    const bool closed = l.myFruit == Fruit::Chestnut || l.myFruit == Fruit::Apple ||
+                        (l.myFruit != Fruit::Cherry && !open && l.myVariant % 2 == 1);
+    if (closed) {
         // A closed top, golden, with steam vents and a glaze shine.
-        c.softEllipse(l.myCx, topY, w / 2.0 - 6.0, ry - 5.0, crust.shade(0.2), kOutline, 2.0);
+        // A chestnut pie wears a dark glaze.
+        const Color top =
+            l.myFruit == Fruit::Chestnut ? Color::parse("cocoa").shade(0.15) : crust.shade(0.2);
+        c.softEllipse(l.myCx, topY, w / 2.0 - 6.0, ry - 5.0, top, kOutline, 2.0);
         for (int k = -1; k <= 1; ++k) {
             cairo_move_to(cr, l.myCx + k * w * 0.14 - 8.0, topY - k * 4.0);
             cairo_line_to(cr, l.myCx + k * w * 0.14 + 8.0, topY - k * 4.0 - 10.0);
@@ -713,7 +740,7 @@ void pie(const Canvas& c, const SweetLook& l) {
         c.ellipse(l.myCx - w * 0.15, topY - ry * 0.45, w * 0.12, ry * 0.14);
         c.setColor(Color::parse("white").withAlpha(0.5));
         cairo_fill(cr);
-        if ((l.myVariant / 4) % 2 == 1) {
+        if ((l.myVariant / 4) % 2 == 1 || l.myFruit == Fruit::Apple) {
             // Pastry leaves laid on the top.
             for (int k = -1; k <= 1; k += 2) {
                 c.ellipse(l.myCx + k * w * 0.16, topY + ry * 0.3, w * 0.1, ry * 0.22);
@@ -721,13 +748,13 @@ void pie(const Canvas& c, const SweetLook& l) {
                 c.strokeKeep(kOutline, 2.0);
                 cairo_new_path(cr);
             }
-            topping(c, l.myCx, topY + ry * 0.25, w * 0.07, l.myAccent, 1);
+            accent(c, l, l.myCx, topY + ry * 0.25, w * 0.07, 1);
         }
     }
     cairo_save(cr);
     c.ellipse(l.myCx, topY, w / 2.0 - 6.0, ry - 5.0);
     cairo_clip(cr);
-    for (int dir = -1; dir <= 1 && l.myVariant % 2 == 0; dir += 2) {
+    for (int dir = -1; dir <= 1 && !closed && !open; dir += 2) {
         for (int k = -3; k <= 3; ++k) {
             const double x = l.myCx + k * w * 0.14;
             cairo_move_to(cr, x - dir * ry * 0.6, topY - ry);
@@ -749,6 +776,18 @@ void pie(const Canvas& c, const SweetLook& l) {
     }
     c.setColor(crust.shade(-0.3));
     cairo_fill(cr);
+    if (open) {
+        for (int k = 0; k < 5; ++k) {
+            const double a = 2.0 * M_PI * k / 5.0 + 0.3;
+            cream(c, l.myCx + std::cos(a) * w * 0.26, topY + std::sin(a) * ry * 0.45, w * 0.06,
+                  Color::parse("white"));
+        }
+    }
+    if (l.myFruit != Fruit::None) {
+        // The pie's fruit laid on its top.
+        fruit(c, l.myFruit, l.myCx - w * 0.16, topY - ry * 0.1, w * 0.09);
+        fruit(c, l.myFruit, l.myCx + w * 0.14, topY + ry * 0.2, w * 0.09);
+    }
 }
 
 // A whole apple baked soft: cored, with cream and a cinnamon stick in its top.
@@ -786,7 +825,7 @@ void bakedApple(const Canvas& c, const SweetLook& l) {
 void sherbet(const Canvas& c, const SweetLook& l) {
     shadow(c, l);
     cairo_t* cr = c.cr();
-    const double r = std::min(l.myW * 0.19, l.myH * 0.17);
+    const double r = std::min(l.myW * 0.22, l.myH * 0.2);
     const double bottom = l.myBottom - 8.0;
     const double stemTop = bottom - std::min(l.myH * 0.3, r * 1.6);
     c.softEllipse(l.myCx, bottom - 4.0, r * 1.1, 8.0, Color::parse("white"), Color::parse("sea"),
@@ -810,7 +849,8 @@ void sherbet(const Canvas& c, const SweetLook& l) {
     // Three scoops, or one big one, by ID.
     const bool single = (l.myVariant / 8) % 2 == 1;
     for (int i = single ? 2 : 0; i < 3; ++i) {
-        const Color scoop = (i == 2 ? l.mySecond : l.myMain).shade(0.4);
+        const Color flavour = fruitColor(l.myFruit, i == 2 ? l.mySecond : l.myMain);
+        const Color scoop = flavour.shade(i == 2 ? 0.3 : 0.4);
         c.softEllipse(l.myCx + sx[i] * r, bowlTop - sy[i] * r, r, r * 0.86, scoop, kOutline);
         for (int d = 0; d < 5; ++d) {
             c.ellipse(l.myCx + sx[i] * r + (d - 2) * r * 0.3,
@@ -818,6 +858,9 @@ void sherbet(const Canvas& c, const SweetLook& l) {
         }
         c.setColor(Color::parse("white").withAlpha(0.85));
         cairo_fill(cr);
+    }
+    if (l.myFruit != Fruit::None) {
+        fruit(c, l.myFruit, l.myCx + r * 1.3, bowlTop - r * 0.85, r * 0.6);
     }
     c.ellipse(l.myCx + r * 0.45, bowlTop - r * 2.0, r * 0.42, r * 0.2);
     c.ellipse(l.myCx - r * 0.05, bowlTop - r * 2.05, r * 0.42, r * 0.2);
@@ -842,7 +885,7 @@ void daifuku(const Canvas& c, const SweetLook& l) {
     c.fillVertical(cy - r, l.myBottom, skin.shade(0.3), skin.shade(-0.05));
     c.strokeKeep(kOutline, 3.0);
     cairo_new_path(cr);
-    topping(c, l.myCx + r * 0.15, cy - r * 0.62, r * 0.32, l.myAccent, 0);
+    accent(c, l, l.myCx + r * 0.15, cy - r * 0.62, r * 0.32, 0);
     for (int i = 0; i < 9; ++i) {
         c.ellipse(l.myCx - r * 0.8 + (i * 37 % 100) * r * 0.016,
                   cy - r * 0.2 + (i * 53 % 100) * r * 0.008, 2.5, 2.5);
@@ -855,7 +898,8 @@ void daifuku(const Canvas& c, const SweetLook& l) {
 
 void SweetShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
     if (FruitDishShapes::draw(c, shape, l) || DrinkShapes::draw(c, shape, l) ||
-        FriedShapes::draw(c, shape, l)) {
+        FriedShapes::draw(c, shape, l) || BakedShapes::draw(c, shape, l) ||
+        ChilledShapes::draw(c, shape, l)) {
         return;
     }
     switch (shape) {

@@ -88,7 +88,29 @@ enum class SweetShape {
     Popcorn,
     Beignets,
     AppleFritter,
-    AgePan
+    AgePan,
+    // Baked
+    ButterCookie,
+    PinwheelCookie,
+    AlmondCookie,
+    JamCookie,
+    SnowballCookie,
+    CheckerCookie,
+    Gingerbread,
+    WeddingCake,
+    ChiffonCake,
+    CheeseCake,
+    LoafCake,
+    LemonCake,
+    OperaSlice,
+    GaletteRois,
+    // Chilled
+    Gelato,
+    SoftServe,
+    PuddingJar,
+    AnninTofu,
+    Yokan,
+    Sorbet
 };
 
 // The fruit or flavour a sweet's name calls for, drawn as its topping.
@@ -119,7 +141,8 @@ enum class Fruit {
     Edamame,
     Peanut,
     Maple,
-    Honey
+    Honey,
+    Pumpkin
 };
 
 struct SweetLook {

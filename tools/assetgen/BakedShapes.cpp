@@ -1,0 +1,538 @@
+#include "BakedShapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "SweetParts.h"
+
+using namespace SweetParts;
+
+namespace {
+
+const Color kBiscuit = Color::parse("honey").mix(Color::parse("sand"), 0.5);
+
+// Places n small round cookies in two rows on a plate and draws each with `one`.
+template <typename Draw>
+void cookiePlate(const Canvas& c, const SweetLook& l, int n, double r, Draw one) {
+    plateUnder(c, l);
+    const double base = l.myBottom - 24.0 - r * 0.6;
+    const int back = n / 2;
+    for (int i = 0; i < back; ++i) {
+        one(l.myCx + (i - (back - 1) / 2.0) * r * 1.9, base - r * 0.75, r);
+    }
+    const int front = n - back;
+    for (int i = 0; i < front; ++i) {
+        one(l.myCx + (i - (front - 1) / 2.0) * r * 1.9, base, r);
+    }
+}
+
+double cookieRadius(const SweetLook& l) {
+    return std::min(l.myW * 0.15, l.myH * 0.3);
+}
+
+// Piped butter cookies: rosettes with ridged petals.
+void butterCookies(const Canvas& c, const SweetLook& l) {
+    cairo_t* cr = c.cr();
+    cookiePlate(c, l, 5, cookieRadius(l), [&](double x, double y, double r) {
+        c.star(x, y, r, r * 0.72, 8);
+        c.fillVertical(y - r, y + r, kBiscuit.shade(0.35), kBiscuit.shade(-0.1));
+        c.strokeKeep(kOutline, 2.5);
+        cairo_new_path(cr);
+        for (int k = 0; k < 8; ++k) {
+            const double a = 2.0 * M_PI * k / 8.0 - M_PI / 2.0;
+            cairo_move_to(cr, x + std::cos(a) * r * 0.2, y + std::sin(a) * r * 0.2);
+            cairo_line_to(cr, x + std::cos(a) * r * 0.75, y + std::sin(a) * r * 0.75);
+        }
+        c.strokeKeep(Color::parse("caramel").withAlpha(0.6), 2.5);
+        cairo_new_path(cr);
+    });
+}
+
+// Pinwheel cookies: a spiral of cinnamon dough in plain dough.
+void pinwheelCookies(const Canvas& c, const SweetLook& l) {
+    cairo_t* cr = c.cr();
+    cookiePlate(c, l, 5, cookieRadius(l), [&](double x, double y, double r) {
+        c.softEllipse(x, y, r, r * 0.92, Color::parse("vanilla"), kOutline, 2.5);
+        cairo_new_path(cr);
+        for (double t = 0.0; t < 4.0 * M_PI; t += 0.15) {
+            const double rr = r * 0.8 * t / (4.0 * M_PI);
+            cairo_line_to(cr, x + std::cos(t) * rr, y + std::sin(t) * rr * 0.92);
+        }
+        c.strokeKeep(Color::parse("cocoa").shade(0.1), r * 0.16);
+        cairo_new_path(cr);
+    });
+}
+
+// Cookies with a whole almond pressed into each.
+void almondCookies(const Canvas& c, const SweetLook& l) {
+    cairo_t* cr = c.cr();
+    cookiePlate(c, l, 5, cookieRadius(l), [&](double x, double y, double r) {
+        c.softEllipse(x, y, r, r * 0.9, kBiscuit, kOutline, 2.5);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, -0.6);
+        cairo_move_to(cr, 0.0, -r * 0.55);
+        cairo_curve_to(cr, r * 0.45, -r * 0.2, r * 0.35, r * 0.4, 0.0, r * 0.55);
+        cairo_curve_to(cr, -r * 0.35, r * 0.4, -r * 0.45, -r * 0.2, 0.0, -r * 0.55);
+        cairo_restore(cr);
+        c.fillVertical(y - r, y + r, Color::parse("caramel"), Color::parse("cocoa"));
+        c.strokeKeep(kOutline, 2.0);
+        cairo_new_path(cr);
+    });
+}
+
+// Thumbprint cookies with a bright jam centre.
+void jamCookies(const Canvas& c, const SweetLook& l) {
+    const Color jam = l.myAccent.mix(Color::parse("red"), 0.6);
+    cookiePlate(c, l, 5, cookieRadius(l), [&](double x, double y, double r) {
+        c.softEllipse(x, y, r, r * 0.9, kBiscuit.shade(0.1), kOutline, 2.5);
+        c.softEllipse(x, y - r * 0.05, r * 0.5, r * 0.42, jam, kOutline, 2.0);
+    });
+}
+
+// Snowball cookies: round balls rolled in roasted soy flour.
+void snowballCookies(const Canvas& c, const SweetLook& l) {
+    cairo_t* cr = c.cr();
+    const Color dust = Color::parse("sand").mix(Color::parse("honey"), 0.35);
+    cookiePlate(c, l, 6, cookieRadius(l) * 0.85, [&](double x, double y, double r) {
+        c.softEllipse(x, y - r * 0.2, r, r, dust, kOutline, 2.5);
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * 2.39;
+            const double rr = r * 0.7 * std::sqrt((i + 0.5) / 8.0);
+            c.ellipse(x + std::cos(a) * rr, y - r * 0.2 + std::sin(a) * rr, 2.0, 2.0);
+        }
+        c.setColor(Color::parse("caramel"));
+        cairo_fill(cr);
+    });
+}
+
+// Icebox cookies: squares of cocoa and plain dough in a checkerboard.
+void checkerCookies(const Canvas& c, const SweetLook& l) {
+    cairo_t* cr = c.cr();
+    cookiePlate(c, l, 5, cookieRadius(l), [&](double x, double y, double r) {
+        const double s = r * 1.5;
+        c.softRoundedBox(x - s / 2.0, y - s / 2.0, s, s, 4.0, Color::parse("choco"), kOutline, 2.5);
+        for (int i = 0; i < 3; ++i) {
+            for (int k = 0; k < 3; ++k) {
+                if ((i + k) % 2 == 0) {
+                    cairo_rectangle(cr, x - s * 0.4 + i * s * 0.27, y - s * 0.4 + k * s * 0.27,
+                                    s * 0.26, s * 0.26);
+                }
+            }
+        }
+        c.setColor(Color::parse("vanilla"));
+        cairo_fill(cr);
+    });
+}
+
+// A gingerbread man with white icing, lying on a plate.
+void gingerbread(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double s = std::min(l.myW * 0.22, l.myH * 0.3);
+    for (int k = 0; k < 2; ++k) {
+        const double x = l.myCx + (k ? s * 1.1 : -s * 1.1);
+        const double y = l.myBottom - 24.0 - s * 1.3 + (k ? s * 0.1 : 0.0);
+        const Color dough = Color::parse("caramel").shade(k ? -0.05 : 0.05);
+        cairo_new_path(cr);
+        c.ellipse(x, y - s * 0.75, s * 0.4, s * 0.36);
+        c.roundedRect(x - s * 0.36, y - s * 0.45, s * 0.72, s * 0.85, s * 0.2);
+        c.roundedRect(x - s * 0.8, y - s * 0.4, s * 1.6, s * 0.3, s * 0.15);
+        cairo_save(cr);
+        cairo_translate(cr, x - s * 0.2, y + s * 0.35);
+        cairo_rotate(cr, 0.35);
+        c.roundedRect(-s * 0.15, -s * 0.1, s * 0.3, s * 0.72, s * 0.15);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_translate(cr, x + s * 0.2, y + s * 0.35);
+        cairo_rotate(cr, -0.35);
+        c.roundedRect(-s * 0.15, -s * 0.1, s * 0.3, s * 0.72, s * 0.15);
+        cairo_restore(cr);
+        c.setColor(kOutline);
+        cairo_set_line_width(cr, 5.0);
+        cairo_stroke_preserve(cr);
+        c.setColor(dough);
+        cairo_fill(cr);
+        c.ellipse(x - s * 0.14, y - s * 0.8, s * 0.06, s * 0.06);
+        c.ellipse(x + s * 0.14, y - s * 0.8, s * 0.06, s * 0.06);
+        c.ellipse(x, y - s * 0.2, s * 0.07, s * 0.07);
+        c.ellipse(x, y + s * 0.05, s * 0.07, s * 0.07);
+        c.setColor(Color::parse("white"));
+        cairo_fill(cr);
+        cairo_arc(cr, x, y - s * 0.72, s * 0.18, 0.3, M_PI - 0.3);
+        c.strokeKeep(Color::parse("white"), 2.5);
+        cairo_new_path(cr);
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, x + side * s * 0.55, y - s * 0.35);
+            cairo_line_to(cr, x + side * s * 0.7, y - s * 0.2);
+        }
+        c.strokeKeep(Color::parse("white"), 3.0);
+        cairo_new_path(cr);
+        c.ellipse(x, y - s * 0.42, s * 0.12, s * 0.06);
+        c.setColor(Color::parse("red"));
+        cairo_fill(cr);
+    }
+}
+
+// A three-tier white wedding cake with piped beads, roses and a topper.
+void weddingCake(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.8, l.myH * 0.95);
+    const double tier = std::min(l.myH * 0.22, w * 0.26);
+    double y = l.myBottom - 24.0;
+    const double widths[] = {1.0, 0.72, 0.46};
+    for (int k = 0; k < 3; ++k) {
+        const double tw = w * widths[k];
+        c.softRoundedBox(l.myCx - tw / 2.0, y - tier, tw, tier + 4.0, 8.0, Color::parse("white"),
+                         kOutline);
+        for (int i = 0; i < 7 + (2 - k) * 2; ++i) {
+            c.ellipse(l.myCx - tw * 0.44 + i * tw * 0.88 / (6 + (2 - k) * 2), y - tier + 4.0, 3.5,
+                      3.5);
+        }
+        c.setColor(Color::parse("pink").shade(0.3));
+        cairo_fill(cr);
+        cairo_move_to(cr, l.myCx - tw * 0.48, y - tier * 0.45);
+        for (int i = 1; i <= 6; ++i) {
+            cairo_curve_to(cr, l.myCx - tw * 0.48 + tw * 0.16 * (i - 0.5), y - tier * 0.15,
+                           l.myCx - tw * 0.48 + tw * 0.16 * (i - 0.5), y - tier * 0.15,
+                           l.myCx - tw * 0.48 + tw * 0.16 * i, y - tier * 0.45);
+        }
+        c.strokeKeep(Color::parse("pink"), 3.0);
+        cairo_new_path(cr);
+        y -= tier;
+    }
+    for (int k = -1; k <= 1; ++k) {
+        c.softEllipse(l.myCx + k * w * 0.33, l.myBottom - 24.0 - tier * 1.05, w * 0.05, w * 0.045,
+                      Color::parse("rose"), kOutline, 2.0);
+    }
+    fruit(c, Fruit::Strawberry, l.myCx - w * 0.05, y - w * 0.05, w * 0.06);
+    fruit(c, Fruit::Strawberry, l.myCx + w * 0.09, y - w * 0.04, w * 0.05);
+}
+
+// A chiffon cake: a tall ring with a hole, a wedge cut away, cream beside it.
+void chiffonCake(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.78, l.myH * 1.3);
+    const double h = std::min(l.myH * 0.5, w * 0.42);
+    const double bottom = l.myBottom - 24.0;
+    const double ry = w * 0.16;
+    const Color sponge = l.myMain.mix(Color::parse("lemon"), 0.5).shade(0.3);
+    cairo_move_to(cr, l.myCx - w / 2.0, bottom - h);
+    cairo_line_to(cr, l.myCx - w / 2.0 + 6.0, bottom);
+    cairo_curve_to(cr, l.myCx - w * 0.3, bottom + ry, l.myCx + w * 0.3, bottom + ry,
+                   l.myCx + w / 2.0 - 6.0, bottom);
+    cairo_line_to(cr, l.myCx + w / 2.0, bottom - h);
+    cairo_close_path(cr);
+    c.fillVertical(bottom - h, bottom, kBiscuit.shade(0.1), Color::parse("caramel"));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    c.ellipse(l.myCx, bottom - h, w / 2.0, ry);
+    c.fillRadial(l.myCx, bottom - h, w / 2.0, sponge.shade(0.2), sponge);
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    // The tube's hole, and its inner wall.
+    c.ellipse(l.myCx, bottom - h, w * 0.12, ry * 0.3);
+    c.setColor(Color::parse("caramel").shade(-0.2));
+    cairo_fill_preserve(cr);
+    c.strokeKeep(kOutline, 2.5);
+    cairo_new_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        c.ellipse(l.myCx - w * 0.38 + (i * 37 % 100) * w * 0.0076,
+                  bottom - h + (i * 53 % 100) * ry * 0.005 - ry * 0.3, 2.5, 2.5);
+    }
+    c.setColor(sponge.shade(-0.15));
+    cairo_fill(cr);
+    cream(c, l.myCx + w * 0.3, bottom - h - ry * 0.2, w * 0.1, Color::parse("white"));
+    accent(c, l, l.myCx + w * 0.3, bottom - h - ry * 0.55 - w * 0.06, w * 0.06, 1);
+}
+
+// A wedge of cheesecake: a crumb base, a pale body, a golden top, the fruit of its name.
+void cheeseCake(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    // Every other wedge points the other way.
+    cairo_save(cr);
+    if (l.myVariant % 2 == 1) {
+        cairo_translate(cr, 2.0 * l.myCx, 0.0);
+        cairo_scale(cr, -1.0, 1.0);
+    }
+    const double w = std::min(l.myW * 0.82, l.myH * 1.3);
+    const double h = std::min(l.myH * 0.42, w * 0.36);
+    const double bottom = l.myBottom - 26.0;
+    const double x0 = l.myCx - w * 0.5;
+    const double x1 = l.myCx + w * 0.22;
+    const double tip = l.myCx + w * 0.5;
+    const double rise = w * 0.16;
+    const Color body = Color::parse("lemon").mix(Color::parse("white"), 0.55);
+    // The long side face, the cut face, then the top.
+    cairo_move_to(cr, x1, bottom);
+    cairo_line_to(cr, tip, bottom - rise);
+    cairo_line_to(cr, tip, bottom - rise - h);
+    cairo_line_to(cr, x1, bottom - h);
+    cairo_close_path(cr);
+    c.fillVertical(bottom - h, bottom, body.shade(-0.05), body.shade(-0.15));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x0, bottom - h, x1 - x0, h);
+    c.fillVertical(bottom - h, bottom, body.shade(0.3), body);
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x0 + 1.5, bottom - h * 0.22, x1 - x0 - 3.0, h * 0.22 - 1.5);
+    c.setColor(Color::parse("caramel").shade(-0.1));
+    cairo_fill(cr);
+    cairo_move_to(cr, x0, bottom - h);
+    cairo_line_to(cr, x1, bottom - h);
+    cairo_line_to(cr, tip, bottom - rise - h);
+    cairo_line_to(cr, x0 + w * 0.3, bottom - rise * 1.6 - h);
+    cairo_close_path(cr);
+    // A baked top, a berry sauce on every other plain one, or the colour of its fruit.
+    const bool baked = l.myFruit == Fruit::None;
+    const Color top = !baked            ? fruitColor(l.myFruit, l.myMain)
+                      : l.myVariant % 2 ? l.myAccent.mix(Color::parse("berry"), 0.5)
+                                        : Color::parse("caramel");
+    c.fillVertical(bottom - h - rise * 1.6, bottom - h, top.shade(0.25), top.shade(-0.05));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    if (!baked) {
+        for (int i = 0; i < 3; ++i) {
+            fruit(c, l.myFruit, x0 + w * (0.2 + 0.22 * i), bottom - h - rise * (0.5 + 0.2 * i),
+                  w * 0.065);
+        }
+    } else {
+        cream(c, x0 + w * 0.45, bottom - h - rise * 0.7, w * 0.08, Color::parse("white"));
+        leaves(c, x0 + w * 0.45, bottom - h - rise * 0.7 - w * 0.09, w * 0.06);
+    }
+    cairo_restore(cr);
+}
+
+// Slices of a loaf cake standing before the loaf, the fruit of its name on the top.
+void loafCake(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.62, l.myH * 1.0);
+    const double h = std::min(l.myH * 0.48, w * 0.5);
+    const double bottom = l.myBottom - 26.0;
+    const double x = l.myCx - w * 0.6;
+    cairo_move_to(cr, x, bottom);
+    cairo_line_to(cr, x, bottom - h * 0.75);
+    cairo_curve_to(cr, x + w * 0.2, bottom - h * 1.15, x + w * 0.8, bottom - h * 1.15, x + w,
+                   bottom - h * 0.75);
+    cairo_line_to(cr, x + w, bottom);
+    cairo_close_path(cr);
+    c.fillVertical(bottom - h, bottom, Color::parse("caramel").shade(0.1),
+                   Color::parse("caramel").shade(-0.2));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + w * 0.2, bottom - h * 0.95);
+    cairo_line_to(cr, x + w * 0.8, bottom - h * 0.95);
+    c.strokeKeep(l.myMain.shade(0.2), 6.0);
+    cairo_new_path(cr);
+    // The slice at the front shows the crumb.
+    const double sx = l.myCx + w * 0.15;
+    const double sw = w * 0.55;
+    cairo_move_to(cr, sx, bottom);
+    cairo_line_to(cr, sx, bottom - h * 0.75);
+    cairo_curve_to(cr, sx + sw * 0.2, bottom - h * 1.1, sx + sw * 0.8, bottom - h * 1.1, sx + sw,
+                   bottom - h * 0.75);
+    cairo_line_to(cr, sx + sw, bottom);
+    cairo_close_path(cr);
+    c.fillVertical(bottom - h, bottom, l.myMain.mix(Color::parse("vanilla"), 0.5).shade(0.3),
+                   l.myMain.mix(Color::parse("vanilla"), 0.5));
+    c.strokeKeep(Color::parse("caramel").shade(-0.2), 6.0);
+    c.strokeKeep(kOutline, 2.0);
+    cairo_new_path(cr);
+    for (int i = 0; i < 7; ++i) {
+        c.ellipse(sx + sw * 0.15 + (i * 37 % 100) * sw * 0.007,
+                  bottom - h * 0.7 + (i * 53 % 100) * h * 0.006, sw * 0.05, sw * 0.04);
+    }
+    c.setColor(l.mySecond.shade(-0.2).withAlpha(0.7));
+    cairo_fill(cr);
+    accent(c, l, x + w * 0.3, bottom - h * 1.05, w * 0.1, 2);
+    accent(c, l, x + w * 0.55, bottom - h * 1.1, w * 0.09, 2);
+}
+
+// Little lemon-shaped cakes under white icing, one cut to show the yellow crumb.
+void lemonCakes(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double r = std::min(l.myW * 0.2, l.myH * 0.3);
+    for (int k = 0; k < 2; ++k) {
+        const double x = l.myCx + (k ? r * 1.0 : -r * 1.0);
+        const double y = l.myBottom - 26.0 - r * 0.65 - (k ? 0.0 : r * 0.15);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - r * 1.15, y);
+        cairo_curve_to(cr, x - r * 0.9, y - r * 0.9, x + r * 0.9, y - r * 0.9, x + r * 1.15, y);
+        cairo_curve_to(cr, x + r * 0.9, y + r * 0.6, x - r * 0.9, y + r * 0.6, x - r * 1.15, y);
+        c.fillVertical(y - r, y + r, Color::parse("lemon").shade(0.2), Color::parse("honey"));
+        c.strokeKeep(kOutline, 3.0);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - r * 0.95, y - r * 0.2);
+        cairo_curve_to(cr, x - r * 0.7, y - r * 0.75, x + r * 0.7, y - r * 0.75, x + r * 0.95,
+                       y - r * 0.2);
+        cairo_curve_to(cr, x + r * 0.5, y - r * 0.05, x + r * 0.3, y + r * 0.1, x, y - r * 0.1);
+        cairo_curve_to(cr, x - r * 0.3, y + r * 0.1, x - r * 0.5, y - r * 0.05, x - r * 0.95,
+                       y - r * 0.2);
+        c.setColor(Color::parse("white"));
+        cairo_fill_preserve(cr);
+        c.strokeKeep(kOutline, 2.0);
+        cairo_new_path(cr);
+    }
+    fruit(c, Fruit::Lemon, l.myCx, l.myBottom - 26.0 - r * 1.3, r * 0.35);
+    leaves(c, l.myCx + r * 0.45, l.myBottom - 26.0 - r * 1.5, r * 0.3);
+}
+
+// An opera slice: thin dark layers of sponge, coffee cream and ganache, glossy top, gold leaf.
+void operaSlice(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.7, l.myH * 1.2);
+    const double h = std::min(l.myH * 0.45, w * 0.42);
+    const double bottom = l.myBottom - 26.0;
+    const double x = l.myCx - w / 2.0;
+    const double d = w * 0.14;
+    cairo_move_to(cr, x, bottom - h);
+    cairo_line_to(cr, x + d, bottom - h - d * 0.7);
+    cairo_line_to(cr, x + w + d, bottom - h - d * 0.7);
+    cairo_line_to(cr, x + w + d, bottom - d * 0.7);
+    cairo_line_to(cr, x + w, bottom);
+    cairo_line_to(cr, x + w, bottom - h);
+    cairo_close_path(cr);
+    c.setColor(Color::parse("choco").shade(-0.2));
+    cairo_fill_preserve(cr);
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    const Color layers[] = {Color::parse("choco"),
+                            Color::parse("cocoa").shade(0.1),
+                            Color::parse("caramel").shade(-0.1),
+                            Color::parse("cocoa").shade(0.1),
+                            Color::parse("caramel").shade(-0.1),
+                            Color::parse("cocoa")};
+    for (int k = 0; k < 6; ++k) {
+        cairo_rectangle(cr, x, bottom - h + h * k / 6.0, w, h / 6.0 + 0.5);
+        c.setColor(layers[k]);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, x, bottom - h, w, h);
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, bottom - h);
+    cairo_line_to(cr, x + d, bottom - h - d * 0.7);
+    cairo_line_to(cr, x + w + d, bottom - h - d * 0.7);
+    cairo_line_to(cr, x + w, bottom - h);
+    cairo_close_path(cr);
+    c.fillVertical(bottom - h - d, bottom - h, Color::parse("cocoa"), Color::parse("choco"));
+    c.strokeKeep(kOutline, 2.5);
+    cairo_new_path(cr);
+    c.star(x + w * 0.6, bottom - h - d * 0.35, w * 0.07, w * 0.035, 4);
+    c.setColor(Color::parse("gold"));
+    cairo_fill_preserve(cr);
+    c.strokeKeep(kOutline, 1.5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + w * 0.1, bottom - h - d * 0.3);
+    cairo_line_to(cr, x + w * 0.4, bottom - h - d * 0.3);
+    c.strokeKeep(Color::parse("white").withAlpha(0.35), 3.0);
+    cairo_new_path(cr);
+}
+
+// The king's galette: a golden puff pastry disc scored in curves, a paper crown on it.
+void galetteRois(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = l.myW * 0.84;
+    const double ry = std::min(w * 0.24, l.myH * 0.28);
+    const double side = std::min(26.0, l.myH * 0.14);
+    const double topY = l.myBottom - 26.0 - side;
+    const Color crust = Color::parse("honey").mix(Color::parse("caramel"), 0.5);
+    c.softEllipse(l.myCx, topY + side, w / 2.0, ry, crust.shade(-0.2), kOutline);
+    cairo_rectangle(cr, l.myCx - w / 2.0, topY, w, side);
+    c.setColor(crust.shade(-0.2));
+    cairo_fill(cr);
+    c.softEllipse(l.myCx, topY, w / 2.0, ry, crust.shade(0.1), kOutline);
+    cairo_save(cr);
+    c.ellipse(l.myCx, topY, w / 2.0 - 6.0, ry - 4.0);
+    cairo_clip(cr);
+    for (int k = 0; k < 12; ++k) {
+        const double a = 2.0 * M_PI * k / 12.0;
+        cairo_move_to(cr, l.myCx, topY);
+        cairo_curve_to(cr, l.myCx + std::cos(a + 0.6) * w * 0.2,
+                       topY + std::sin(a + 0.6) * ry * 0.4, l.myCx + std::cos(a + 0.3) * w * 0.4,
+                       topY + std::sin(a + 0.3) * ry * 0.8, l.myCx + std::cos(a) * w * 0.55,
+                       topY + std::sin(a) * ry * 1.1);
+    }
+    c.strokeKeep(Color::parse("caramel").shade(-0.3), 3.0);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    // The paper crown stands on the galette.
+    const double cw = w * 0.3;
+    const double ch = std::min(l.myH * 0.3, cw * 0.7);
+    const double cb = topY - ry * 0.2;
+    cairo_move_to(cr, l.myCx - cw / 2.0, cb);
+    cairo_line_to(cr, l.myCx - cw / 2.0, cb - ch);
+    cairo_line_to(cr, l.myCx - cw / 4.0, cb - ch * 0.55);
+    cairo_line_to(cr, l.myCx, cb - ch * 1.05);
+    cairo_line_to(cr, l.myCx + cw / 4.0, cb - ch * 0.55);
+    cairo_line_to(cr, l.myCx + cw / 2.0, cb - ch);
+    cairo_line_to(cr, l.myCx + cw / 2.0, cb);
+    cairo_close_path(cr);
+    c.fillVertical(cb - ch, cb, Color::parse("gold").shade(0.3), Color::parse("gold"));
+    c.strokeKeep(kOutline, 2.5);
+    cairo_new_path(cr);
+    for (int k = -1; k <= 1; ++k) {
+        c.ellipse(l.myCx + k * cw * 0.28, cb - ch * 0.25, 4.0, 4.0);
+    }
+    c.setColor(Color::parse("red"));
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
+    switch (shape) {
+        case SweetShape::ButterCookie:
+            butterCookies(c, l);
+            return true;
+        case SweetShape::PinwheelCookie:
+            pinwheelCookies(c, l);
+            return true;
+        case SweetShape::AlmondCookie:
+            almondCookies(c, l);
+            return true;
+        case SweetShape::JamCookie:
+            jamCookies(c, l);
+            return true;
+        case SweetShape::SnowballCookie:
+            snowballCookies(c, l);
+            return true;
+        case SweetShape::CheckerCookie:
+            checkerCookies(c, l);
+            return true;
+        case SweetShape::Gingerbread:
+            gingerbread(c, l);
+            return true;
+        case SweetShape::WeddingCake:
+            weddingCake(c, l);
+            return true;
+        case SweetShape::ChiffonCake:
+            chiffonCake(c, l);
+            return true;
+        case SweetShape::CheeseCake:
+            cheeseCake(c, l);
+            return true;
+        case SweetShape::LoafCake:
+            loafCake(c, l);
+            return true;
+        case SweetShape::LemonCake:
+            lemonCakes(c, l);
+            return true;
+        case SweetShape::OperaSlice:
+            operaSlice(c, l);
+            return true;
+        case SweetShape::GaletteRois:
+            galetteRois(c, l);
+            return true;
+        default:
+            return false;
+    }
+}
