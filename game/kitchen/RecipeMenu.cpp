@@ -25,6 +25,8 @@ constexpr float FRAME_BOTTOM = 228.0f;
 constexpr float VIEW_MARGIN = 130.0f;     // frame height minus view height
 constexpr float VIEW_TOP_MARGIN = 70.0f;  // from the view's top to the frame's top
 constexpr int COMPLETE_MESSAGE_Z = 100;
+// The list's top row reaches the title's lower edge: the title and its line are drawn over it.
+constexpr int TITLE_Z = 10;
 constexpr int SCREEN_KITCHEN_BUTTONS = 6;  // main scene: back to the kitchen beneath
 constexpr int SCREEN_FIRST = 0;            // main scene: the shop window
 
@@ -84,11 +86,11 @@ void RecipeMenu::initGUI() {
     engine::Sprite* title = engine::Sprite::create(localized("obj_recipe"));
     title->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_TOP);
     title->setPosition(frame.width / 2.0f, frame.height - 10.0f);
-    myFrame->addChild(title);
+    myFrame->addChild(title, TITLE_Z);
     engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("obj_line_under.png");
     line->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_TOP);
     line->setPosition(frame.width / 2.0f, title->getBoundingBox().getMinY());
-    myFrame->addChild(line);
+    myFrame->addChild(line, TITLE_Z);
 
     myAllButton = listButton("btn_allrecipe", [this](engine::Ref* s) { soldBtnCallback(s); });
     myAllButton->setPosition(frame.width / 2.0f - myAllButton->getContentSize().width / 2.0f - 5.0f,

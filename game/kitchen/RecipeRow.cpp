@@ -61,7 +61,8 @@ engine::MenuItemImage* RecipeRow::create(int sweetID, int listType) {
                                 engine::TextHAlignment::LEFT, engine::TextVAlignment::CENTER);
     float hintY = centreY + (listType == RecipeMenu::LIST_UNUSED ? 25.0f : 5.0f);
     if (sweetID == 1 && Language::getLanguageType() == Language::JAPANESE_OR_OTHER) {
-        hintY = centreY - 40.0f;
+        // Lower than the others, but clear of the line at the row's foot.
+        hintY = centreY - 30.0f;
     }
     hintLabel->setPosition(centreX + 50.0f, hintY);
     row->addChild(hintLabel);

@@ -22,6 +22,7 @@ constexpr float SMALL_SCREEN_HEIGHT = 960.0f;
 constexpr float TALL_SCREEN_HEIGHT = 1136.0f;
 constexpr float TROUBLE_SHIFT = 20.0f;  // the trouble page moves up on the shorter screens
 constexpr float HEADING_ABOVE_PAGE = 60.0f;
+constexpr float PAGE_MARGIN = 8.0f;
 constexpr int BUTTONS_Z = 10;
 constexpr float TROUBLE_Y = 180.0f;
 constexpr float TROUBLE_GAP = 10.0f;
@@ -73,7 +74,8 @@ bool HelpMenu::init() {
 
 void HelpMenu::initGUI() {
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    myFrame = OfficeFrame::create(visible.height <= SMALL_SCREEN_HEIGHT);
+    myShortFrame = visible.height <= SMALL_SCREEN_HEIGHT;
+    myFrame = OfficeFrame::create(myShortFrame);
     myFrame->setPosition(visible.width / 2.0f, visible.height / 2.0f + 100.0f);
     addChild(myFrame);
     const engine::Size frame = myFrame->getContentSize();
@@ -121,6 +123,9 @@ void HelpMenu::buildTopics() {
         const engine::Size pageSize = page->getContentSize();
         heading->setPosition(pageSize.width / 2.0f, pageSize.height + HEADING_ABOVE_PAGE);
         page->addChild(heading);
+        if (myShortFrame) {
+            fitBetweenBackButtonAndTitle(page, heading->getContentSize().height);
+        }
         myFrame->addChild(page);
         myPages[static_cast<size_t>(topic)] = page;
     }
@@ -137,6 +142,21 @@ void HelpMenu::buildTopics() {
                                  std::min(TROUBLE_Y, lowestTopic - TROUBLE_GAP - troubleHalf));
     menu->addChild(myTroubleButton);
     myFrame->addChild(menu);
+}
+
+void HelpMenu::fitBetweenBackButtonAndTitle(engine::Sprite* page, float headingHeight) const {
+    // The short frame has no room for a page at its own place: it would run over the back
+    // button, or its heading over the title. The page (with its heading) is centred in the band
+    // between them instead, scaled down when the band is lower than it.
+    const float bandBottom = myBackButton->getBoundingBox().getMaxY() + PAGE_MARGIN;
+    const float bandTop = myTitle->getBoundingBox().getMinY() - PAGE_MARGIN;
+    const float pageHeight = page->getContentSize().height;
+    // The heading is centred HEADING_ABOVE_PAGE above the page's top edge.
+    const float whole = pageHeight + HEADING_ABOVE_PAGE + headingHeight / 2.0f;
+    const float scale = std::min(1.0f, (bandTop - bandBottom) / whole);
+    page->setScale(scale);
+    page->setPositionY(bandBottom + (bandTop - bandBottom - whole * scale) / 2.0f +
+                       pageHeight * scale / 2.0f);
 }
 
 void HelpMenu::buildTroublePage() {

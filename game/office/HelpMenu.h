@@ -66,7 +66,10 @@ private:
 
     void buildTopics();
     void buildTroublePage();
+    void fitBetweenBackButtonAndTitle(engine::Sprite* page, float headingHeight) const;
     void showTopic(int topic);
+
+    bool myShortFrame = false;
 
     // Children (retained through the tree).
     engine::Scale9Sprite* myFrame = nullptr;

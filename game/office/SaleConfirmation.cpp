@@ -8,17 +8,20 @@
 #include "engine/core/Menu.h"
 #include "engine/core/ScrollView.h"
 #include "engine/render/MenuItemImage.h"
+#include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/DataManager.h"
 #include "frame/Util.h"
 #include "kitchen/ScrollMenu.h"
+#include "office/OfficeFrame.h"
 #include "office/SaleRecordRows.h"
 #include "office/VoiceManager.h"
 #include "shop/Dessert.h"
 #include "shop/DessertManager.h"
 #include "shop/GameScene.h"
 #include "shop/LocalizedImageName.h"
+#include "shop/MainFooter.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ constexpr float CLOSE_BUTTON_Y = 30.0f;
 constexpr float TITLE_DROP = 50.0f;        // the upper title below the frame's top edge
 constexpr float PAST_TITLE_DROP = 280.0f;  // the earlier voices' title
 constexpr float LINE_GAP = 10.0f;
+constexpr int TITLE_Z = 2;  // the lists stand at 1
 constexpr float STOCK_LIST_RAISE = 35.0f;  // above the frame's middle
 constexpr float HISTORY_LIST_Y = 60.0f;
 constexpr float VOICE_LIST_Y = 55.0f;
@@ -109,9 +113,12 @@ bool SaleConfirmation::init(int mode) {
 
 void SaleConfirmation::initGUI() {
     const float height = visibleHeight();
-    myFrame = engine::Sprite::create(isShortScreen(height) ? "7_foodstuff_list/frame_list_4s.png"
-                                                           : "7_foodstuff_list/frame_list.png");
-    myFrame->setPosition(Util::POINT_CENTER.x, height / 2 + FRAME_RAISE);
+    // The lists and their titles are placed for the office panels' frame (820 points high, 640
+    // on a short screen); it stands on the footer where its centre would let it run under it.
+    myFrame = OfficeFrame::create(isShortScreen(height));
+    const float frameHeight = myFrame->getContentSize().height;
+    myFrame->setPosition(Util::POINT_CENTER.x,
+                         std::max(height / 2 + FRAME_RAISE, MainFooter::TOP + frameHeight / 2));
     addChild(myFrame);
 
     const std::string close = LocalizedImageName::of("2_Recipe/btn_close.png");
@@ -127,13 +134,14 @@ void SaleConfirmation::addTitle(const char* pattern, float y) {
     const float centreX = myFrame->getContentSize().width / 2;
     engine::Sprite* title = engine::Sprite::create(LocalizedImageName::of(pattern));
     title->setPosition(centreX, y);
-    myFrame->addChild(title);
+    // Over the lists: a list's first row may reach the lower edge of its title.
+    myFrame->addChild(title, TITLE_Z);
     const float half = title->getContentSize().height / 2;
     for (const bool below : {false, true}) {
         engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("obj_line_top.png");
         line->setFlippedY(below);
         line->setPosition(centreX, below ? y - half - LINE_GAP : y + half + LINE_GAP);
-        myFrame->addChild(line);
+        myFrame->addChild(line, TITLE_Z);
     }
 }
 

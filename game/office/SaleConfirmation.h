@@ -22,6 +22,7 @@ class Layer;
 class MenuItem;
 class MenuItemImage;
 class ScrollView;
+class Scale9Sprite;
 class Sprite;
 }  // namespace engine
 
@@ -60,7 +61,7 @@ public:
     };
 
     int getMode() const { return myMode; }
-    engine::Sprite* getFrame() const { return myFrame; }
+    engine::Scale9Sprite* getFrame() const { return myFrame; }
     engine::MenuItemImage* getCloseButton() const { return myCloseButton; }
     // Sales view: [0] the sweets on sale, [1] the sales history. Voice view: [0] the earlier
     // voices.
@@ -90,7 +91,7 @@ private:
 
     int myMode = -1;
     DessertManager* myDessertManager = nullptr;  // the main scene's
-    engine::Sprite* myFrame = nullptr;
+    engine::Scale9Sprite* myFrame = nullptr;
     engine::MenuItemImage* myCloseButton = nullptr;
     engine::Label* myMissionTitle = nullptr;
     engine::Label* myMissionText = nullptr;

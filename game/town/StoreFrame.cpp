@@ -61,7 +61,8 @@ void StoreFrame::build(engine::Node* store, int kind, const std::string& headerI
     menu->setPosition(engine::Vec2::ZERO);
     store->addChild(menu, FRONT_Z);
 
-    myMoneyPlate = engine::Sprite::create(MONEY_PLATE);
+    // The plate's word is drawn in the language of the game, as on the shop window.
+    myMoneyPlate = engine::Sprite::create(LocalizedImageName::of(MONEY_PLATE));
     const engine::Size plate = myMoneyPlate->getContentSize();
     myMoneyPlate->setPosition(c - plate.width / 2, headerY - plate.height / 2 - headerHeight / 2);
     store->addChild(myMoneyPlate, FRONT_Z);

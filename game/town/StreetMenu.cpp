@@ -1,5 +1,7 @@
 #include "town/StreetMenu.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <string>
 
@@ -138,10 +140,12 @@ void StreetMenu::buildVoiceDisplay() {
     myVoiceField->setPosition(Util::POINT_CENTER.x, Util::POINT_SCREEN.y - field.height / 2);
     addChild(myVoiceField, VOICE_FIELD_Z);
 
+    // As wide as the field less a margin: on a phone that is the screen's width less 50, on a
+    // wider screen the text still stays on the field.
     myVoiceLabel = engine::Label::createWithTTF(
         "", StoreFrame::fontName(), VOICE_FONT_SIZE,
-        engine::Size(Util::POINT_SCREEN.x - 50.0f, field.height), engine::TextHAlignment::LEFT,
-        engine::TextVAlignment::TOP);
+        engine::Size(std::min(Util::POINT_SCREEN.x, field.width) - 50.0f, field.height),
+        engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
     myVoiceLabel->setTextColor(engine::Color4B(0, 0, 0, 255));
     myVoiceLabel->setPosition(field.width / 2, 40.0f);
     myVoiceField->addChild(myVoiceLabel, VOICE_LABEL_Z);

@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -24,17 +28,59 @@ namespace {
 
 using engine::Rect;
 
-// Images that are words standing over other things (marks, messages, stamps); the rest of
-// the word-bearing images are buttons and plates, which are checked as plates.
-bool carriesWords(const std::string& image) {
-    static const char* const kWordImages[] = {"/tx_", "/foodstuff_shortage.png", "/get.png",
-                                              "/foodstuff_shortage_c", "/obj_recipe"};
-    for (const char* pattern : kWordImages) {
-        if (image.find(pattern) != std::string::npos) {
-            return true;
+// The images that are words standing over other things: the captions, stamps, pages and title
+// ribbons of the art description (assets/art/hd.txt). The other word-bearing images are
+// buttons and plates, which are checked as plates.
+std::vector<std::regex> wordImagePatterns() {
+    std::vector<std::regex> patterns;
+    std::ifstream art(std::string(PASTELIA_SOURCE_DIR) + "/assets/art/hd.txt");
+    std::string line;
+    while (std::getline(art, line)) {
+        std::istringstream fields(line);
+        std::string kind;
+        std::string path;
+        fields >> kind >> path;
+        if (kind != "caption" && kind != "stamp" && kind != "page" && kind != "advtext" &&
+            kind != "ribbon") {
+            continue;
         }
+        const size_t frame = path.find(".plist#");
+        if (frame != std::string::npos) {
+            path = path.substr(frame + 7);
+        }
+        std::string pattern = "(^|/)";
+        for (size_t i = 0; i < path.size(); ++i) {
+            if (path.compare(i, 2, "%s") == 0) {
+                pattern += "(_cht|_chs)?";
+                ++i;
+            } else if (path.compare(i, 4, "%02d") == 0 || path.compare(i, 4, "%03d") == 0) {
+                pattern += "[0-9]+";
+                i += 3;
+            } else if (path.compare(i, 2, "%d") == 0) {
+                pattern += "[0-9]+";
+                ++i;
+            } else if (std::isalnum(static_cast<unsigned char>(path[i])) || path[i] == '_' ||
+                       path[i] == '/') {
+                pattern += path[i];
+            } else {
+                pattern += std::string("\\") + path[i];
+            }
+        }
+        patterns.emplace_back(pattern + "$");
     }
-    return false;
+    return patterns;
+}
+
+// Character maps of numbers that stand beside their picture rather than on it: the number
+// under each cell of the made-sweets file.
+bool standsBeside(const std::string& image) {
+    return image.find("8_Myoffice/num_made_sweets_file.png") != std::string::npos;
+}
+
+bool carriesWords(const std::string& image) {
+    static const std::vector<std::regex> patterns = wordImagePatterns();
+    return std::any_of(patterns.begin(), patterns.end(),
+                       [&](const std::regex& p) { return std::regex_search(image, p); });
 }
 
 // The black picture stretched over the whole screen under the opening, the tutorials, the
@@ -118,7 +164,12 @@ struct Walk {
     // The pictures in drawing order, each with the number of texts found before it: a picture
     // hides the texts drawn earlier that it wholly covers (a panel over a screen, the discount
     // tag over a price).
-    std::vector<std::pair<Rect, size_t>> covers;
+    struct Cover {
+        Rect myWorld;
+        size_t myTextsBefore;
+        const engine::Node* myNode;
+    };
+    std::vector<Cover> covers;
 
     void visit(engine::Node* node, std::optional<Rect> clip, std::vector<Stencil> stencils,
                const engine::Node* plate) {
@@ -144,7 +195,7 @@ struct Walk {
             found.clear();
             covers.clear();
         } else if (!image.empty()) {
-            covers.emplace_back(node->getWorldBoundingBox(), found.size());
+            covers.push_back({node->getWorldBoundingBox(), found.size(), node});
         }
         if (auto* label = dynamic_cast<engine::Label*>(node)) {
             add(label->getString(), worldRect(label, label->getTextRect()), clip, stencils, plate,
@@ -152,9 +203,9 @@ struct Walk {
         } else if (auto* atlas = dynamic_cast<engine::LabelAtlas*>(node)) {
             add(atlas->getString(),
                 worldRect(atlas, Rect(engine::Vec2::ZERO, atlas->getContentSize())), clip,
-                stencils, plate, true);
+                stencils, standsBeside(image) ? nullptr : plate, true);
         } else if (!image.empty() && carriesWords(image)) {
-            add(image, node->getWorldBoundingBox(), clip, stencils, nullptr, false);
+            add(image, node->getWorldBoundingBox(), clip, stencils, plate, false);
         }
         const engine::Node* childPlate = image.empty() ? plate : node;
         // In the order they are drawn.
@@ -214,13 +265,15 @@ struct Walk {
         box.myIsLabel = isLabel;
         if (plate != nullptr) {
             box.myPlate = imageOf(plate);
+            box.myPlateNode = plate;
             box.myPlateWorld = plate->getWorldBoundingBox();
         }
         found.push_back(box);
     }
 
-    // The texts not hidden under a picture drawn after them.
-    std::vector<TextBox> seenTexts() const;
+    // The texts not hidden under a picture drawn after them; a picture of a text's own plate
+    // drawn over a part of it cuts it (a line in `cuts`).
+    std::vector<TextBox> seenTexts(float slack, std::vector<std::string>& cuts) const;
 };
 
 std::string describe(const Rect& r) {
@@ -239,31 +292,104 @@ bool inside(const Rect& inner, const Rect& outer, float slack) {
 
 }  // namespace
 
-std::vector<TextBox> Walk::seenTexts() const {
+bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (node == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// `box` less the part `cover` hides when the cover spans it across (else `box` unchanged).
+Rect uncovered(Rect box, const Rect& cover) {
+    if (cover.getMinX() <= box.getMinX() && cover.getMaxX() >= box.getMaxX()) {
+        if (cover.getMinY() <= box.getMinY()) {
+            const float top = box.getMaxY();
+            box.origin.y = std::min(top, cover.getMaxY());
+            box.size.height = top - box.origin.y;
+        } else if (cover.getMaxY() >= box.getMaxY()) {
+            box.size.height = cover.getMinY() - box.origin.y;
+        }
+    } else if (cover.getMinY() <= box.getMinY() && cover.getMaxY() >= box.getMaxY()) {
+        if (cover.getMinX() <= box.getMinX()) {
+            const float right = box.getMaxX();
+            box.origin.x = std::min(right, cover.getMaxX());
+            box.size.width = right - box.origin.x;
+        } else if (cover.getMaxX() >= box.getMaxX()) {
+            box.size.width = cover.getMinX() - box.origin.x;
+        }
+    }
+    return box;
+}
+
+// Whether the cover's picture has a visible pixel in `area` (world points); a picture that
+// cannot be read (an atlas frame) counts as drawn all over its box.
+bool drawsIn(const Walk::Cover& cover, const Rect& area) {
+    const SDL_Surface* pixels = Alphas::of(imageOf(cover.myNode));
+    if (pixels == nullptr) {
+        return true;
+    }
+    const Rect& box = cover.myWorld;
+    for (float y = area.getMinY() + 0.5f; y < area.getMaxY(); y += 2.0f) {
+        for (float x = area.getMinX() + 0.5f; x < area.getMaxX(); x += 2.0f) {
+            if (Alphas::at(*pixels, (x - box.getMinX()) / box.size.width,
+                           (y - box.getMinY()) / box.size.height) > 16) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<TextBox> Walk::seenTexts(float slack, std::vector<std::string>& cuts) const {
     std::vector<TextBox> seen;
     for (size_t i = 0; i < found.size(); ++i) {
-        const bool hidden = std::any_of(covers.begin(), covers.end(), [&](const auto& cover) {
-            return cover.second > i && inside(found[i].myWorld, cover.first, 0.0f);
-        });
-        if (!hidden) {
-            seen.push_back(found[i]);
+        TextBox t = found[i];
+        bool hidden = false;
+        for (const Cover& cover : covers) {
+            if (cover.myTextsBefore <= i) {
+                continue;
+            }
+            if (inside(t.myWorld, cover.myWorld, 0.0f)) {
+                hidden = true;
+                break;
+            }
+            const std::optional<Rect> both = intersect(t.myWorld, cover.myWorld);
+            if (!both || both->size.width <= slack || both->size.height <= slack) {
+                continue;
+            }
+            if (t.myPlateNode != nullptr && isWithin(cover.myNode, t.myPlateNode) &&
+                drawsIn(cover, *both)) {
+                cuts.push_back("'" + t.myWhat + "' " + describe(t.myWorld) + " is cut by " +
+                               imageOf(cover.myNode) + " " + describe(cover.myWorld) +
+                               " drawn over it");
+            } else {
+                // A panel of something else over a part of it: the rest is what is seen.
+                t.myWorld = uncovered(t.myWorld, cover.myWorld);
+            }
+        }
+        if (!hidden && t.myWorld.size.width > 0 && t.myWorld.size.height > 0) {
+            seen.push_back(t);
         }
     }
     return seen;
 }
 
-std::vector<TextBox> collectTexts(engine::Node* root) {
+std::vector<TextBox> collectTexts(engine::Node* root, std::vector<std::string>* cuts,
+                                  float slack) {
     Walk walk;
     if (root != nullptr) {
         walk.visit(root, std::nullopt, {}, nullptr);
     }
-    return walk.seenTexts();
+    std::vector<std::string> ignored;
+    return walk.seenTexts(slack, cuts != nullptr ? *cuts : ignored);
 }
 
 std::vector<std::string> layoutFaults(engine::Node* root, const std::vector<PaintedBox>& painted,
                                       float slack) {
-    std::vector<TextBox> texts = collectTexts(root);
     std::vector<std::string> faults;
+    std::vector<TextBox> texts = collectTexts(root, &faults, slack);
     // A text wholly off the screen is not seen (pages waiting beside the one shown); one
     // across the screen's edge is cut off.
     const engine::Size screen = engine::Director::getInstance().getVisibleSize();
@@ -295,11 +421,9 @@ std::vector<std::string> layoutFaults(engine::Node* root, const std::vector<Pain
         if (!t.myIsLabel || t.myPlate.empty()) {
             continue;
         }
-        // A label centred off its plate is a caption beside the picture (the number under a
-        // cell), checked against the other texts only.
-        const bool onPlate =
-            t.myPlateWorld.containsPoint(engine::Vec2(t.myWorld.getMidX(), t.myWorld.getMidY()));
-        if (onPlate && !inside(t.myWorld, t.myPlateWorld, slack)) {
+        // A label that does not touch the picture it hangs from is laid out beside it (the
+        // name and description of a store row hang from its buy button), not on it.
+        if (intersect(t.myWorld, t.myPlateWorld) && !inside(t.myWorld, t.myPlateWorld, slack)) {
             faults.push_back("'" + t.myWhat + "' " + describe(t.myWorld) + " leaves its plate " +
                              t.myPlate + " " + describe(t.myPlateWorld));
             continue;

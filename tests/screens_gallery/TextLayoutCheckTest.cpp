@@ -54,6 +54,19 @@ TEST_F(TextLayoutCheckTest, TextsApartPassAndOverlappingTextsAreReported) {
     EXPECT_NE(found[0].find("overlaps"), std::string::npos) << found[0];
 }
 
+// The captions, stamps and pages of the art description are words of their own.
+TEST_F(TextLayoutCheckTest, APictureOfWordsIsAText) {
+    engine::Sprite* words =
+        engine::Sprite::create(std::string(PASTELIA_HD_DIR) + "/9_Help/tx_reset_02_cht.png");
+    ASSERT_NE(words, nullptr);
+    words->setPosition(300, 300);
+    myRoot->addChild(words);
+    engine::Label* text = label("いちご", myRoot.get(), 300, 100);
+    EXPECT_TRUE(faults().empty());
+    text->setPosition(300, 300);
+    EXPECT_EQ(faults().size(), 1u);
+}
+
 TEST_F(TextLayoutCheckTest, ALabelMustStayOnItsPlate) {
     engine::Sprite* plate = row(0, 0);
     engine::Label* text = label("150円", plate, 300, 80);

@@ -13,7 +13,9 @@
 #include "engine/core/ScrollView.h"
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
+#include "engine/render/Scale9Sprite.h"
 #include "office/SaleConfirmation.h"
+#include "shop/MainFooter.h"
 #include "office/VoiceManager.h"
 #include "support/PanelTouches.h"
 
@@ -153,11 +155,17 @@ TEST_P(SaleConfirmationHeights, FollowTheScreensHeight) {
     const float frameHeight = sales->getFrame()->getContentSize().height;
     EXPECT_FLOAT_EQ(sales->getLists()[0].myScrollView->getPositionY(), frameHeight / 2 + 35.0f);
     EXPECT_FLOAT_EQ(sales->getLists()[1].myScrollView->getPositionY(), 60.0f);
-    EXPECT_FLOAT_EQ(sales->getFrame()->getPositionY(), static_cast<float>(c.height) / 2 + 70.0f);
-    // The frame stays on screen and clear of the footer's buttons.
+    // The frame is as high as the lists were placed for, and stands on the footer.
+    EXPECT_FLOAT_EQ(frameHeight, c.height < 1136 ? 640.0f : 820.0f);
     const engine::Rect frame = sales->getFrame()->getWorldBoundingBox();
     EXPECT_LE(frame.getMaxY(), static_cast<float>(c.height));
-    EXPECT_GE(frame.getMinY(), 160.0f);
+    EXPECT_FLOAT_EQ(frame.getMinY(), MainFooter::TOP);
+    // Each list's top stays under its title (which is drawn over the list).
+    for (size_t k = 0; k < 2; ++k) {
+        const float titleY = k == 0 ? frameHeight - 50.0f : frameHeight / 2;
+        const SaleConfirmation::List& list = sales->getLists()[k];
+        EXPECT_LT(list.myScrollView->getPositionY() + list.myViewHeight, titleY) << k;
+    }
 
     ASSERT_TRUE(harness().tap(sales->getCloseButton()));
     SaleConfirmation* voices = openVoices();

@@ -199,6 +199,27 @@ void panel(const Canvas& c, const ImageEntry& s, PaintContext& context) {
         context.drawText(c, where(s), title, (w - tw) / 2.0 + th * 0.4, b * 0.2 + 4.0,
                          tw - th * 0.8, th - 12.0, style);
     }
+    // A row of small pictures across the upper part ("icons", centred "iconsy" below the top
+    // edge), for a panel whose words are drawn over its middle (the ending).
+    const std::string icons = s.param("icons");
+    if (!icons.empty()) {
+        std::vector<std::string> names;
+        size_t start = 0;
+        for (size_t comma = icons.find(','); ; comma = icons.find(',', start)) {
+            names.push_back(icons.substr(start, comma == std::string::npos ? std::string::npos
+                                                                            : comma - start));
+            if (comma == std::string::npos) {
+                break;
+            }
+            start = comma + 1;
+        }
+        const double size = s.number("iconsize", 64.0);
+        const double step = w / static_cast<double>(names.size() + 1);
+        for (size_t i = 0; i < names.size(); ++i) {
+            IconPainter::draw(c, names[i], step * static_cast<double>(i + 1),
+                              s.number("iconsy", h * 0.2), i % 2 == 0 ? size : size * 1.3);
+        }
+    }
     const std::string body = caption(s, context);
     if (!body.empty()) {
         TextStyle style = captionStyle(s, 26.0, Color::parse("ink"), Color{0, 0, 0, 0});
