@@ -72,6 +72,8 @@ class Player:
         self.idle = 0
         self.last_progress = None
         self.checker = None
+        self.books_read = 0          # books bought when the recipe book was last read
+        self.made_read = 0           # sweets known when the creation list was last read
 
     # -- the whole game -------------------------------------------------------------------------
     def run(self):
@@ -226,9 +228,12 @@ class Player:
         k = self.kitchen
         if not self.plan.books:
             return 0
-        hints = k.read_hints()
+        # The book changes only when a book is bought; what could not be cooked yet is
+        # remembered and tried again.
+        hints = k.read_hints() if self.books_read != len(self.plan.books) else k.hints
+        self.books_read = len(self.plan.books)
         learned = 0
-        for sweet, (mats, method) in sorted(hints.items()):
+        for sweet, (mats, method) in sorted(dict(hints).items()):
             if method not in k.methods:
                 continue
             missing = self.plan.shortfall(mats, 1, k.stock)
@@ -254,7 +259,12 @@ class Player:
     def fill_window(self):
         """Makes the dearest known sweets until the window is full. Returns how many."""
         k = self.kitchen
-        k.read_made()
+        if self.made_read != len(k.known) or any(i.get("price") is None
+                                                   for i in k.known.values()):
+            k.read_made()
+            self.made_read = len(k.known)
+        else:
+            k.open_create()
         left = k.capacity_left()
         if left is None or left <= 0:
             return 0

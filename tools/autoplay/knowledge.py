@@ -4,10 +4,7 @@ the cooking methods' button names, and how to read a recipe hint.
 
 Only names and categories come from the catalog; recipes are learned in play (hints, results).
 """
-import os
-import xml.etree.ElementTree as ET
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import catalog
 
 # Method number -> what its button says in Japanese (docs/balance.md, "Words the content uses").
 METHOD_NAMES = {1: "冷やす", 2: "そのまま", 3: "焼く", 4: "揚げる", 5: "飲み物"}
@@ -23,19 +20,12 @@ METHOD_TABS_ON = {m: base.replace("_off", "_on") for m, base in METHOD_TABS.item
 
 
 class Ingredients:
-    """Names, categories and food-store levels of the ingredients, as the name plates show."""
+    """Names and categories of the ingredients, as the name plates and the tabs show them."""
 
-    def __init__(self, data_dir=None):
-        path = os.path.join(data_dir or os.path.join(ROOT, "assets", "data"), "mat.xml")
-        block = ET.parse(path).getroot().find("lang")
-        self.name = {}
-        self.category = {}
-        self.level = {}
-        for m in block.findall("mat"):
-            i = int(m.findtext("ID"))
-            self.name[i] = m.findtext("Name")
-            self.category[i] = int(m.findtext("FarmCategory"))
-            self.level[i] = int(m.findtext("Level"))
+    def __init__(self, assets_dir=None):
+        mats = catalog.Catalog(assets_dir or catalog.default_assets_dir()).mats
+        self.name = {i: m["name"] for i, m in mats.items()}
+        self.category = {i: m["category"] for i, m in mats.items()}
         self.by_name = {n: i for i, n in self.name.items()}
         self._longest_first = sorted(self.by_name, key=len, reverse=True)
 
