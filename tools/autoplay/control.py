@@ -87,6 +87,7 @@ class Game:
         self._proc = None
         self._answers = None
         self._dump = None
+        self._nodes = None
         self._start()
 
     # -- process -------------------------------------------------------------------------------
@@ -216,11 +217,13 @@ class Game:
         return self._dump
 
     def nodes(self):
-        out = []
         root = self.dump()
-        if isinstance(root, dict):
-            _walk(root, out)
-        return out
+        if self._nodes is None or self._nodes[0] is not root:
+            out = []
+            if isinstance(root, dict):
+                _walk(root, out)
+            self._nodes = (root, out)
+        return self._nodes[1]
 
     def walk(self):
         """(node, ancestors) for every visible node, in drawing order."""

@@ -13,7 +13,8 @@ MAKE = "2_Recipe/btn_cook"
 ROW = "2_Recipe/foodstuff_shortage_temp"
 SWEET_PICTURE = re.compile(r"5_Sweets/sweets_(\d+)\.png$|^sweets_(\d+)\.png$")
 MAT_PICTURE = re.compile(r"^mat_(\d+)\.png$")
-MAX_SCROLLS = 60
+MAX_SCROLLS = 12
+WHEEL_STEP = 90.0         # points a wheel step scrolls a list
 
 
 def _descendants(node):
@@ -51,8 +52,10 @@ def _scroll_into_band(game, find_target, margin=40.0):
             return None   # the list does not move any more
         last = cy
         vx, vy = _centre(view)
-        # Wheel down (negative) shows rows further down the list.
-        game.wheel(vx, vy, 0, -1 if cy < low + margin else 1, 0.15)
+        # A wheel step moves the list by WHEEL_STEP points; a step down (negative) brings
+        # the rows below up into the band.
+        steps = int(round(((low + high) / 2 - cy) / WHEEL_STEP)) or (1 if cy < low else -1)
+        game.wheel(vx, vy, 0, -steps, 0.15)
     return None
 
 
@@ -338,18 +341,26 @@ class Kitchen:
         if not self._show_method(info["method"]):
             return 0
         made = 0
+        button = None
         while made < count:
             left = self.capacity_left()
             if left is not None and left <= 0:
                 break
-
-            def target():
-                row = self._rows().get(sweet)
-                return row["make"] if row else None
-            button = _scroll_into_band(game, target, 45.0)
-            if button is None or not button.get("enabled", False):
+            row = self._rows().get(sweet)
+            if row is None:
                 break
-            before = self._rows()[sweet]["held"]
+            if button is None or row["make"]["box"] != button["box"]:
+                # Scroll the row into the band once; it stays there while we make it.
+                def target():
+                    r = self._rows().get(sweet)
+                    return r["make"] if r else None
+                button = _scroll_into_band(game, target, 45.0)
+                if button is None:
+                    break
+                row = self._rows()[sweet]
+            if not row["make"].get("enabled", False):
+                break
+            before = row["held"]
             game.tap(button, 0.15)
             # The window sells meanwhile, so the room left says little; the stock marks of
             # the row say whether the ingredients went.
