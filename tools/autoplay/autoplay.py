@@ -82,12 +82,13 @@ class Player:
         self.game.shots_dir = a.shots or os.path.dirname(os.path.normpath(a.data_dir))
         self.game.assets_dir = os.path.join(ROOT, "assets")
         self.kitchen = kitchen.Kitchen(self.game, self.ingredients, self.seen)
-        if a.check and has(ledger, "Ledger"):
-            self.checker = ledger.Ledger(a.data_dir, self.game.assets_dir)
         gap = WAKING / max(1, a.visits_per_day - 1) if a.visits_per_day > 1 else DAY
         day = 1
         try:
             self.game.wait(4.0)     # the splash
+            if a.check and has(ledger, "Ledger"):
+                self.checker = ledger.Ledger(a.data_dir, self.game.assets_dir,
+                                             salt=ledger.find_salt(a.pastelia))
             while not self.ended and (a.days is None or day <= a.days):
                 day_start = START_CLOCK + (day - 1) * DAY
                 for visit in range(1, a.visits_per_day + 1):
