@@ -101,11 +101,14 @@ class Player:
                 day += 1
         finally:
             status = self.game.quit()
-            if a.report and has(report, "write"):
-                report.write(self.history, a.report)
             if a.history:
                 with open(a.history, "w") as out:
                     json.dump(self.history, out, indent=1)
+            if a.report and has(report, "write") and self.history:
+                try:
+                    report.write(self.history, a.report)
+                except ImportError as missing:   # the plot library is not installed
+                    print("no report: %s" % missing, file=sys.stderr)
         if status != 0:
             raise GameStuck("the game exited with status %d" % status)
         return self.history
