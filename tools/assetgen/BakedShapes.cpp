@@ -486,6 +486,37 @@ void galetteRois(const Canvas& c, const SweetLook& l) {
     cairo_fill(cr);
 }
 
+// Financiers: little golden ingots of brown-butter cake, almonds flaked on top.
+void financiers(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.34, l.myH * 0.7);
+    const double h = w * 0.4;
+    for (int k = 0; k < 3; ++k) {
+        const double x = l.myCx + (k - 1) * w * 0.75 - w / 2.0 + (k == 1 ? 0.0 : w * 0.1);
+        const double y = l.myBottom - 24.0 - h - (k == 1 ? h * 0.8 : 0.0);
+        cairo_move_to(cr, x, y + h);
+        cairo_line_to(cr, x + w * 0.1, y);
+        cairo_line_to(cr, x + w * 0.9, y);
+        cairo_line_to(cr, x + w, y + h);
+        cairo_close_path(cr);
+        c.fillVertical(y, y + h, Color::parse("honey").shade(0.15), Color::parse("caramel"));
+        c.strokeKeep(kOutline, 2.5);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x + w * 0.15, y + h * 0.3);
+        cairo_line_to(cr, x + w * 0.85, y + h * 0.3);
+        c.strokeKeep(Color::parse("white").withAlpha(0.5), 3.0);
+        cairo_new_path(cr);
+        for (int i = 0; i < 3; ++i) {
+            c.ellipse(x + w * (0.28 + 0.22 * i), y + h * 0.05, w * 0.07, w * 0.03);
+        }
+        c.setColor(Color::parse("sand"));
+        cairo_fill_preserve(cr);
+        c.strokeKeep(kOutline, 1.5);
+        cairo_new_path(cr);
+    }
+}
+
 }  // namespace
 
 bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
@@ -528,6 +559,9 @@ bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
             return true;
         case SweetShape::OperaSlice:
             operaSlice(c, l);
+            return true;
+        case SweetShape::Financier:
+            financiers(c, l);
             return true;
         case SweetShape::GaletteRois:
             galetteRois(c, l);

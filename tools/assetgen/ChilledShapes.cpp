@@ -254,6 +254,39 @@ void sorbet(const Canvas& c, const SweetLook& l) {
     leaves(c, l.myCx - w * 0.34, rim - r * 0.3, r * 0.4);
 }
 
+// An ice pop on a wooden stick, bitten at a corner, fruit pieces frozen in it.
+void iceCandy(const Canvas& c, const SweetLook& l) {
+    shadow(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.36, l.myH * 0.42);
+    const double bottom = l.myBottom - 8.0;
+    const double stickTop = bottom - w * 0.6;
+    c.roundedRect(l.myCx - w * 0.1, stickTop - 10.0, w * 0.2, bottom - stickTop + 6.0, w * 0.1);
+    c.fillVertical(stickTop, bottom, Color::parse("wood").shade(0.3), Color::parse("wood"));
+    c.strokeKeep(kOutline, 2.5);
+    cairo_new_path(cr);
+    const double top = stickTop - std::min(l.myH * 0.6, w * 1.5);
+    const Color ice = fruitColor(l.myFruit, l.myMain).shade(0.2);
+    const double bite = w * 0.2;
+    cairo_move_to(cr, l.myCx - w / 2.0, stickTop);
+    cairo_line_to(cr, l.myCx - w / 2.0, top + w * 0.4);
+    cairo_curve_to(cr, l.myCx - w / 2.0, top, l.myCx + w * 0.1, top, l.myCx + w * 0.2, top + 2.0);
+    cairo_arc_negative(cr, l.myCx + w * 0.42, top + bite * 0.6, bite, M_PI, M_PI / 2.0);
+    cairo_line_to(cr, l.myCx + w / 2.0, stickTop);
+    cairo_close_path(cr);
+    c.fillVertical(top, stickTop, ice.shade(0.3), ice.shade(-0.05));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    for (int i = 0; i < 3; ++i) {
+        fruit(c, l.myFruit, l.myCx - w * 0.2 + (i % 2) * w * 0.35,
+              top + w * 0.55 + i * (stickTop - top - w * 0.6) / 3.0, w * 0.12);
+    }
+    cairo_move_to(cr, l.myCx - w * 0.34, top + w * 0.35);
+    cairo_line_to(cr, l.myCx - w * 0.34, stickTop - 10.0);
+    c.strokeKeep(Color::parse("white").withAlpha(0.7), 6.0);
+    cairo_new_path(cr);
+}
+
 }  // namespace
 
 bool ChilledShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
@@ -266,6 +299,9 @@ bool ChilledShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) 
             return true;
         case SweetShape::PuddingJar:
             puddingJar(c, l);
+            return true;
+        case SweetShape::IceCandy:
+            iceCandy(c, l);
             return true;
         case SweetShape::Sorbet:
             sorbet(c, l);

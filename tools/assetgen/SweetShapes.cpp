@@ -11,6 +11,7 @@
 #include "FruitDishShapes.h"
 #include "IconPainter.h"
 #include "SweetParts.h"
+#include "WagashiShapes.h"
 
 using namespace SweetParts;
 
@@ -899,7 +900,7 @@ void daifuku(const Canvas& c, const SweetLook& l) {
 void SweetShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
     if (FruitDishShapes::draw(c, shape, l) || DrinkShapes::draw(c, shape, l) ||
         FriedShapes::draw(c, shape, l) || BakedShapes::draw(c, shape, l) ||
-        ChilledShapes::draw(c, shape, l)) {
+        ChilledShapes::draw(c, shape, l) || WagashiShapes::draw(c, shape, l)) {
         return;
     }
     switch (shape) {

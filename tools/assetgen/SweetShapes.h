@@ -110,7 +110,16 @@ enum class SweetShape {
     PuddingJar,
     AnninTofu,
     Yokan,
-    Sorbet
+    Sorbet,
+    IceCandy,
+    Financier,
+    // Japanese sweets
+    Warabi,
+    BrownWarabi,
+    Ohagi,
+    ZundaMochi,
+    Mitarashi,
+    KuriManju
 };
 
 // The fruit or flavour a sweet's name calls for, drawn as its topping.

@@ -94,7 +94,11 @@ bool writeSweetSheets(const Catalog& catalog, const std::string& hdDir, const st
     char entry[64];
     for (int id = 1; id <= SWEETS; ++id) {
         const SweetInfo sweet = catalog.sweet(id);
-        const std::string label = std::to_string(id) + " " + sweet.myName;
+        // The label is markup: an ampersand in a name (cookies & cream) is escaped.
+        std::string label = std::to_string(id) + " ";
+        for (const char ch : sweet.myName) {
+            label += ch == '&' ? std::string("&amp;") : std::string(1, ch);
+        }
         std::snprintf(entry, sizeof entry, "5_Sweets/smallsweet_default.plist#sweets_%03d.png", id);
         small.push_back({entry, label});
         std::snprintf(entry, sizeof entry, "5_Sweets/sweets_%03d.png", id);
