@@ -249,7 +249,7 @@ void chiffonCake(const Canvas& c, const SweetLook& l) {
 }
 
 // A wedge of cheesecake: a crumb base, a pale body, a golden top, the fruit of its name.
-void cheeseCake(const Canvas& c, const SweetLook& l) {
+void cheeseCake(const Canvas& c, const SweetLook& l, bool chocolate) {
     plateUnder(c, l);
     cairo_t* cr = c.cr();
     // Every other wedge points the other way.
@@ -265,7 +265,8 @@ void cheeseCake(const Canvas& c, const SweetLook& l) {
     const double x1 = l.myCx + w * 0.22;
     const double tip = l.myCx + w * 0.5;
     const double rise = w * 0.16;
-    const Color body = Color::parse("lemon").mix(Color::parse("white"), 0.55);
+    const Color body = chocolate ? Color::parse("cocoa").shade(-0.1)
+                                 : Color::parse("lemon").mix(Color::parse("white"), 0.55);
     // The long side face, the cut face, then the top.
     cairo_move_to(cr, x1, bottom);
     cairo_line_to(cr, tip, bottom - rise);
@@ -288,8 +289,9 @@ void cheeseCake(const Canvas& c, const SweetLook& l) {
     cairo_line_to(cr, x0 + w * 0.3, bottom - rise * 1.6 - h);
     cairo_close_path(cr);
     // A baked top, a berry sauce on every other plain one, or the colour of its fruit.
-    const bool baked = l.myFruit == Fruit::None;
-    const Color top = !baked            ? fruitColor(l.myFruit, l.myMain)
+    const bool baked = l.myFruit == Fruit::None || chocolate;
+    const Color top = chocolate         ? Color::parse("choco")
+                      : !baked          ? fruitColor(l.myFruit, l.myMain)
                       : l.myVariant % 2 ? l.myAccent.mix(Color::parse("berry"), 0.5)
                                         : Color::parse("caramel");
     c.fillVertical(bottom - h - rise * 1.6, bottom - h, top.shade(0.25), top.shade(-0.05));
@@ -300,6 +302,16 @@ void cheeseCake(const Canvas& c, const SweetLook& l) {
             fruit(c, l.myFruit, x0 + w * (0.2 + 0.22 * i), bottom - h - rise * (0.5 + 0.2 * i),
                   w * 0.065);
         }
+    } else if (chocolate) {
+        // Powdered sugar over the top, cream and a berry beside.
+        for (int i = 0; i < 30; ++i) {
+            c.ellipse(x0 + w * 0.1 + (i * 37 % 100) * w * 0.007,
+                      bottom - h - rise * 0.2 - (i * 53 % 100) * rise * 0.012, 2.5, 2.5);
+        }
+        c.setColor(Color::parse("white"));
+        cairo_fill(cr);
+        cream(c, x0 + w * 0.45, bottom - h - rise * 0.7, w * 0.08, Color::parse("white"));
+        fruit(c, Fruit::Berry, x0 + w * 0.6, bottom - h - rise * 0.9, w * 0.05);
     } else {
         cream(c, x0 + w * 0.45, bottom - h - rise * 0.7, w * 0.08, Color::parse("white"));
         leaves(c, x0 + w * 0.45, bottom - h - rise * 0.7 - w * 0.09, w * 0.06);
@@ -517,6 +529,153 @@ void financiers(const Canvas& c, const SweetLook& l) {
     }
 }
 
+// Castella: slices of honey sponge with their dark baked top and bottom, on paper.
+void castella(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.3, l.myH * 0.6);
+    const double h = std::min(l.myH * 0.5, w * 1.1);
+    const double bottom = l.myBottom - 26.0;
+    for (int k = 0; k < 3; ++k) {
+        const double x = l.myCx - w * 1.45 + k * w * 0.98;
+        const double y = bottom - h - (k == 1 ? 4.0 : 0.0);
+        c.roundedRect(x, y, w * 0.9, h, 4.0);
+        c.fillVertical(y, y + h, Color::parse("lemon").shade(0.2),
+                       Color::parse("honey").shade(0.1));
+        c.strokeKeep(kOutline, 2.5);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x + 1.5, y + 1.5, w * 0.9 - 3.0, h * 0.16);
+        c.setColor(Color::parse("cocoa").shade(0.1));
+        cairo_fill(cr);
+        cairo_rectangle(cr, x + 1.5, y + h * 0.9, w * 0.9 - 3.0, h * 0.1 - 1.5);
+        c.setColor(Color::parse("caramel").shade(-0.1));
+        cairo_fill(cr);
+        for (int i = 0; i < 6; ++i) {
+            c.ellipse(x + w * (0.15 + (i * 37 % 60) * 0.01), y + h * (0.3 + (i * 53 % 50) * 0.01),
+                      2.0, 2.0);
+        }
+        c.setColor(Color::parse("honey").shade(-0.15));
+        cairo_fill(cr);
+    }
+}
+
+// A cream puff: a golden choux, its cap lifted over a heap of custard cream, sugar dusted.
+void creamPuff(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double r = std::min(l.myW * 0.32, l.myH * 0.42);
+    const double cy = l.myBottom - 26.0 - r * 0.45;
+    const Color choux = Color::parse("honey").mix(Color::parse("caramel"), 0.4);
+    c.softEllipse(l.myCx, cy, r, r * 0.55, choux, kOutline);
+    cream(c, l.myCx, cy - r * 0.45, r * 0.55, Color::parse("lemon").shade(0.55));
+    cairo_save(cr);
+    cairo_translate(cr, l.myCx + r * 0.1, cy - r * 0.85);
+    cairo_rotate(cr, -0.25);
+    cairo_move_to(cr, -r * 0.85, r * 0.15);
+    cairo_curve_to(cr, -r * 0.8, -r * 0.6, r * 0.8, -r * 0.6, r * 0.85, r * 0.15);
+    cairo_curve_to(cr, r * 0.4, r * 0.3, -r * 0.4, r * 0.3, -r * 0.85, r * 0.15);
+    cairo_restore(cr);
+    c.fillVertical(cy - r * 1.4, cy - r * 0.6, choux.shade(0.25), choux.shade(-0.1));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    for (int i = 0; i < 16; ++i) {
+        c.ellipse(l.myCx - r * 0.6 + (i * 37 % 100) * r * 0.013,
+                  cy - r * 1.15 + (i * 53 % 100) * r * 0.003, 2.5, 2.5);
+    }
+    c.setColor(Color::parse("white"));
+    cairo_fill(cr);
+}
+
+// An eclair: a long choux bar under shiny chocolate, a stripe of white icing over it.
+void eclair(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = l.myW * 0.8;
+    const double h = std::min(l.myH * 0.3, w * 0.22);
+    for (int k = 0; k < 2; ++k) {
+        const double y = l.myBottom - 26.0 - h - k * h * 0.85;
+        const double x = l.myCx - w / 2.0 + k * w * 0.06;
+        c.softRoundedBox(x, y, w * 0.94, h, h * 0.5,
+                         Color::parse("honey").mix(Color::parse("caramel"), 0.4), kOutline);
+        c.roundedRect(x + 4.0, y - 3.0, w * 0.94 - 8.0, h * 0.55, h * 0.3);
+        c.fillVertical(y - 3.0, y + h * 0.5, Color::parse("cocoa"), Color::parse("choco"));
+        c.strokeKeep(kOutline, 2.5);
+        cairo_new_path(cr);
+        drizzle(c, x + w * 0.12, x + w * 0.82, y + h * 0.08, h * 0.06, Color::parse("white"), 3.0);
+    }
+}
+
+// A mille-feuille slice: three layers of flaky pastry with cream between, feathered icing.
+void millefeuille(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.7, l.myH * 1.2);
+    const double h = std::min(l.myH * 0.55, w * 0.5);
+    const double bottom = l.myBottom - 26.0;
+    const double x = l.myCx - w / 2.0;
+    const double layer = h / 5.0;
+    for (int k = 0; k < 5; ++k) {
+        const double y = bottom - (k + 1) * layer;
+        const bool pastry = k % 2 == 0;
+        c.roundedRect(x, y, w, layer + 1.0, pastry ? 3.0 : 1.0);
+        if (pastry) {
+            c.fillVertical(y, y + layer, Color::parse("honey"), Color::parse("caramel"));
+        } else {
+            c.setColor(Color::parse("lemon").shade(0.5));
+            cairo_fill_preserve(cr);
+        }
+        c.strokeKeep(kOutline, 2.0);
+        cairo_new_path(cr);
+        if (pastry) {
+            for (int i = 1; i < 8; ++i) {
+                cairo_move_to(cr, x + w * i / 8.0, y + 3.0);
+                cairo_line_to(cr, x + w * i / 8.0 - 4.0, y + layer - 3.0);
+            }
+            c.strokeKeep(Color::parse("caramel").shade(-0.3).withAlpha(0.5), 2.0);
+            cairo_new_path(cr);
+        } else {
+            for (int i = 0; i < 4; ++i) {
+                fruit(c, Fruit::Strawberry, x + w * (0.15 + 0.23 * i), y + layer * 0.5,
+                      layer * 0.45);
+            }
+        }
+    }
+    const double top = bottom - h;
+    c.roundedRect(x, top - layer * 0.5, w, layer * 0.6, 3.0);
+    c.setColor(Color::parse("white"));
+    cairo_fill_preserve(cr);
+    c.strokeKeep(kOutline, 2.0);
+    cairo_new_path(cr);
+    for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, x + w * (0.15 + 0.23 * i), top - layer * 0.45);
+        cairo_line_to(cr, x + w * (0.15 + 0.23 * i) + 8.0, top);
+    }
+    c.strokeKeep(Color::parse("cocoa"), 2.5);
+    cairo_new_path(cr);
+}
+
+// Florentines: shortbread squares under a glossy caramel layer of sliced almonds.
+void florentines(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double s = std::min(l.myW * 0.26, l.myH * 0.5);
+    for (int k = 0; k < 3; ++k) {
+        const double x = l.myCx - s * 1.55 + k * s * 1.05;
+        const double y = l.myBottom - 24.0 - s * 0.75 - (k == 1 ? s * 0.25 : 0.0);
+        c.softRoundedBox(x, y, s, s * 0.7, 4.0, Color::parse("sand"), kOutline);
+        c.roundedRect(x + 2.0, y + 2.0, s - 4.0, s * 0.34, 3.0);
+        c.fillVertical(y, y + s * 0.36, Color::parse("caramel").shade(0.15),
+                       Color::parse("caramel").shade(-0.2));
+        cairo_new_path(cr);
+        for (int i = 0; i < 5; ++i) {
+            c.ellipse(x + s * (0.16 + 0.17 * i), y + s * (0.12 + 0.1 * (i % 2)), s * 0.08,
+                      s * 0.04);
+        }
+        c.setColor(Color::parse("sand").shade(0.3));
+        cairo_fill(cr);
+    }
+}
+
 }  // namespace
 
 bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
@@ -549,7 +708,10 @@ bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
             chiffonCake(c, l);
             return true;
         case SweetShape::CheeseCake:
-            cheeseCake(c, l);
+            cheeseCake(c, l, false);
+            return true;
+        case SweetShape::GateauChocolat:
+            cheeseCake(c, l, true);
             return true;
         case SweetShape::LoafCake:
             loafCake(c, l);
@@ -562,6 +724,21 @@ bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
             return true;
         case SweetShape::Financier:
             financiers(c, l);
+            return true;
+        case SweetShape::Castella:
+            castella(c, l);
+            return true;
+        case SweetShape::CreamPuff:
+            creamPuff(c, l);
+            return true;
+        case SweetShape::Eclair:
+            eclair(c, l);
+            return true;
+        case SweetShape::Millefeuille:
+            millefeuille(c, l);
+            return true;
+        case SweetShape::Florentine:
+            florentines(c, l);
             return true;
         case SweetShape::GaletteRois:
             galetteRois(c, l);

@@ -113,6 +113,12 @@ enum class SweetShape {
     Sorbet,
     IceCandy,
     Financier,
+    GateauChocolat,
+    Castella,
+    CreamPuff,
+    Eclair,
+    Millefeuille,
+    Florentine,
     // Japanese sweets
     Warabi,
     BrownWarabi,
