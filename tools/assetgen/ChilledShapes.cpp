@@ -287,6 +287,57 @@ void iceCandy(const Canvas& c, const SweetLook& l) {
     cairo_new_path(cr);
 }
 
+// Tiramisu: a square of coffee-soaked sponge and mascarpone cream, dusted with cocoa (or matcha).
+void tiramisu(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.66, l.myH * 1.1);
+    const double h = std::min(l.myH * 0.5, w * 0.55);
+    const double bottom = l.myBottom - 26.0;
+    const double x = l.myCx - w / 2.0 - w * 0.06;
+    const double d = w * 0.16;
+    const Color dust =
+        l.myFruit == Fruit::Matcha ? fruitColor(Fruit::Matcha, l.myMain) : Color::parse("cocoa");
+    cairo_move_to(cr, x + w, bottom);
+    cairo_line_to(cr, x + w + d, bottom - d * 0.6);
+    cairo_line_to(cr, x + w + d, bottom - h - d * 0.6);
+    cairo_line_to(cr, x + w, bottom - h);
+    cairo_close_path(cr);
+    c.fillVertical(bottom - h, bottom, Color::parse("vanilla").shade(0.1), Color::parse("caramel"));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    const bool matcha = l.myFruit == Fruit::Matcha;
+    const Color sponge = matcha ? dust.shade(0.1) : Color::parse("cocoa").shade(0.15);
+    const Color creamLayer = Color::parse("white").mix(Color::parse("vanilla"), 0.4);
+    const Color layers[] = {sponge, creamLayer, sponge, creamLayer};
+    for (int k = 0; k < 4; ++k) {
+        cairo_rectangle(cr, x, bottom - h + h * k / 4.0, w, h / 4.0 + 0.5);
+        c.setColor(layers[3 - k]);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, x, bottom - h, w, h);
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, bottom - h);
+    cairo_line_to(cr, x + d, bottom - h - d * 0.6);
+    cairo_line_to(cr, x + w + d, bottom - h - d * 0.6);
+    cairo_line_to(cr, x + w, bottom - h);
+    cairo_close_path(cr);
+    c.setColor(dust);
+    cairo_fill_preserve(cr);
+    c.strokeKeep(kOutline, 2.5);
+    cairo_new_path(cr);
+    for (int i = 0; i < 20; ++i) {
+        c.ellipse(x + w * 0.1 + (i * 37 % 100) * w * 0.009,
+                  bottom - h - d * 0.1 - (i * 53 % 100) * d * 0.004, 2.0, 2.0);
+    }
+    c.setColor(dust.shade(-0.3));
+    cairo_fill(cr);
+    cream(c, x + w * 0.55, bottom - h - d * 0.35, w * 0.07, Color::parse("white"));
+    fruit(c, matcha ? Fruit::Matcha : Fruit::Berry, x + w * 0.72, bottom - h - d * 0.45,
+          w * (matcha ? 0.07 : 0.045));
+}
+
 }  // namespace
 
 bool ChilledShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
@@ -299,6 +350,9 @@ bool ChilledShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) 
             return true;
         case SweetShape::PuddingJar:
             puddingJar(c, l);
+            return true;
+        case SweetShape::Tiramisu:
+            tiramisu(c, l);
             return true;
         case SweetShape::IceCandy:
             iceCandy(c, l);

@@ -112,6 +112,7 @@ enum class SweetShape {
     Yokan,
     Sorbet,
     IceCandy,
+    Tiramisu,
     Financier,
     GateauChocolat,
     Castella,
