@@ -104,6 +104,17 @@ void glassBody(const Canvas& c, double x0, double x1, double top, double bottom)
     cairo_close_path(cr);
 }
 
+void chestnutPath(const Canvas& c, double x, double y, double r) {
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y - r);
+    cairo_curve_to(cr, x + r * 0.6, y - r * 0.6, x + r * 1.1, y + r * 0.2, x + r * 0.9,
+                   y + r * 0.7);
+    cairo_curve_to(cr, x + r * 0.4, y + r * 1.0, x - r * 0.4, y + r * 1.0, x - r * 0.9,
+                   y + r * 0.7);
+    cairo_curve_to(cr, x - r * 1.1, y + r * 0.2, x - r * 0.6, y - r * 0.6, x, y - r);
+}
+
 void leaves(const Canvas& c, double x, double y, double r) {
     cairo_t* cr = c.cr();
     for (int k = -1; k <= 1; k += 2) {
@@ -298,13 +309,7 @@ void fruit(const Canvas& c, Fruit f, double x, double y, double r) {
             }
             break;
         case Fruit::Chestnut:
-            cairo_new_path(cr);
-            cairo_move_to(cr, x, y - r);
-            cairo_curve_to(cr, x + r * 0.6, y - r * 0.6, x + r * 1.1, y + r * 0.2, x + r * 0.9,
-                           y + r * 0.7);
-            cairo_curve_to(cr, x + r * 0.4, y + r * 1.0, x - r * 0.4, y + r * 1.0, x - r * 0.9,
-                           y + r * 0.7);
-            cairo_curve_to(cr, x - r * 1.1, y + r * 0.2, x - r * 0.6, y - r * 0.6, x, y - r);
+            chestnutPath(c, x, y, r);
             c.fillVertical(y - r, y + r, Color::parse("cocoa").shade(0.15), Color::parse("choco"));
             c.strokeKeep(kOutline, 2.5);
             cairo_new_path(cr);

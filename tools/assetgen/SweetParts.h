@@ -28,6 +28,8 @@ void fruit(const Canvas& c, Fruit f, double x, double y, double r);
 Color fruitColor(Fruit f, const Color& fallback);
 // The sweet's finishing fruit: the fruit of its name, or a topping in its accent colour.
 void accent(const Canvas& c, const SweetLook& l, double x, double y, double r, int variant);
+// The outline of a chestnut centred at (x, y), pointed at the top (a path, not drawn).
+void chestnutPath(const Canvas& c, double x, double y, double r);
 // A leaf pair (mint) at (x, y).
 void leaves(const Canvas& c, double x, double y, double r);
 // A zigzag of sauce across [x0, x1] around y.

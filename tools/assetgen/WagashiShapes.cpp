@@ -133,13 +133,7 @@ void kuriManju(const Canvas& c, const SweetLook& l) {
     for (int k = 0; k < 2; ++k) {
         const double x = l.myCx + (k ? r * 1.05 : -r * 1.05);
         const double y = l.myBottom - 26.0 - r * 0.75 + (k ? 0.0 : -r * 0.1);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y - r);
-        cairo_curve_to(cr, x + r * 0.6, y - r * 0.6, x + r * 1.1, y + r * 0.1, x + r * 0.95,
-                       y + r * 0.6);
-        cairo_curve_to(cr, x + r * 0.4, y + r * 0.85, x - r * 0.4, y + r * 0.85, x - r * 0.95,
-                       y + r * 0.6);
-        cairo_curve_to(cr, x - r * 1.1, y + r * 0.1, x - r * 0.6, y - r * 0.6, x, y - r);
+        chestnutPath(c, x, y, r);
         c.fillVertical(y - r, y + r, Color::parse("caramel").shade(-0.05), Color::parse("cocoa"));
         c.strokeKeep(kOutline, 3.0);
         cairo_new_path(cr);
