@@ -19,6 +19,7 @@ namespace {
 constexpr float TALL_SCREEN_HEIGHT = 1136.0f;
 constexpr int PICTURE_Z = 1;
 constexpr int SIDE_PLATE_Z = 5;
+constexpr float SIDE_PICTURE_SCALE = 0.4f;  // of the 256-point picture
 constexpr int MENU_Z = 10;
 constexpr float NAME_PLATE_MARGIN_X = 48.0f;
 constexpr float NAME_PLATE_MARGIN_Y = 18.0f;
@@ -191,7 +192,9 @@ void CookResultLayer::showSidePlate(const Mat& mat) {
 
     const engine::Vec2 middle(plate.width * 0.5f, plate.height * 0.5f);
     mySidePicture = engine::Sprite::createWithSpriteFrameName(mat.getLargeFrameName());
-    mySidePicture->setScale(0.25f);
+    // As large as the band between the name and the count lets it be (the picture's own
+    // margin is clear).
+    mySidePicture->setScale(SIDE_PICTURE_SCALE);
     mySidePicture->setPosition(middle);
     mySidePlate->addChild(mySidePicture, 1);
     mySideName = engine::Label::createWithTTF(mat.myName, Language::getFontName(), 24.0f);

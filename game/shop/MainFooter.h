@@ -15,6 +15,8 @@ public:
     static constexpr float Y = 160.0f;
     // The top of the footer image (150 high) with its lace: panels above the footer end here.
     static constexpr float TOP = Y + 75.0f + 5.0f;
+    // The bottom edge of the footer image: what ends above it is hidden under the footer.
+    static constexpr float BOTTOM = Y - 75.0f;
 
     // Adds the footer image and its button menu to `parent` at their z-orders; returns the
     // footer image. `onPress` gets the pressed button's screen number.

@@ -1,8 +1,11 @@
 #include "town/FoodStoreMenu.h"
 
+#include <algorithm>
+
 #include "frame/AudioManager.h"
 #include "frame/Util.h"
 #include "shop/GameScene.h"
+#include "shop/MainFooter.h"
 #include "town/FoodListInStore.h"
 #include "town/StoreSale.h"
 
@@ -44,8 +47,13 @@ void FoodStoreMenu::show() {
         myFoodList = FoodListInStore::create();
         if (myFoodList) {
             myFoodList->setPosition(engine::Vec2::ZERO);
-            myFoodList->setPos(Util::POINT_CENTER.x,
-                               Util::POINT_SCREEN.y - LIST_TOP_DROP - myFoodList->myFrameHeight);
+            // Hung from its place under the money plate; the list frame's picture is shorter
+            // than the one the place was chosen for, and would show its lower edge below the
+            // footer, so it is raised until that edge hides under the footer.
+            myFoodList->setPos(
+                Util::POINT_CENTER.x,
+                std::max(Util::POINT_SCREEN.y - LIST_TOP_DROP - myFoodList->myFrameHeight,
+                         MainFooter::BOTTOM));
             addChild(myFoodList, LIST_Z);
             myFoodList->showBtnType(FoodList::BUTTON_TYPE_TABS);
             myFoodList->show();

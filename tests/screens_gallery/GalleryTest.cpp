@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Clock.h"
+#include "frame/Game.h"
 #include "host/DesktopPlatform.h"
 #include "host/DesktopPlatformOverlay.h"
 #include "kitchen/EmptyListNote.h"
@@ -195,6 +197,13 @@ TEST_P(GalleryTest, FarmAndItsList) {
     look("farm");
     auto* farm = dynamic_cast<FarmMenu*>(scene().myFarmMenu);
     ASSERT_NE(farm, nullptr);
+    // The promotion of the maker's other game, dismissed two days ago, pops up in the corner.
+    Game::getInstance()->setFdnLastTime(engine::Clock::calendarSeconds() - 2 * 86400);
+    harness().runSeconds(0.8);
+    ASSERT_TRUE(farm->getFdnButton()->isEffectivelyVisible());
+    look("farm_promotion");
+    Game::getInstance()->setFdnLastTime(engine::Clock::calendarSeconds());
+    harness().runSeconds(0.8);
     ASSERT_TRUE(harness().tap(farm->getInventoryButton()));
     look("farm_inventory");
     FoodListInFarm* list = farm->getFoodList();

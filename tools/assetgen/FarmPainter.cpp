@@ -130,7 +130,8 @@ void farmBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
     cairo_new_path(cr);
     c.softEllipse(1445, fy(c, 860), 16, 16, Color::parse("cocoa"), kOutline, 3.0);
     // Spice gardens (bottom right).
-    c.softRoundedBox(900, fy(c, 330), 300, 240, 24, Color::parse("soil").shade(0.1), kOutline, 4.0);
+    // Its ground ends above the trucks that drive past its lower right corner.
+    c.softRoundedBox(900, fy(c, 330), 300, 225, 24, Color::parse("soil").shade(0.1), kOutline, 4.0);
     c.softRoundedBox(1440, fy(c, 380), 140, 120, 10, Color::parse("sea"), kOutline, 4.0);
     c.softRoundedBox(1460, fy(c, 340), 100, 60, 6, Color::parse("cream"), kOutline, 3.0);
     // The sign says what grows here: spices and herbs.
@@ -306,12 +307,14 @@ void spiceGarden(const Canvas& c, int level) {
     }
 }
 
-// The truck fills the top of its image: the farm places trucks so low on the picture that
-// a truck drawn at the image's centre would stand half under the footer. The image's empty
-// lower part lifts it clear.
+// The truck stands in the upper part of its image: the farm places trucks so low on the
+// picture that a truck drawn at the image's centre would stand half under the footer. The
+// image's empty lower part lifts it clear; the band above it keeps its crates clear of the
+// spice garden's planters, whose lower right corner it passes.
 void truck(const Canvas& c) {
     const double w = c.width();
     const double h = std::min(static_cast<double>(c.height()), w * 110.0 / 170.0);
+    cairo_translate(c.cr(), 0.0, 25.0);
     c.softRoundedBox(w * 0.05, h * 0.2, w * 0.6, h * 0.55, 10, Color::parse("sky"), kOutline, 3.0);
     c.softRoundedBox(w * 0.62, h * 0.35, w * 0.33, h * 0.4, 12, Color::parse("rose"), kOutline,
                      3.0);
