@@ -210,39 +210,43 @@ void croissantDonut(const Canvas& c, const SweetLook& l) {
     cairo_new_path(cr);
 }
 
-// A twisted stick donut in cinnamon sugar, a cinnamon stick beside it.
-void twistDonut(const Canvas& c, const SweetLook& l) {
+// A cinnamon donut: an unglazed ring rolled in cinnamon sugar, two cinnamon sticks beside it.
+void cinnamonDonut(const Canvas& c, const SweetLook& l) {
     shadow(c, l);
     cairo_t* cr = c.cr();
-    const double w = l.myW * 0.86;
-    const double r = std::min(w * 0.13, l.myH * 0.24);
-    const double cy = l.myBottom - 14.0 - r * 1.1;
-    cairo_move_to(cr, l.myCx - w * 0.42, cy + r * 1.05);
-    cairo_line_to(cr, l.myCx + w * 0.42, cy + r * 1.05);
-    c.strokeKeep(kOutline, 14.0);
-    c.strokeKeep(Color::parse("cocoa").shade(0.2), 9.0);
-    cairo_new_path(cr);
-    const int n = 6;
-    for (int i = 0; i < n; ++i) {
-        const double x = l.myCx - w * 0.36 + i * w * 0.72 / (n - 1);
-        cairo_save(cr);
-        cairo_translate(cr, x, cy);
-        cairo_rotate(cr, (i % 2) ? 0.5 : -0.5);
-        c.softEllipse(0.0, 0.0, r * 0.9, r * 1.1, kGolden.shade(-0.05), kOutline, 2.5);
-        cairo_restore(cr);
+    const double r = std::min(l.myW * 0.34, l.myH * 0.58);
+    const double cx = l.myCx - l.myW * 0.08;
+    const double cy = l.myBottom - 12.0 - r * 0.55;
+    for (int k = 0; k < 2; ++k) {
+        const double y = l.myBottom - 16.0 - k * 13.0;
+        cairo_move_to(cr, l.myCx + l.myW * 0.1, y);
+        cairo_line_to(cr, l.myCx + l.myW * 0.46, y - 8.0 - k * 6.0);
+        c.strokeKeep(kOutline, 15.0);
+        c.strokeKeep(Color::parse("cocoa").shade(0.25), 10.0);
+        c.strokeKeep(Color::parse("cocoa").shade(-0.1), 2.0);
+        cairo_new_path(cr);
     }
+    const Color dough = Color::parse("caramel").shade(0.05);
+    c.softEllipse(cx, cy, r, r * 0.58, dough, kOutline);
+    for (int i = 0; i < 60; ++i) {
+        const double a = i * 2.39;
+        const double rr = r * (0.4 + 0.5 * ((i * 7) % 10) / 10.0);
+        c.ellipse(cx + std::cos(a) * rr, cy - r * 0.04 + std::sin(a) * rr * 0.52, 1.8, 1.8);
+    }
+    c.setColor(Color::parse("white").withAlpha(0.9));
+    cairo_fill(cr);
     for (int i = 0; i < 30; ++i) {
-        c.ellipse(l.myCx - w * 0.4 + (i * 37 % 100) * w * 0.008,
-                  cy - r + (i * 53 % 100) * r * 0.016, 2.0, 2.0);
+        const double a = i * 1.7 + 0.5;
+        const double rr = r * (0.45 + 0.45 * ((i * 3) % 10) / 10.0);
+        c.ellipse(cx + std::cos(a) * rr, cy - r * 0.04 + std::sin(a) * rr * 0.52, 2.0, 2.0);
     }
-    c.setColor(Color::parse("cocoa").shade(-0.1));
+    c.setColor(Color::parse("cocoa").shade(-0.2));
     cairo_fill(cr);
-    for (int i = 0; i < 20; ++i) {
-        c.ellipse(l.myCx - w * 0.38 + (i * 29 % 100) * w * 0.0076,
-                  cy - r * 0.9 + (i * 61 % 100) * r * 0.012, 2.0, 2.0);
-    }
-    c.setColor(Color::parse("white"));
-    cairo_fill(cr);
+    c.ellipse(cx, cy - r * 0.06, r * 0.3, r * 0.15);
+    c.setColor(dough.shade(-0.25));
+    cairo_fill_preserve(cr);
+    c.strokeKeep(kOutline, 2.5);
+    cairo_new_path(cr);
 }
 
 // Star-ridged churros standing in a paper cup, sugar on them.
@@ -690,8 +694,8 @@ bool FriedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
         case SweetShape::CroissantDonut:
             croissantDonut(c, l);
             return true;
-        case SweetShape::TwistDonut:
-            twistDonut(c, l);
+        case SweetShape::CinnamonDonut:
+            cinnamonDonut(c, l);
             return true;
         case SweetShape::Kenpi:
             sticksBowl(c, l, Color::parse("honey").shade(-0.1), 7.0, 26);

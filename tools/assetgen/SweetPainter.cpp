@@ -223,7 +223,7 @@ const std::vector<NameRule>& fryRules() {
         {"カスタード", SweetShape::FilledDonut},
         {"マラサダ", SweetShape::Malasada},
         {"クロワッサン", SweetShape::CroissantDonut},
-        {"シナモン", SweetShape::TwistDonut},
+        {"シナモン", SweetShape::CinnamonDonut},
         {"ドーナツ", SweetShape::Donut},
         {"ディップ", SweetShape::Donut},
         {"チュロス", SweetShape::Churros},

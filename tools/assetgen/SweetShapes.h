@@ -73,7 +73,7 @@ enum class SweetShape {
     FilledDonut,
     Malasada,
     CroissantDonut,
-    TwistDonut,
+    CinnamonDonut,
     Kenpi,
     Karinto,
     Chips,

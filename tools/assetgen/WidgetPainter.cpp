@@ -205,9 +205,9 @@ void panel(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     if (!icons.empty()) {
         std::vector<std::string> names;
         size_t start = 0;
-        for (size_t comma = icons.find(','); ; comma = icons.find(',', start)) {
-            names.push_back(icons.substr(start, comma == std::string::npos ? std::string::npos
-                                                                            : comma - start));
+        for (size_t comma = icons.find(',');; comma = icons.find(',', start)) {
+            names.push_back(icons.substr(
+                start, comma == std::string::npos ? std::string::npos : comma - start));
             if (comma == std::string::npos) {
                 break;
             }
