@@ -275,9 +275,18 @@ void chocoBanana(const Canvas& c, const SweetLook& l) {
     c.ellipse(len * 0.7, -t * 0.5, len * 0.18, t * 0.2);
     c.setColor(Color::parse("white").withAlpha(0.35));
     cairo_fill(cr);
+    // Sprinkles on the chocolate.
+    const char* colors[] = {"pink", "mint", "lemon", "sky", "white"};
+    for (int i = 0; i < 14; ++i) {
+        const double x = len * (0.45 + 0.035 * i);
+        const double y = t * (((i * 37) % 11) / 11.0 * 1.2 - 0.6);
+        const double ang = i * 1.3;
+        cairo_move_to(cr, x - 4.0 * std::cos(ang), y - 4.0 * std::sin(ang));
+        cairo_line_to(cr, x + 4.0 * std::cos(ang), y + 4.0 * std::sin(ang));
+        c.strokeKeep(Color::parse(colors[i % 5]), 3.5);
+        cairo_new_path(cr);
+    }
     cairo_restore(cr);
-    sprinkles(c, x0 + (x1 - x0) * 0.5, y1 + (y0 - y1) * 0.05 - 10.0, (x1 - x0) * 0.42,
-              (y0 - y1) * 0.45, l.myVariant);
 }
 
 // A wide bowl of yogurt: granola clusters on one side, fruit on the other, honey over them.
