@@ -41,7 +41,8 @@ void steam(const Canvas& c, double x, double y, double top, double spread) {
         cairo_curve_to(cr, sx - 14.0, y - (y - top) * 0.35, sx + 14.0, y - (y - top) * 0.7, sx,
                        top + (i == 0 ? 0.0 : 12.0));
     }
-    c.strokeKeep(Color::parse("grey").withAlpha(0.7), 5.0);
+    // Faint enough that the garnish, which looks for the first solid pixel, sits on the cup.
+    c.strokeKeep(Color::parse("grey").withAlpha(0.38), 6.0);
     cairo_new_path(cr);
 }
 
@@ -97,50 +98,6 @@ void glass(const Canvas& c, const SweetLook& l) {
     cairo_move_to(cr, l.myCx - w * 0.34, top + 16.0);
     cairo_line_to(cr, l.myCx - w * 0.3, bottom - 18.0);
     c.strokeKeep(Color::parse("white").withAlpha(0.8), 6.0);
-    cairo_new_path(cr);
-}
-
-void cupDrink(const Canvas& c, const SweetLook& l) {
-    const Color drink = fruitColor(l.myFruit, l.myMain);
-    const double w = std::min(l.myW * 0.6, l.myH * 0.8);
-    const double bottom = l.myBottom - 16.0;
-    const double top = bottom - w * 0.62;
-    cairo_t* cr = c.cr();
-    c.softEllipse(l.myCx, bottom, w * 0.72, 16.0, Color::parse("white"), Color::parse("grey"), 3.0);
-    cairo_new_path(cr);
-    cairo_arc(cr, l.myCx + w * 0.5, top + w * 0.25, w * 0.16, -M_PI / 2, M_PI / 2);
-    c.strokeKeep(kOutline, 16.0);
-    c.strokeKeep(Color::parse("white"), 10.0);
-    cairo_new_path(cr);
-    cairo_move_to(cr, l.myCx - w / 2.0, top);
-    cairo_line_to(cr, l.myCx + w / 2.0, top);
-    cairo_curve_to(cr, l.myCx + w / 2.0, bottom, l.myCx + w * 0.3, bottom - 4.0, l.myCx,
-                   bottom - 4.0);
-    cairo_curve_to(cr, l.myCx - w * 0.3, bottom - 4.0, l.myCx - w / 2.0, bottom, l.myCx - w / 2.0,
-                   top);
-    const char* cups[] = {"pink", "sky", "mint", "lemon", "lavender", "peach"};
-    c.fillVertical(top, bottom, Color::parse("white"),
-                   Color::parse(cups[l.myVariant % 6]).shade(0.3));
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    c.ellipse(l.myCx, top, w / 2.0, w * 0.1);
-    c.fillRadial(l.myCx, top, w / 2.0, drink.shade(0.3), drink.shade(-0.1));
-    c.strokeKeep(kOutline, 3.0);
-    cairo_new_path(cr);
-    if ((l.myVariant / 2) % 3 == 1) {
-        IconPainter::draw(c, "heart", l.myCx, top, w * 0.2);
-    }
-    if (l.myVariant % 2 == 0) {
-        c.ellipse(l.myCx, top, w * 0.16, w * 0.05);
-        c.setColor(Color::parse("white").withAlpha(0.85));
-        cairo_fill(cr);
-    }
-    for (int i = -1; i <= 1; ++i) {
-        cairo_move_to(cr, l.myCx + i * w * 0.18, top - 16.0);
-        cairo_curve_to(cr, l.myCx + i * w * 0.18 - 14.0, top - 40.0, l.myCx + i * w * 0.18 + 14.0,
-                       top - 60.0, l.myCx + i * w * 0.18, std::max(l.top() + 4.0, top - 84.0));
-    }
-    c.strokeKeep(Color::parse("grey").withAlpha(0.7), 5.0);
     cairo_new_path(cr);
 }
 
@@ -827,9 +784,6 @@ bool DrinkShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
     switch (shape) {
         case SweetShape::Glass:
             glass(c, l);
-            return true;
-        case SweetShape::Cup:
-            cupDrink(c, l);
             return true;
         case SweetShape::Shake:
             shake(c, l);

@@ -26,7 +26,6 @@ enum class SweetShape {
     Churros,
     Fritter,
     Glass,
-    Cup,
     Shake,
     Truffle,
     Crepe,
