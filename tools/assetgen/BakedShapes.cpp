@@ -676,6 +676,89 @@ void florentines(const Canvas& c, const SweetLook& l) {
     }
 }
 
+// Meringue kisses: piped white drops with a curled tip, some tinted in the sweet's colour.
+void meringues(const Canvas& c, const SweetLook& l) {
+    cairo_t* cr = c.cr();
+    cookiePlate(c, l, 5, cookieRadius(l), [&](double x, double y, double r) {
+        const Color tint = ((static_cast<int>(x) / 7) % 2)
+                               ? Color::parse("white")
+                               : Color::parse("white").mix(l.myMain, 0.35);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - r, y + r * 0.45);
+        cairo_curve_to(cr, x - r * 0.9, y - r * 0.3, x - r * 0.2, y - r * 0.6, x, y - r * 1.3);
+        cairo_curve_to(cr, x + r * 0.2, y - r * 0.6, x + r * 0.9, y - r * 0.3, x + r, y + r * 0.45);
+        cairo_close_path(cr);
+        c.fillVertical(y - r * 1.3, y + r * 0.5, tint, tint.shade(-0.08));
+        c.strokeKeep(kOutline, 2.5);
+        cairo_new_path(cr);
+        for (int k = 1; k <= 2; ++k) {
+            cairo_move_to(cr, x - r * (1.0 - 0.3 * k), y + r * 0.2 - k * r * 0.35);
+            cairo_curve_to(cr, x - r * 0.3, y - k * r * 0.3, x + r * 0.3, y - k * r * 0.3,
+                           x + r * (1.0 - 0.3 * k), y + r * 0.2 - k * r * 0.35);
+        }
+        c.strokeKeep(Color::parse("grey").withAlpha(0.6), 2.0);
+        cairo_new_path(cr);
+    });
+}
+
+// Langues de chat: thin oval biscuits with golden edges, two sandwiching white chocolate.
+void languesDeChat(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.3, l.myH * 0.6);
+    const double h = w * 0.6;
+    const Color biscuit = l.myMain.mix(Color::parse("vanilla"), 0.3);
+    for (int k = 0; k < 3; ++k) {
+        const double x = l.myCx + (k - 1) * w * 1.05;
+        const double y = l.myBottom - 24.0 - h * 0.8 - (k == 1 ? h * 0.35 : 0.0);
+        for (int layer = 0; layer < 2; ++layer) {
+            const double yy = y - layer * h * 0.35;
+            c.roundedRect(x - w / 2.0, yy - h / 2.0, w, h, h * 0.5);
+            c.fillVertical(yy - h / 2.0, yy + h / 2.0, biscuit.shade(0.25), biscuit.shade(-0.05));
+            c.strokeKeep(Color::parse("caramel"), 5.0);
+            c.strokeKeep(kOutline, 2.0);
+            cairo_new_path(cr);
+            if (layer == 0) {
+                c.roundedRect(x - w * 0.42, yy - h * 0.62, w * 0.84, h * 0.2, h * 0.1);
+                c.setColor(Color::parse("white"));
+                cairo_fill_preserve(cr);
+                c.strokeKeep(kOutline, 1.5);
+                cairo_new_path(cr);
+            }
+        }
+    }
+}
+
+// A biscuit sandwich of sweet bean paste and a thick slab of butter.
+void anButterSand(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.36, l.myH * 0.7);
+    const double t = w * 0.16;
+    for (int k = 0; k < 2; ++k) {
+        const double x = l.myCx + (k ? w * 0.6 : -w * 0.6);
+        const double base = l.myBottom - 24.0 - (k ? 0.0 : 6.0);
+        c.softRoundedBox(x - w / 2.0, base - t, w, t, t * 0.4, kBiscuit, kOutline, 2.5);
+        c.roundedRect(x - w * 0.46, base - t * 2.3, w * 0.92, t * 1.4, t * 0.3);
+        c.setColor(Color::parse("choco").mix(Color::parse("berry"), 0.35));
+        cairo_fill_preserve(cr);
+        c.strokeKeep(kOutline, 2.0);
+        cairo_new_path(cr);
+        c.roundedRect(x - w * 0.12, base - t * 2.2, w * 0.4, t * 1.2, 3.0);
+        c.setColor(Color::parse("lemon").shade(0.45));
+        cairo_fill_preserve(cr);
+        c.strokeKeep(kOutline, 1.5);
+        cairo_new_path(cr);
+        c.softRoundedBox(x - w / 2.0, base - t * 3.4, w, t * 1.2, t * 0.4, kBiscuit.shade(0.1),
+                         kOutline, 2.5);
+        for (int i = 0; i < 4; ++i) {
+            c.ellipse(x - w * 0.3 + i * w * 0.2, base - t * 2.85, 1.8, 1.8);
+        }
+        c.setColor(Color::parse("caramel").shade(-0.2));
+        cairo_fill(cr);
+    }
+}
+
 }  // namespace
 
 bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
@@ -724,6 +807,15 @@ bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
             return true;
         case SweetShape::Financier:
             financiers(c, l);
+            return true;
+        case SweetShape::Meringue:
+            meringues(c, l);
+            return true;
+        case SweetShape::LangueDeChat:
+            languesDeChat(c, l);
+            return true;
+        case SweetShape::AnButterSand:
+            anButterSand(c, l);
             return true;
         case SweetShape::Castella:
             castella(c, l);

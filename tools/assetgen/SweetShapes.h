@@ -119,6 +119,9 @@ enum class SweetShape {
     Eclair,
     Millefeuille,
     Florentine,
+    Meringue,
+    LangueDeChat,
+    AnButterSand,
     // Japanese sweets
     Warabi,
     BrownWarabi,
