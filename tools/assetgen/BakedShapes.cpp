@@ -759,6 +759,109 @@ void anButterSand(const Canvas& c, const SweetLook& l) {
     }
 }
 
+// Egg tarts: small flaky cases of bright custard with caramelised spots.
+void eggTarts(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double r = std::min(l.myW * 0.2, l.myH * 0.4);
+    for (int k = 0; k < 2; ++k) {
+        const double x = l.myCx + (k ? r * 1.05 : -r * 1.05);
+        const double y = l.myBottom - 26.0 - r * 0.45 - (k ? 0.0 : r * 0.12);
+        cairo_move_to(cr, x - r, y);
+        cairo_line_to(cr, x - r * 0.8, y + r * 0.45);
+        cairo_curve_to(cr, x - r * 0.4, y + r * 0.6, x + r * 0.4, y + r * 0.6, x + r * 0.8,
+                       y + r * 0.45);
+        cairo_line_to(cr, x + r, y);
+        cairo_close_path(cr);
+        c.fillVertical(y, y + r * 0.6, Color::parse("honey").shade(0.2), Color::parse("caramel"));
+        c.strokeKeep(kOutline, 2.5);
+        cairo_new_path(cr);
+        c.softEllipse(x, y, r, r * 0.42, Color::parse("honey").shade(0.1), kOutline, 2.5);
+        c.ellipse(x, y, r * 0.8, r * 0.3);
+        c.fillRadial(x, y, r * 0.8, Color::parse("lemon").shade(0.2), Color::parse("honey"));
+        cairo_new_path(cr);
+        for (int i = 0; i < 4; ++i) {
+            c.ellipse(x - r * 0.4 + (i * 37 % 100) * r * 0.008,
+                      y - r * 0.1 + (i * 53 % 100) * r * 0.003, r * 0.12, r * 0.06);
+        }
+        c.setColor(Color::parse("cocoa").withAlpha(0.6));
+        cairo_fill(cr);
+    }
+}
+
+// Baumkuchen: a thick slice of a ring cake, its cut face showing the tree rings.
+void baumkuchen(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.8, l.myH * 1.1);
+    const double side = std::min(l.myH * 0.25, w * 0.22);
+    const double ry = std::min(w * 0.3, (l.myH - side - 30.0) / 2.0);
+    const double topY = l.myBottom - 22.0 - side - ry * 0.8;
+    c.ellipse(l.myCx, topY + side, w / 2.0, ry);
+    c.setColor(Color::parse("caramel").shade(-0.2));
+    cairo_fill_preserve(cr);
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, l.myCx - w / 2.0, topY, w, side);
+    c.fillVertical(topY, topY + side, Color::parse("caramel"), Color::parse("caramel").shade(-0.2));
+    cairo_fill(cr);
+    cairo_move_to(cr, l.myCx - w / 2.0, topY);
+    cairo_line_to(cr, l.myCx - w / 2.0, topY + side);
+    cairo_move_to(cr, l.myCx + w / 2.0, topY);
+    cairo_line_to(cr, l.myCx + w / 2.0, topY + side);
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    for (int k = 0; k < 7; ++k) {
+        const double t = 1.0 - k * 0.1;
+        c.ellipse(l.myCx, topY, w / 2.0 * t, ry * t);
+        c.setColor(k % 2 ? Color::parse("lemon").shade(0.3) : Color::parse("honey").shade(-0.05));
+        cairo_fill_preserve(cr);
+        c.strokeKeep(Color::parse("caramel").withAlpha(0.5), 1.5);
+        cairo_new_path(cr);
+    }
+    c.ellipse(l.myCx, topY, w * 0.13, ry * 0.26);
+    c.setColor(Color::parse("white"));
+    cairo_fill_preserve(cr);
+    c.strokeKeep(kOutline, 2.5);
+    cairo_new_path(cr);
+    c.ellipse(l.myCx, topY, w / 2.0, ry);
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+}
+
+// A souffle risen high over its white ramekin, dusted with sugar.
+void souffle(const Canvas& c, const SweetLook& l) {
+    shadow(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.6, l.myH * 0.8);
+    const double bottom = l.myBottom - 8.0;
+    const double rim = bottom - w * 0.45;
+    const Color puff = Color::parse("honey").mix(l.myMain, 0.3);
+    cairo_move_to(cr, l.myCx - w * 0.46, rim + 4.0);
+    cairo_curve_to(cr, l.myCx - w * 0.5, rim - w * 0.55, l.myCx + w * 0.5, rim - w * 0.55,
+                   l.myCx + w * 0.46, rim + 4.0);
+    cairo_close_path(cr);
+    c.fillVertical(rim - w * 0.45, rim, puff.shade(0.2), Color::parse("caramel"));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    for (int i = 0; i < 20; ++i) {
+        c.ellipse(l.myCx - w * 0.3 + (i * 37 % 100) * w * 0.006,
+                  rim - w * 0.35 + (i * 53 % 100) * w * 0.0015, 2.5, 2.5);
+    }
+    c.setColor(Color::parse("white"));
+    cairo_fill(cr);
+    c.roundedRect(l.myCx - w / 2.0, rim, w, bottom - rim, 6.0);
+    c.fillVertical(rim, bottom, Color::parse("white"), Color::parse("sky").shade(0.6));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    for (int k = 1; k < 8; ++k) {
+        cairo_move_to(cr, l.myCx - w / 2.0 + w * k / 8.0, rim + 6.0);
+        cairo_line_to(cr, l.myCx - w / 2.0 + w * k / 8.0, bottom - 6.0);
+    }
+    c.strokeKeep(Color::parse("grey").withAlpha(0.5), 2.0);
+    cairo_new_path(cr);
+}
+
 }  // namespace
 
 bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
@@ -816,6 +919,15 @@ bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
             return true;
         case SweetShape::AnButterSand:
             anButterSand(c, l);
+            return true;
+        case SweetShape::EggTart:
+            eggTarts(c, l);
+            return true;
+        case SweetShape::Baumkuchen:
+            baumkuchen(c, l);
+            return true;
+        case SweetShape::Souffle:
+            souffle(c, l);
             return true;
         case SweetShape::Castella:
             castella(c, l);

@@ -321,7 +321,9 @@ void pancake(const Canvas& c, const SweetLook& l) {
     accent(c, l, l.myCx + w * 0.22, y - 6.0, w * 0.08, l.myVariant);
 }
 
-void pudding(const Canvas& c, const SweetLook& l) {
+// A pudding turned out on a plate. `style` 0: custard under caramel (or the sauce of its
+// fruit), 1: white panna cotta under berry sauce, 2: white blancmange with mint and berries.
+void pudding(const Canvas& c, const SweetLook& l, int style) {
     plateUnder(c, l);
     const double bw = std::min(l.myW * 0.7, l.myH * 0.95);
     const double bottom = l.myBottom - 30.0;
@@ -335,7 +337,9 @@ void pudding(const Canvas& c, const SweetLook& l) {
     cairo_curve_to(cr, l.myCx + bw / 4.0, bottom + 10.0, l.myCx - bw / 4.0, bottom + 10.0,
                    l.myCx - bw / 2.0, bottom);
     cairo_close_path(cr);
-    c.fillVertical(bottom - h, bottom, l.myMain.shade(0.45), l.myMain.shade(0.1));
+    const Color body =
+        style == 0 ? l.myMain : Color::parse("white").mix(Color::parse("vanilla"), 0.3);
+    c.fillVertical(bottom - h, bottom, body.shade(0.45), body.shade(0.1));
     c.strokeKeep(kOutline, 3.0);
     cairo_new_path(cr);
     cairo_move_to(cr, l.myCx - tw / 2.0 - 2.0, bottom - h);
@@ -344,9 +348,20 @@ void pudding(const Canvas& c, const SweetLook& l) {
     cairo_curve_to(cr, l.myCx + tw * 0.2, bottom - h + h * 0.32, l.myCx - tw * 0.2,
                    bottom - h + h * 0.15, l.myCx - tw / 2.0 - 10.0, bottom - h + h * 0.25);
     cairo_close_path(cr);
+    if (style == 2) {
+        cairo_new_path(cr);
+        for (int k = 0; k < 3; ++k) {
+            fruit(c, Fruit::Berry, l.myCx - tw * 0.3 + k * tw * 0.3, bottom - h - tw * 0.08,
+                  tw * 0.1);
+        }
+        leaves(c, l.myCx + tw * 0.05, bottom - h - tw * 0.28, tw * 0.14);
+        return;
+    }
     // Caramel on a custard pudding; a fruit or tea pudding wears a sauce of its own colour.
-    const bool caramel = l.myFruit == Fruit::None || l.myFruit == Fruit::Pumpkin;
-    const Color sauce = caramel ? Color::parse("caramel") : fruitColor(l.myFruit, l.myMain);
+    const bool caramel = style == 0 && (l.myFruit == Fruit::None || l.myFruit == Fruit::Pumpkin);
+    const Color sauce = style == 1 ? Color::parse("berry")
+                        : caramel  ? Color::parse("caramel")
+                                   : fruitColor(l.myFruit, l.myMain);
     c.fillVertical(bottom - h, bottom - h * 0.7, sauce,
                    caramel ? Color::parse("cocoa") : sauce.shade(-0.25));
     c.strokeKeep(kOutline, 2.5);
@@ -932,7 +947,13 @@ void SweetShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
             pancake(c, l);
             break;
         case SweetShape::Pudding:
-            pudding(c, l);
+            pudding(c, l, 0);
+            break;
+        case SweetShape::PannaCotta:
+            pudding(c, l, 1);
+            break;
+        case SweetShape::Blancmange:
+            pudding(c, l, 2);
             break;
         case SweetShape::Jelly:
             jelly(c, l);

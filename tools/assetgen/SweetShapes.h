@@ -122,6 +122,11 @@ enum class SweetShape {
     Meringue,
     LangueDeChat,
     AnButterSand,
+    EggTart,
+    Baumkuchen,
+    Souffle,
+    PannaCotta,
+    Blancmange,
     // Japanese sweets
     Warabi,
     BrownWarabi,
