@@ -862,6 +862,35 @@ void souffle(const Canvas& c, const SweetLook& l) {
     cairo_new_path(cr);
 }
 
+// Sweet potato cakes: golden boats of mashed potato with a glazed, browned top and black sesame.
+void sweetPotato(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.36, l.myH * 0.8);
+    const double h = w * 0.45;
+    for (int k = 0; k < 2; ++k) {
+        const double x = l.myCx + (k ? w * 0.55 : -w * 0.55);
+        const double y = l.myBottom - 26.0 - (k ? 0.0 : 8.0);
+        cairo_move_to(cr, x - w / 2.0, y - h * 0.2);
+        cairo_curve_to(cr, x - w * 0.45, y - h * 1.3, x + w * 0.45, y - h * 1.3, x + w / 2.0,
+                       y - h * 0.2);
+        cairo_curve_to(cr, x + w * 0.3, y + h * 0.1, x - w * 0.3, y + h * 0.1, x - w / 2.0,
+                       y - h * 0.2);
+        c.fillVertical(y - h, y, Color::parse("honey").shade(-0.05),
+                       Color::parse("lemon").shade(0.1));
+        c.strokeKeep(kOutline, 3.0);
+        cairo_new_path(cr);
+        c.ellipse(x, y - h * 0.7, w * 0.3, h * 0.2);
+        c.setColor(Color::parse("caramel").shade(-0.1).withAlpha(0.8));
+        cairo_fill(cr);
+        for (int i = 0; i < 5; ++i) {
+            c.ellipse(x - w * 0.2 + i * w * 0.1, y - h * (0.75 + 0.05 * (i % 2)), 2.5, 1.5);
+        }
+        c.setColor(Color::parse("choco").shade(-0.4));
+        cairo_fill(cr);
+    }
+}
+
 }  // namespace
 
 bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
@@ -919,6 +948,9 @@ bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
             return true;
         case SweetShape::AnButterSand:
             anButterSand(c, l);
+            return true;
+        case SweetShape::SweetPotato:
+            sweetPotato(c, l);
             return true;
         case SweetShape::EggTart:
             eggTarts(c, l);

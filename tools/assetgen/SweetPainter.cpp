@@ -52,6 +52,7 @@ const std::vector<NameRule>& nameRules() {
         {"ラングドシャ", SweetShape::LangueDeChat},
         {"あんバターサンド", SweetShape::AnButterSand},
         {"エッグタルト", SweetShape::EggTart},
+        {"スイートポテト", SweetShape::SweetPotato},
         {"バウムクーヘン", SweetShape::Baumkuchen},
         {"スフレ", SweetShape::Souffle},
         {"パンナコッタ", SweetShape::PannaCotta},
@@ -95,7 +96,6 @@ const std::vector<NameRule>& nameRules() {
         {"ジェラート", SweetShape::IceCream},
         {"ソフトクリーム", SweetShape::IceCream},
         {"フローズン", SweetShape::IceCream},
-        {"スイートポテト", SweetShape::Bread},
         {"ケーキ", SweetShape::Cake},
         {"オペラ", SweetShape::Cake},
         {"トルテ", SweetShape::Cake},
@@ -171,6 +171,7 @@ Fruit fruitFor(const std::string& name) {
         {"はちみつ", Fruit::Honey},
         {"かぼちゃ", Fruit::Pumpkin},
         {"パンプキン", Fruit::Pumpkin},
+        {"洋なし", Fruit::Pear},
     };
     for (const FruitWord& w : table) {
         if (name.find(w.myWord) != std::string::npos) {

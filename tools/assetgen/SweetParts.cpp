@@ -462,6 +462,28 @@ void fruit(const Canvas& c, Fruit f, double x, double y, double r) {
             c.strokeKeep(kOutline, 2.0);
             cairo_new_path(cr);
             break;
+        case Fruit::Pear:
+            // Half a pear, cut face up, with its core and stem.
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y - r);
+            cairo_curve_to(cr, x + r * 0.45, y - r, x + r * 0.35, y - r * 0.2, x + r * 0.8,
+                           y + r * 0.35);
+            cairo_curve_to(cr, x + r * 0.9, y + r * 1.0, x - r * 0.9, y + r * 1.0, x - r * 0.8,
+                           y + r * 0.35);
+            cairo_curve_to(cr, x - r * 0.35, y - r * 0.2, x - r * 0.45, y - r, x, y - r);
+            c.fillVertical(y - r, y + r, Color::parse("lemon").shade(0.45),
+                           Color::parse("lemon").mix(Color::parse("grass"), 0.3));
+            c.strokeKeep(Color::parse("grass").shade(-0.1), 3.0);
+            c.strokeKeep(kOutline, 1.5);
+            cairo_new_path(cr);
+            c.ellipse(x, y + r * 0.4, r * 0.22, r * 0.28);
+            c.setColor(Color::parse("sand"));
+            cairo_fill(cr);
+            cairo_move_to(cr, x, y - r);
+            cairo_line_to(cr, x + r * 0.15, y - r * 1.35);
+            c.strokeKeep(Color::parse("cocoa"), 3.0);
+            cairo_new_path(cr);
+            break;
         case Fruit::Pumpkin:
             for (int k = -1; k <= 1; ++k) {
                 c.softEllipse(x + k * r * 0.45, y, r * 0.6, r * 0.8, Color::parse("orange"),
@@ -493,6 +515,8 @@ Color fruitColor(Fruit f, const Color& fallback) {
             return Color::parse("grape").shade(0.2);
         case Fruit::Banana:
             return Color::parse("lemon").shade(0.3);
+        case Fruit::Pear:
+            return Color::parse("lemon").mix(Color::parse("grass"), 0.25);
         case Fruit::Orange:
         case Fruit::Carrot:
         case Fruit::Pumpkin:

@@ -127,6 +127,7 @@ enum class SweetShape {
     Souffle,
     PannaCotta,
     Blancmange,
+    SweetPotato,
     // Japanese sweets
     Warabi,
     BrownWarabi,
@@ -165,7 +166,8 @@ enum class Fruit {
     Peanut,
     Maple,
     Honey,
-    Pumpkin
+    Pumpkin,
+    Pear
 };
 
 struct SweetLook {
