@@ -331,7 +331,7 @@ class Player:
         game = self.game
         if not has(office, "repay"):
             return 0
-        amount = self.plan.repayment(office.money(game) or 0)
+        amount = self.plan.repayment(office.money(game) or 0, office.debt(game))
         if amount <= 0:
             return 0
         paid = office.repay(game, amount)

@@ -64,11 +64,12 @@ class Plan:
     def methods(self):
         return {2, 3} | {TOOL_METHOD[t] for t in self.tools if t in TOOL_METHOD}
 
-    def repayment(self, money):
-        """What to repay now (0 while books or tools remain to be bought)."""
-        if not self.everything_bought:
+    def repayment(self, money, debt):
+        """What to repay now (0 while books or tools remain to be bought). The office takes
+        more than the debt if it is typed in, so the player types no more than it owes."""
+        if not self.everything_bought or not debt:
             return 0
-        return max(0, money - self.reserve())
+        return max(0, min(money - self.reserve(), debt))
 
     # -- cooking --------------------------------------------------------------------------------
     @staticmethod
