@@ -52,6 +52,7 @@ DAY = 86400
 WAKING = 14 * 3600            # visits spread over the waking hours of a day
 CHUNK = 30.0                  # seconds waited between two looks at the game
 EXPERIMENTS_PER_VISIT = 3
+MAX_DAYS = 60                 # a run to the ending that takes longer counts as stuck
 MAX_IDLE_VISITS = 3           # visits in a row without money, recipes or debt moving
 
 
@@ -99,6 +100,8 @@ class Player:
                         break
                     self.game.background()
                 day += 1
+                if a.days is None and day > MAX_DAYS:
+                    raise self.game.stuck("no ending after %d days" % MAX_DAYS)
         finally:
             status = self.game.quit()
             if a.history:
@@ -348,7 +351,8 @@ def parse(argv):
     p.add_argument("--data-dir", default=None, help="the game's data folder (default: a new "
                    "temporary folder)")
     p.add_argument("--seed", type=int, default=7)
-    p.add_argument("--lang", default="ja")
+    p.add_argument("--lang", default="ja", choices=["ja"],
+                   help="the game's language (the player reads Japanese hints)")
     p.add_argument("--visits-per-day", type=int, default=4)
     p.add_argument("--minutes", type=float, default=12.0, help="game minutes a visit")
     p.add_argument("--days", type=int, default=None, help="stop after this many days")
