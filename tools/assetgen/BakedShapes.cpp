@@ -891,6 +891,43 @@ void sweetPotato(const Canvas& c, const SweetLook& l) {
     }
 }
 
+// A buckwheat galette: a square of lacy brown crepe folded in over a sunny egg and cheese.
+void buckwheatGalette(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.7, l.myH * 1.6);
+    const double ry = std::min(w * 0.3, l.myH * 0.35);
+    const double cy = l.myBottom - 26.0 - ry * 0.6;
+    const Color crepe = Color::parse("caramel").shade(-0.05);
+    cairo_move_to(cr, l.myCx - w / 2.0, cy);
+    cairo_line_to(cr, l.myCx, cy - ry);
+    cairo_line_to(cr, l.myCx + w / 2.0, cy);
+    cairo_line_to(cr, l.myCx, cy + ry);
+    cairo_close_path(cr);
+    c.fillVertical(cy - ry, cy + ry, crepe.shade(0.15), crepe.shade(-0.1));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    for (int i = 0; i < 12; ++i) {
+        c.ellipse(l.myCx - w * 0.3 + (i * 37 % 100) * w * 0.006,
+                  cy - ry * 0.5 + (i * 53 % 100) * ry * 0.01, 3.0, 2.0);
+    }
+    c.setColor(Color::parse("cocoa").withAlpha(0.5));
+    cairo_fill(cr);
+    cairo_move_to(cr, l.myCx - w * 0.25, cy);
+    cairo_line_to(cr, l.myCx, cy - ry * 0.5);
+    cairo_line_to(cr, l.myCx + w * 0.25, cy);
+    cairo_line_to(cr, l.myCx, cy + ry * 0.5);
+    cairo_close_path(cr);
+    c.setColor(Color::parse("lemon").shade(0.4));
+    cairo_fill_preserve(cr);
+    c.strokeKeep(Color::parse("honey"), 2.0);
+    cairo_new_path(cr);
+    c.softEllipse(l.myCx, cy, w * 0.11, ry * 0.24, Color::parse("white"), kOutline, 2.0);
+    c.softEllipse(l.myCx, cy - ry * 0.02, w * 0.055, ry * 0.13, Color::parse("orange"), kOutline,
+                  2.0);
+    leaves(c, l.myCx + w * 0.18, cy - ry * 0.25, w * 0.05);
+}
+
 }  // namespace
 
 bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
@@ -948,6 +985,9 @@ bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
             return true;
         case SweetShape::AnButterSand:
             anButterSand(c, l);
+            return true;
+        case SweetShape::BuckwheatGalette:
+            buckwheatGalette(c, l);
             return true;
         case SweetShape::SweetPotato:
             sweetPotato(c, l);

@@ -338,6 +338,47 @@ void tiramisu(const Canvas& c, const SweetLook& l) {
           w * (matcha ? 0.07 : 0.045));
 }
 
+// Anmitsu: a glass dish of clear agar cubes, white rice dumplings, sweet beans and fruit, with
+// dark syrup poured over.
+void anmitsu(const Canvas& c, const SweetLook& l) {
+    shadow(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.9, l.myH * 1.3);
+    const double bottom = l.myBottom - 6.0;
+    const double rim = bottom - std::min(l.myH * 0.38, w * 0.32);
+    const double s = w * 0.16;
+    for (int i = 0; i < 5; ++i) {
+        const double x = l.myCx - w * 0.34 + i * w * 0.17;
+        c.roundedRect(x - s / 2.0, rim - s * 0.7 - (i % 2) * s * 0.3, s, s, 3.0);
+        c.setColor(Color::parse("sky").shade(0.6).withAlpha(0.85));
+        cairo_fill_preserve(cr);
+        c.strokeKeep(Color::parse("sea").shade(-0.2), 2.0);
+        cairo_new_path(cr);
+    }
+    for (int i = 0; i < 3; ++i) {
+        c.softEllipse(l.myCx - w * 0.25 + i * w * 0.14, rim - s * 1.1 - (i % 2) * s * 0.2, s * 0.55,
+                      s * 0.5, Color::parse("white"), kOutline, 2.0);
+    }
+    c.softEllipse(l.myCx + w * 0.2, rim - s * 1.2, s * 0.9, s * 0.65,
+                  Color::parse("choco").mix(Color::parse("berry"), 0.35), kOutline, 2.5);
+    fruit(c, Fruit::Cherry, l.myCx + w * 0.05, rim - s * 1.6, s * 0.45);
+    fruit(c, Fruit::Orange, l.myCx + w * 0.36, rim - s * 0.9, s * 0.55);
+    fruit(c, Fruit::Kiwi, l.myCx - w * 0.38, rim - s * 1.0, s * 0.5);
+    drizzle(c, l.myCx - w * 0.3, l.myCx + w * 0.1, rim - s * 1.05, s * 0.12, Color::parse("choco"),
+            3.5);
+    cairo_move_to(cr, l.myCx - w / 2.0, rim);
+    cairo_curve_to(cr, l.myCx - w * 0.45, bottom + 4.0, l.myCx + w * 0.45, bottom + 4.0,
+                   l.myCx + w / 2.0, rim);
+    cairo_close_path(cr);
+    c.fillVertical(rim, bottom, Color::parse("white").withAlpha(0.45),
+                   Color::parse("sky").withAlpha(0.55));
+    c.strokeKeep(Color::parse("sea").shade(-0.2), 3.0);
+    cairo_new_path(cr);
+    c.ellipse(l.myCx, rim, w / 2.0, 7.0);
+    c.strokeKeep(Color::parse("sea").shade(-0.2), 3.0);
+    cairo_new_path(cr);
+}
+
 }  // namespace
 
 bool ChilledShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
@@ -359,6 +400,9 @@ bool ChilledShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) 
             return true;
         case SweetShape::Sorbet:
             sorbet(c, l);
+            return true;
+        case SweetShape::Anmitsu:
+            anmitsu(c, l);
             return true;
         case SweetShape::AnninTofu:
             anninTofu(c, l);

@@ -53,6 +53,8 @@ const std::vector<NameRule>& nameRules() {
         {"あんバターサンド", SweetShape::AnButterSand},
         {"エッグタルト", SweetShape::EggTart},
         {"スイートポテト", SweetShape::SweetPotato},
+        {"あんみつ", SweetShape::Anmitsu},
+        {"そば粉のガレット", SweetShape::BuckwheatGalette},
         {"バウムクーヘン", SweetShape::Baumkuchen},
         {"スフレ", SweetShape::Souffle},
         {"パンナコッタ", SweetShape::PannaCotta},
@@ -106,7 +108,6 @@ const std::vector<NameRule>& nameRules() {
         {"団子", SweetShape::Mochi},
         {"おはぎ", SweetShape::Mochi},
         {"まんじゅう", SweetShape::Mochi},
-        {"あんみつ", SweetShape::FruitBowl},
     };
     return table;
 }

@@ -128,6 +128,8 @@ enum class SweetShape {
     PannaCotta,
     Blancmange,
     SweetPotato,
+    Anmitsu,
+    BuckwheatGalette,
     // Japanese sweets
     Warabi,
     BrownWarabi,
