@@ -154,6 +154,12 @@ def sale_income(price, factor):
     return max(0, int(_float32(_float32(float(price)) * _float32(factor))))
 
 
+def _brief(action):
+    details = " ".join("%s=%s" % (k, v) for k, v in sorted(action.items())
+                       if k not in ("kind", "time"))
+    return "%s(%s)" % (action.get("kind"), details)
+
+
 class Snapshot:
     """One reading of the store, with the game's loading rules (a value equal to the default
     or one that fails its signature reads as the default)."""
@@ -252,7 +258,7 @@ class Ledger:
         self.data_dir = data_dir
         self.catalog = catalog_module.Catalog(assets_dir or catalog_module.default_assets_dir())
         self.salt = salt if salt is not None else find_salt(pastelia_path)
-        self.snapshot = Snapshot(read_store(data_dir), salt)
+        self.snapshot = Snapshot(read_store(data_dir), self.salt)
         self.checks = 0
         # Once the player has reported a cook or a make, every sweet that comes into the window
         # must have been reported.
@@ -295,7 +301,9 @@ class Ledger:
         for key in sorted(set(after.unsigned)):
             faults.append("%s is saved without a signature" % key)
         if faults:
-            raise LedgerFault("check %d: %s" % (self.checks, "; ".join(faults)))
+            steps = ", ".join(_brief(a) for a in taken) or "none"
+            raise LedgerFault("check %d: %s (the step's actions: %s)"
+                              % (self.checks, "; ".join(faults), steps))
         return {"money": after.money(), "debt": after.debt(), "sold": sum(sold.values()),
                 "income": income,
                 "known": sum(1 for n in range(1, SWEETS + 1) if after.recipe(n) > 0),

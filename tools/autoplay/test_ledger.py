@@ -191,6 +191,21 @@ class LedgerTest(unittest.TestCase):
         self.store.put("KEY_MONEY", 10150)
         self.assertFault([], "sales history's newest [74]")
 
+    def test_without_a_salt_given_the_environment_names_it(self):
+        previous = os.environ.get("PASTELIA_SALT")
+        os.environ["PASTELIA_SALT"] = SALT
+        try:
+            checker = ledger.Ledger(self.folder.name)
+        finally:
+            if previous is None:
+                del os.environ["PASTELIA_SALT"]
+            else:
+                os.environ["PASTELIA_SALT"] = previous
+        self.assertEqual(checker.snapshot.money(), 10000, "the first snapshot verifies")
+        self.store.put("KEY_MONEY", 10100)
+        with self.assertRaises(ledger.LedgerFault):
+            checker.check([])
+
     def test_a_store_that_is_not_there_yet_reads_as_a_new_game(self):
         with tempfile.TemporaryDirectory() as empty:
             fresh = ledger.Ledger(empty, salt=SALT)
