@@ -235,10 +235,14 @@ bool ScrollView::isNodeVisible(const Node* node) const {
     return viewRectInWorld().intersectsRect(node->getWorldBoundingBox());
 }
 
+bool ScrollView::containsWorldPoint(const Vec2& point) const {
+    return viewRectInWorld().containsPoint(point);
+}
+
 bool ScrollView::onTouchBegan(Touch* touch, Event* /*event*/) {
     if (!myTouchEnabled || myDragging || !myContainer)
         return false;
-    if (!viewRectInWorld().containsPoint(touch->getLocation()))
+    if (!containsWorldPoint(touch->getLocation()))
         return false;
     stopAnimation();
     myDragging = true;

@@ -86,6 +86,8 @@ public:
     bool isTouchMoved() const { return myTouchMoved; }
     // Whether any part of `node` (a descendant of the container) lies inside the view.
     bool isNodeVisible(const Node* node) const;
+    // Whether `point` (world coordinates, a touch's location) lies inside the view rectangle.
+    bool containsWorldPoint(const Vec2& point) const;
 
     virtual bool onTouchBegan(Touch* touch, Event* event);
     virtual void onTouchMoved(Touch* touch, Event* event);

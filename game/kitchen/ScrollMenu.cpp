@@ -1,7 +1,22 @@
 #include "kitchen/ScrollMenu.h"
 
 #include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/ScrollView.h"
 #include "engine/core/Touch.h"
+
+namespace {
+
+// The scroll view whose window shows the menu, if any.
+const engine::ScrollView* enclosingView(const engine::Node* menu) {
+    for (const engine::Node* node = menu->getParent(); node; node = node->getParent()) {
+        if (const auto* view = dynamic_cast<const engine::ScrollView*>(node)) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 ScrollMenu* ScrollMenu::createWithArray(const std::vector<engine::MenuItem*>& items) {
     auto* menu = new ScrollMenu();
@@ -17,6 +32,10 @@ ScrollMenu* ScrollMenu::createWithArray(const std::vector<engine::MenuItem*>& it
 ScrollMenu::~ScrollMenu() = default;
 
 bool ScrollMenu::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    const engine::ScrollView* view = enclosingView(this);
+    if (view && !view->containsWorldPoint(touch->getLocation())) {
+        return false;
+    }
     myMovedFlag = false;
     myStartLocation = touch->getLocationInView();
     return engine::Menu::onTouchBegan(touch, event);

@@ -2,8 +2,9 @@
 // The menu for buttons inside a scrolling list. It does not swallow touches, so the scroll
 // view beneath hears the same touch and scrolls; and a touch that has moved 10 design points
 // or more (Euclidean, in view coordinates) from where it began no longer presses a button:
-// its end is treated as a cancel. There is no test of the list's visible rectangle: an item
-// scrolled out of sight but under the finger reacts like any other.
+// its end is treated as a cancel. A touch that begins outside the window of the scroll view
+// holding the menu is not the menu's: an item scrolled out of sight (clipped away, perhaps
+// under a button drawn over the list's edge) does not react to it.
 
 #include <vector>
 

@@ -118,6 +118,21 @@ TEST_F(ScrollViewTest, TouchesOutsideTheWindowOrWhileDisabledDoNotScroll) {
     EXPECT_EQ(scrolls, 4);
 }
 
+TEST_F(ScrollViewTest, ContainsExactlyThePointsOfItsWindowWhereverItsParentIs) {
+    EXPECT_TRUE(view->containsWorldPoint({0, 200}));
+    EXPECT_TRUE(view->containsWorldPoint({639, 599}));
+    EXPECT_FALSE(view->containsWorldPoint({320, 199}));
+    EXPECT_FALSE(view->containsWorldPoint({320, 601}));
+    Layer* holder = Layer::create();
+    holder->setPosition(50, 100);
+    scene->addChild(holder);
+    ScrollView* inner = ScrollView::create({100, 100});
+    inner->setPosition(10, 10);
+    holder->addChild(inner);
+    EXPECT_TRUE(inner->containsWorldPoint({65, 115}));
+    EXPECT_FALSE(inner->containsWorldPoint({15, 15}));  // inside the view's own frame, not the world's
+}
+
 TEST_F(ScrollViewTest, ClaimsWithoutSwallowingSoAButtonListAndTheListBothHearTheTouch) {
     std::vector<std::string> heard;
     Node* row = Node::create();

@@ -22,7 +22,7 @@ struct DragCase {
     bool presses;
 };
 
-class ScrollMenuTest : public screens::ScreenTest, public ::testing::WithParamInterface<DragCase> {
+class ScrollMenuFixture : public screens::ScreenTest {
 protected:
     static constexpr float LIST_X = 100.0f;
     static constexpr float LIST_Y = 300.0f;
@@ -51,6 +51,8 @@ protected:
     int myPresses = 0;
 };
 
+class ScrollMenuTest : public ScrollMenuFixture, public ::testing::WithParamInterface<DragCase> {};
+
 TEST_P(ScrollMenuTest, TheTenPointRule) {
     const DragCase& c = GetParam();
     const engine::Vec2 start = ScreenHarness::centreOf(myButton);
@@ -71,6 +73,19 @@ TEST_P(ScrollMenuTest, TheTenPointRule) {
         // The scroll view heard the same touch: the menu does not swallow it.
         EXPECT_NE(myList->getContentOffset().y, offsetBefore);
     }
+}
+
+// The button scrolled half out of the window at its top: a tap on the part the window clips
+// away (where a button drawn over the list's edge may sit) is not the list's.
+TEST_F(ScrollMenuFixture, TouchesOutsideTheWindowPressNothing) {
+    myList->setContentOffset(engine::Vec2(0, -600));  // the button spans 660..740; the top 700
+    harness().runFrames(1);
+    for (const float y : {720.0f, 680.0f}) {
+        harness().press(engine::Vec2(LIST_X + 150, y));
+        harness().release(engine::Vec2(LIST_X + 150, y));
+        harness().runFrames(1);
+    }
+    EXPECT_EQ(myPresses, 1) << "only the tap inside the window presses";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, ScrollMenuTest,
