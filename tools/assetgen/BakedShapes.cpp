@@ -928,6 +928,99 @@ void buckwheatGalette(const Canvas& c, const SweetLook& l) {
     leaves(c, l.myCx + w * 0.18, cy - ry * 0.25, w * 0.05);
 }
 
+// Sachertorte: a slice under a mirror-glossy chocolate glaze, apricot jam in its middle, a
+// cloud of unsweetened cream beside it and a chocolate plaque on top.
+void sachertorte(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.62, l.myH * 1.1);
+    const double h = std::min(l.myH * 0.45, w * 0.5);
+    const double bottom = l.myBottom - 26.0;
+    const double x0 = l.myCx - w * 0.62;
+    const double x1 = x0 + w * 0.7;
+    const double tip = x0 + w;
+    const double rise = w * 0.18;
+    const Color glaze = Color::parse("choco").shade(-0.1);
+    cairo_move_to(cr, x1, bottom);
+    cairo_line_to(cr, tip, bottom - rise);
+    cairo_line_to(cr, tip, bottom - rise - h);
+    cairo_line_to(cr, x1, bottom - h);
+    cairo_close_path(cr);
+    c.fillVertical(bottom - h, bottom, glaze.shade(0.1), glaze);
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x0, bottom - h, x1 - x0, h);
+    c.fillVertical(bottom - h, bottom, Color::parse("cocoa").shade(0.05),
+                   Color::parse("cocoa").shade(-0.15));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0 + 3.0, bottom - h * 0.5);
+    cairo_line_to(cr, x1 - 3.0, bottom - h * 0.5);
+    c.strokeKeep(Color::parse("orange").shade(0.1), 5.0);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x0 + 1.5, bottom - h + 1.5, x1 - x0 - 3.0, h * 0.14);
+    c.setColor(glaze);
+    cairo_fill(cr);
+    cairo_move_to(cr, x0, bottom - h);
+    cairo_line_to(cr, x1, bottom - h);
+    cairo_line_to(cr, tip, bottom - rise - h);
+    cairo_line_to(cr, x0 + w * 0.3, bottom - rise * 1.6 - h);
+    cairo_close_path(cr);
+    c.fillVertical(bottom - h - rise * 1.6, bottom - h, glaze.shade(0.25), glaze);
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    c.ellipse(x0 + w * 0.35, bottom - h - rise * 0.7, w * 0.16, rise * 0.14);
+    c.setColor(Color::parse("white").withAlpha(0.4));
+    cairo_fill(cr);
+    c.softEllipse(x0 + w * 0.55, bottom - h - rise * 0.9, w * 0.11, w * 0.07, Color::parse("gold"),
+                  kOutline, 2.0);
+    cream(c, tip + w * 0.02, bottom - w * 0.05, w * 0.12, Color::parse("white"));
+}
+
+// Foret noire: a chocolate cake ringed with cream, dark cherries on top, shavings on its side.
+void foretNoire(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = l.myW * 0.8;
+    const double top = l.top() + l.myH * 0.3;
+    const double bottom = l.myBottom - 24.0;
+    const double ry = w * 0.16;
+    cairo_move_to(cr, l.myCx - w / 2.0, top);
+    cairo_line_to(cr, l.myCx - w / 2.0, bottom);
+    cairo_curve_to(cr, l.myCx - w / 2.0, bottom + ry, l.myCx + w / 2.0, bottom + ry,
+                   l.myCx + w / 2.0, bottom);
+    cairo_line_to(cr, l.myCx + w / 2.0, top);
+    cairo_close_path(cr);
+    c.fillVertical(top, bottom, Color::parse("white"), Color::parse("vanilla").shade(0.3));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    for (int i = 0; i < 40; ++i) {
+        const double x = l.myCx - w * 0.46 + (i * 37 % 100) * w * 0.0092;
+        const double y = top + ry * 0.6 + (i * 53 % 100) * (bottom - top) * 0.0085;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, i * 0.9);
+        cairo_rectangle(cr, -5.0, -2.0, 10.0, 4.0);
+        cairo_restore(cr);
+    }
+    c.setColor(Color::parse("choco"));
+    cairo_fill(cr);
+    c.ellipse(l.myCx, top, w / 2.0, ry);
+    c.fillVertical(top - ry, top + ry, Color::parse("cocoa").shade(0.2), Color::parse("choco"));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    const int n = 6;
+    for (int i = 0; i < n; ++i) {
+        const double a = M_PI * (0.05 + 0.9 * i / (n - 1.0));
+        const double x = l.myCx - std::cos(a) * w * 0.36;
+        const double y = top + std::sin(a) * ry * 0.45 - 4.0;
+        cream(c, x, y, w * 0.06, Color::parse("white"));
+        fruit(c, Fruit::Cherry, x, y - w * 0.06, w * 0.035);
+    }
+    cream(c, l.myCx, top - ry * 0.35, w * 0.08, Color::parse("white"));
+    fruit(c, Fruit::Cherry, l.myCx, top - ry * 0.35 - w * 0.08, w * 0.05);
+}
+
 }  // namespace
 
 bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
@@ -988,6 +1081,12 @@ bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
             return true;
         case SweetShape::BuckwheatGalette:
             buckwheatGalette(c, l);
+            return true;
+        case SweetShape::Sachertorte:
+            sachertorte(c, l);
+            return true;
+        case SweetShape::ForetNoire:
+            foretNoire(c, l);
             return true;
         case SweetShape::SweetPotato:
             sweetPotato(c, l);

@@ -128,6 +128,8 @@ enum class SweetShape {
     PannaCotta,
     Blancmange,
     SweetPotato,
+    Sachertorte,
+    ForetNoire,
     Anmitsu,
     BuckwheatGalette,
     // Japanese sweets
