@@ -34,6 +34,11 @@ constexpr float PAST_TITLE_DROP = 280.0f;  // the earlier voices' title
 constexpr float LINE_GAP = 10.0f;
 constexpr int TITLE_Z = 2;  // the lists stand at 1
 constexpr float STOCK_LIST_RAISE = 35.0f;  // above the frame's middle
+// On the short frame the lower title's upper line stands over the stock list's foot and the
+// upper title's lower line over the voice list's top row: the stock list is raised clear of it
+// (its top then lies under the upper title, which is drawn over it) and the voice list ends
+// below the line.
+constexpr float SHORT_STOCK_LIST_RAISE = 51.0f;
 constexpr float HISTORY_LIST_Y = 60.0f;
 constexpr float VOICE_LIST_Y = 55.0f;
 constexpr float VOICE_LIST_Y_TALL = 65.0f;
@@ -89,7 +94,7 @@ float SaleConfirmation::historyViewHeight(float visibleHeight) {
 }
 
 float SaleConfirmation::voiceViewHeight(float visibleHeight) {
-    return isShortScreen(visibleHeight) ? 290.0f : 430.0f;
+    return isShortScreen(visibleHeight) ? 250.0f : 430.0f;
 }
 
 bool SaleConfirmation::init(int mode) {
@@ -189,7 +194,9 @@ void SaleConfirmation::createStockList() {
         }
     }
     addList(stockViewHeight(visibleHeight()), SWEET_ROW_PITCH, rows,
-            engine::Vec2(0.0f, myFrame->getContentSize().height / 2 + STOCK_LIST_RAISE));
+            engine::Vec2(0.0f, myFrame->getContentSize().height / 2 +
+                                   (isShortScreen(visibleHeight()) ? SHORT_STOCK_LIST_RAISE
+                                                                   : STOCK_LIST_RAISE)));
 }
 
 void SaleConfirmation::createHistoryList() {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ inline auto galleryShapes() {
                              Shape{"zh_TW", "zh_TW", 640, 960, false, "640x960"},
                              Shape{"zh_TW", "zh_TW", 640, 1136, false, "640x1136"},
                              Shape{"zh_TW", "zh_TW", 1024, 768, true, "tablet"});
+}
+
+// How a shape reads in the test's log.
+inline void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.myTag << " " << shape.mySize;
 }
 
 inline std::string shapeName(const ::testing::TestParamInfo<Shape>& shape) {

@@ -21,6 +21,9 @@
 #include "engine/render/ClippingRectangleNode.h"
 #include "engine/render/Label.h"
 #include "engine/render/LabelAtlas.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
 
 namespace gallery {
 
@@ -116,43 +119,66 @@ std::string imageOf(const engine::Node* node) {
 }
 
 // The alpha of an image file's pixels, read once per file.
+// The alpha of a picture's pixels (an image file, or a sprite frame of an atlas), the files
+// read once each.
 class Alphas {
 public:
-    static const SDL_Surface* of(const std::string& image) {
+    struct Picture {
+        const SDL_Surface* myPixels = nullptr;
+        Rect myRect;  // the picture's pixels in the file, from its top left corner
+    };
+
+    static Picture of(const std::string& image) {
+        if (const engine::SpriteFrame* frame =
+                engine::SpriteFrameCache::getInstance().getSpriteFrameByName(image)) {
+            if (frame->getTexture() != nullptr) {
+                return {file(frame->getTexture()->getPath()), frame->getRect()};
+            }
+        }
+        const SDL_Surface* pixels =
+            file(engine::FileUtils::getInstance().fullPathForFilename(image));
+        return {pixels, pixels ? Rect(0, 0, static_cast<float>(pixels->w),
+                                      static_cast<float>(pixels->h))
+                               : Rect()};
+    }
+    // The alpha at (u, v), fractions of the width and of the height from the lower left.
+    static int at(const Picture& picture, float u, float v) {
+        const SDL_Surface& image = *picture.myPixels;
+        const Rect& r = picture.myRect;
+        const int x = std::clamp(static_cast<int>(r.origin.x + u * r.size.width), 0, image.w - 1);
+        const int y = std::clamp(static_cast<int>(r.origin.y + (1.0f - v) * r.size.height), 0,
+                                 image.h - 1);
+        const auto* row = static_cast<const uint8_t*>(image.pixels) + y * image.pitch;
+        return static_cast<int>(reinterpret_cast<const uint32_t*>(row)[x] >> 24);
+    }
+
+private:
+    static const SDL_Surface* file(const std::string& path) {
         static std::map<std::string, std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>> cache;
-        auto found = cache.find(image);
+        auto found = cache.find(path);
         if (found == cache.end()) {
-            SDL_Surface* loaded =
-                IMG_Load(engine::FileUtils::getInstance().fullPathForFilename(image).c_str());
+            SDL_Surface* loaded = path.empty() ? nullptr : IMG_Load(path.c_str());
             SDL_Surface* pixels =
                 loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
             if (loaded) {
                 SDL_FreeSurface(loaded);
             }
-            found = cache.emplace(image, decltype(cache)::mapped_type(pixels, SDL_FreeSurface)).first;
+            found = cache.emplace(path, decltype(cache)::mapped_type(pixels, SDL_FreeSurface)).first;
         }
         return found->second.get();
-    }
-    // The alpha at (u, v), fractions of the width and of the height from the lower left.
-    static int at(const SDL_Surface& image, float u, float v) {
-        const int x = std::clamp(static_cast<int>(u * static_cast<float>(image.w)), 0, image.w - 1);
-        const int y = std::clamp(static_cast<int>((1.0f - v) * static_cast<float>(image.h)), 0,
-                                 image.h - 1);
-        const auto* row = static_cast<const uint8_t*>(image.pixels) + y * image.pitch;
-        return static_cast<int>(reinterpret_cast<const uint32_t*>(row)[x] >> 24);
     }
 };
 
 // A stencil picture in world points and what it lets through.
 struct Stencil {
-    const SDL_Surface* myImage = nullptr;
+    Alphas::Picture myImage;
     Rect myWorld;
     int myThreshold = 0;  // an alpha above it counts as drawn
     bool myInverted = false;
 
     bool shows(const engine::Vec2& p) const {
         const bool drawn = myWorld.containsPoint(p) &&
-                           Alphas::at(*myImage, (p.x - myWorld.getMinX()) / myWorld.size.width,
+                           Alphas::at(myImage, (p.x - myWorld.getMinX()) / myWorld.size.width,
                                       (p.y - myWorld.getMinY()) / myWorld.size.height) >
                                myThreshold;
         return drawn != myInverted;
@@ -198,14 +224,14 @@ struct Walk {
             covers.push_back({node->getWorldBoundingBox(), found.size(), node});
         }
         if (auto* label = dynamic_cast<engine::Label*>(node)) {
-            add(label->getString(), worldRect(label, label->getTextRect()), clip, stencils, plate,
-                true);
+            add(node, label->getString(), worldRect(label, label->getTextRect()), clip, stencils,
+                plate, true);
         } else if (auto* atlas = dynamic_cast<engine::LabelAtlas*>(node)) {
-            add(atlas->getString(),
+            add(node, atlas->getString(),
                 worldRect(atlas, Rect(engine::Vec2::ZERO, atlas->getContentSize())), clip,
                 stencils, standsBeside(image) ? nullptr : plate, true);
         } else if (!image.empty() && carriesWords(image)) {
-            add(image, node->getWorldBoundingBox(), clip, stencils, plate, false);
+            add(node, image, node->getWorldBoundingBox(), clip, stencils, plate, false);
         }
         const engine::Node* childPlate = image.empty() ? plate : node;
         // In the order they are drawn.
@@ -227,8 +253,8 @@ struct Walk {
         if (stencil == nullptr) {
             return;
         }
-        const SDL_Surface* pixels = Alphas::of(imageOf(stencil));
-        if (pixels == nullptr) {
+        const Alphas::Picture pixels = Alphas::of(imageOf(stencil));
+        if (pixels.myPixels == nullptr) {
             return;
         }
         Stencil s;
@@ -240,8 +266,9 @@ struct Walk {
         stencils.push_back(s);
     }
 
-    void add(const std::string& what, const Rect& world, const std::optional<Rect>& clip,
-             const std::vector<Stencil>& stencils, const engine::Node* plate, bool isLabel) {
+    void add(const engine::Node* node, const std::string& what, const Rect& world,
+             const std::optional<Rect>& clip, const std::vector<Stencil>& stencils,
+             const engine::Node* plate, bool isLabel) {
         if (what.empty() || world.size.width <= 0 || world.size.height <= 0) {
             return;
         }
@@ -260,12 +287,12 @@ struct Walk {
             }
         }
         TextBox box;
+        box.myNode = node;
         box.myWhat = what;
         box.myWorld = seen;
         box.myIsLabel = isLabel;
         if (plate != nullptr) {
             box.myPlate = imageOf(plate);
-            box.myPlateNode = plate;
             box.myPlateWorld = plate->getWorldBoundingBox();
         }
         found.push_back(box);
@@ -301,6 +328,28 @@ bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
     return false;
 }
 
+// Whether `cover` belongs to the panel the text stands in: it lies under one of the pictures
+// that hold the text (its plate, a row, the panel's frame; not a background as large as the
+// screen, under which a panel over the screen may be built).
+bool inTextsPanel(const engine::Node* cover, const TextBox& text) {
+    const engine::Size screen = engine::Director::getInstance().getVisibleSize();
+    const float backgroundArea = screen.width * screen.height * 0.9f;
+    for (const engine::Node* holder = text.myNode ? text.myNode->getParent() : nullptr;
+         holder != nullptr; holder = holder->getParent()) {
+        if (imageOf(holder).empty()) {
+            continue;
+        }
+        const Rect box = holder->getWorldBoundingBox();
+        if (box.size.width * box.size.height >= backgroundArea) {
+            return false;
+        }
+        if (isWithin(cover, holder)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // `box` less the part `cover` hides when the cover spans it across (else `box` unchanged).
 Rect uncovered(Rect box, const Rect& cover) {
     if (cover.getMinX() <= box.getMinX() && cover.getMaxX() >= box.getMaxX()) {
@@ -324,16 +373,16 @@ Rect uncovered(Rect box, const Rect& cover) {
 }
 
 // Whether the cover's picture has a visible pixel in `area` (world points); a picture that
-// cannot be read (an atlas frame) counts as drawn all over its box.
+// cannot be read counts as drawn all over its box.
 bool drawsIn(const Walk::Cover& cover, const Rect& area) {
-    const SDL_Surface* pixels = Alphas::of(imageOf(cover.myNode));
-    if (pixels == nullptr) {
+    const Alphas::Picture pixels = Alphas::of(imageOf(cover.myNode));
+    if (pixels.myPixels == nullptr) {
         return true;
     }
     const Rect& box = cover.myWorld;
     for (float y = area.getMinY() + 0.5f; y < area.getMaxY(); y += 2.0f) {
         for (float x = area.getMinX() + 0.5f; x < area.getMaxX(); x += 2.0f) {
-            if (Alphas::at(*pixels, (x - box.getMinX()) / box.size.width,
+            if (Alphas::at(pixels, (x - box.getMinX()) / box.size.width,
                            (y - box.getMinY()) / box.size.height) > 16) {
                 return true;
             }
@@ -343,9 +392,16 @@ bool drawsIn(const Walk::Cover& cover, const Rect& area) {
 }
 
 std::vector<TextBox> Walk::seenTexts(float slack, std::vector<std::string>& cuts) const {
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    // Without a screen (small scenes of their own) everything counts as on it.
+    const Rect screen = visible.width > 0 ? Rect(engine::Vec2::ZERO, visible)
+                                          : Rect(-1e6f, -1e6f, 2e6f, 2e6f);
     std::vector<TextBox> seen;
     for (size_t i = 0; i < found.size(); ++i) {
         TextBox t = found[i];
+        if (!intersect(t.myWorld, screen)) {
+            continue;  // not seen
+        }
         bool hidden = false;
         for (const Cover& cover : covers) {
             if (cover.myTextsBefore <= i) {
@@ -359,13 +415,12 @@ std::vector<TextBox> Walk::seenTexts(float slack, std::vector<std::string>& cuts
             if (!both || both->size.width <= slack || both->size.height <= slack) {
                 continue;
             }
-            if (t.myPlateNode != nullptr && isWithin(cover.myNode, t.myPlateNode) &&
-                drawsIn(cover, *both)) {
+            if (inTextsPanel(cover.myNode, t) && drawsIn(cover, *both)) {
                 cuts.push_back("'" + t.myWhat + "' " + describe(t.myWorld) + " is cut by " +
                                imageOf(cover.myNode) + " " + describe(cover.myWorld) +
                                " drawn over it");
             } else {
-                // A panel of something else over a part of it: the rest is what is seen.
+                // A panel over the text's screen covers part of it: the rest is what is seen.
                 t.myWorld = uncovered(t.myWorld, cover.myWorld);
             }
         }

@@ -1,7 +1,7 @@
 #pragma once
 // Checks the texts of the running scene as the player sees them: every visible text (TTF and
 // character-map labels, and the images that carry words) must keep clear of every other one,
-// must not be cut by the screen's edge or by a picture of its own plate drawn over it, and
+// must not be cut by the screen's edge or by a picture of its own panel drawn over it, and
 // every label on a plate (its nearest ancestor that shows an image, when the label touches
 // it; the made-sweets file's cell numbers stand under their cell) must stay inside it.
 // What the player does not see is not checked: what scroll views, clipping rectangles and
@@ -9,7 +9,7 @@
 // before the dark cover stretched over the screen (the opening, the tutorials, the rating
 // question, the ending), texts wholly under a picture drawn after them (a panel over a
 // screen, a discount tag over a price; pictures are taken as opaque), and the part of a text
-// that a picture of something else drawn after it hides.
+// that a panel over its screen hides.
 // Words painted inside a bigger picture have no node of their own; the table `PaintedBox`
 // names such boxes (in the picture's own pixels) for the labels drawn over them.
 
@@ -34,13 +34,13 @@ struct TextBox {
     std::string myWhat;  // the text, or the image's name
     engine::Rect myWorld;
     std::string myPlate;  // image of the plate ("" for none)
-    const engine::Node* myPlateNode = nullptr;  // valid while the scene stands
+    const engine::Node* myNode = nullptr;  // the text's node, valid while the scene stands
     engine::Rect myPlateWorld;
     bool myIsLabel = false;
 };
 
 // The texts visible under `root`, clipped by their scroll views; `cuts` (when given) gets a
-// line for each text that a picture of its own plate, drawn after it, covers in part.
+// line for each text that a picture of its own panel, drawn after it, covers in part.
 std::vector<TextBox> collectTexts(engine::Node* root, std::vector<std::string>* cuts = nullptr,
                                   float slack = 1.0f);
 

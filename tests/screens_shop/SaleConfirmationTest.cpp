@@ -153,7 +153,8 @@ TEST_P(SaleConfirmationHeights, FollowTheScreensHeight) {
     EXPECT_FLOAT_EQ(sales->getLists()[0].myViewHeight, c.stock);
     EXPECT_FLOAT_EQ(sales->getLists()[1].myViewHeight, c.history);
     const float frameHeight = sales->getFrame()->getContentSize().height;
-    EXPECT_FLOAT_EQ(sales->getLists()[0].myScrollView->getPositionY(), frameHeight / 2 + 35.0f);
+    EXPECT_FLOAT_EQ(sales->getLists()[0].myScrollView->getPositionY(),
+                    frameHeight / 2 + (c.height < 1136 ? 51.0f : 35.0f));
     EXPECT_FLOAT_EQ(sales->getLists()[1].myScrollView->getPositionY(), 60.0f);
     // The frame is as high as the lists were placed for, and stands on the footer.
     EXPECT_FLOAT_EQ(frameHeight, c.height < 1136 ? 640.0f : 820.0f);
@@ -177,7 +178,7 @@ TEST_P(SaleConfirmationHeights, FollowTheScreensHeight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, SaleConfirmationHeights,
-    ::testing::Values(ViewCase{"Short", 960, 210.0f, 240.0f, 290.0f, 55.0f},
+    ::testing::Values(ViewCase{"Short", 960, 210.0f, 240.0f, 250.0f, 55.0f},
                       ViewCase{"Tall", 1136, 290.0f, 310.0f, 430.0f, 65.0f}),
     [](const ::testing::TestParamInfo<ViewCase>& c) { return std::string(c.param.name); });
 

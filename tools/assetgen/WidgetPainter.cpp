@@ -437,6 +437,14 @@ void row(const Canvas& c, const ImageEntry& s, PaintContext&) {
     c.softRoundedBox(0.0, 0.0, w, h, 22.0, base, Color::parse("caramel"), 3.0);
     const Color accent = Color::parse(s.param("accent", "pink"));
     const double wellW = s.number("well", 130.0);
+    if (wellW <= 0.0) {
+        // No picture well (a row that sometimes has no picture must not show an empty one):
+        // an accent stripe down its left edge.
+        c.roundedRect(12.0, 14.0, 8.0, h - 32.0, 4.0);
+        c.setColor(accent.shade(0.2));
+        cairo_fill(c.cr());
+        return;
+    }
     c.roundedRect(10.0, 10.0, wellW, h - 24.0, 18.0);
     if (s.param("tag") == "1") {
         // A number tag, not a picture well: tinted, stitched, with a ring at its top, so that
