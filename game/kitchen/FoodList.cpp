@@ -4,6 +4,7 @@
 #include "engine/core/Menu.h"
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
+#include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/Language.h"
@@ -63,8 +64,16 @@ engine::Size FoodList::getFrameSize() const {
 }
 
 void FoodList::buildElements() {
-    myFrame = engine::Sprite::create(isShortScreen() ? "7_foodstuff_list/frame_list_4s.png"
-                                                     : "7_foodstuff_list/frame_list.png");
+    const char* framePicture =
+        isShortScreen() ? "7_foodstuff_list/frame_list_4s.png" : "7_foodstuff_list/frame_list.png";
+    if (designFrameHeight() > 0.0f) {
+        engine::Scale9Sprite* stretched = engine::Scale9Sprite::create(framePicture);
+        stretched->setPreferredSize(
+            engine::Size(stretched->getOriginalSize().width, designFrameHeight()));
+        myFrame = stretched;
+    } else {
+        myFrame = engine::Sprite::create(framePicture);
+    }
     myFrame->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_BOTTOM);
     addChild(myFrame);
     const engine::Size frame = getFrameSize();

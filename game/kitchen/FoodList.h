@@ -85,7 +85,7 @@ public:
     virtual void show();
     virtual void hide();
 
-    engine::Sprite* getFrame() const { return myFrame; }
+    engine::Node* getFrame() const { return myFrame; }
     engine::Size getFrameSize() const;
     // The slot button k (0..2) and the picture it shows.
     engine::MenuItemImage* getSlotButton(int k) const { return mySlotButtons[k]; }
@@ -124,6 +124,9 @@ protected:
 
 private:
     void buildElements();
+    // The height the panel's layout wants its frame drawn at, or 0 for the frame picture's own
+    // (a taller frame is the picture drawn as a nine-slice).
+    virtual float designFrameHeight() const { return 0.0f; }
     void buildTabs();
     void buildMethodButtons();
     void buildSlots();
@@ -134,7 +137,7 @@ private:
                                          bool frames, void (FoodList::*handler)(engine::Ref*));
 
     // Children of the frame (retained through it).
-    engine::Sprite* myFrame = nullptr;
+    engine::Node* myFrame = nullptr;  // a sprite, or a nine-slice of it (designFrameHeight)
     engine::Sprite* myStockSprite = nullptr;
     engine::Sprite* myTopLine = nullptr;
     engine::Sprite* myBottomLine = nullptr;

@@ -27,6 +27,9 @@ MatManager* matManager() {
     return scene ? scene->myMatManager.get() : nullptr;
 }
 
+constexpr float TALL_FRAME_HEIGHT = 820.0f;
+constexpr float SHORT_FRAME_HEIGHT = 640.0f;
+
 // The view's height follows the two phone layouts: up to 960 as it is, 960 for heights
 // between the two, 1136 for tall screens.
 float layoutHeight(float visible) {
@@ -55,6 +58,10 @@ IngredientsList::~IngredientsList() {
     if (myScrollView) {
         myScrollView->setDelegate(nullptr);
     }
+}
+
+float IngredientsList::designFrameHeight() const {
+    return isShortScreen() ? SHORT_FRAME_HEIGHT : TALL_FRAME_HEIGHT;
 }
 
 bool IngredientsList::init(int firstID, int secondID, int thirdID, int category) {

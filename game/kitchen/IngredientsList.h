@@ -78,6 +78,9 @@ protected:
     IngredientsList() = default;
 
 private:
+    // The slots hang from the frame's top and the grid stands at a fixed height: the frame is
+    // drawn 820 high (640 on a short screen), the height that layout keeps them apart at.
+    float designFrameHeight() const override;
     void openTab(int index);
     void createScrollView(int category);
     void removeScrollView();
