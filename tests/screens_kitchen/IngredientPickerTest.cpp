@@ -62,6 +62,11 @@ TEST_P(GridGeometryTest, CellsStandInThreeColumnsFromTheTopOfTheContent) {
                     c.myViewHeight - c.myContentHeight);
     EXPECT_FLOAT_EQ(list->getScrollView()->getPositionY(),
                     c.myScreenHeight <= 960 ? 328.0f : 313.0f);
+    // The grid's window ends below the three slots, which hang from the frame's top.
+    const float gridTop = list->getScrollView()->getPositionY() + c.myViewHeight;
+    for (int k = 0; k < FoodList::SLOT_COUNT; ++k) {
+        EXPECT_LE(gridTop, list->getSlotButton(k)->getWorldBoundingBox().getMinY()) << k;
+    }
     for (size_t n = 0; n < ids.size(); ++n) {
         const std::vector<engine::MenuItem*> cells = list->cellsOf(ids[n]);
         ASSERT_EQ(cells.size(), 1u);
