@@ -1021,6 +1021,110 @@ void foretNoire(const Canvas& c, const SweetLook& l) {
     fruit(c, Fruit::Cherry, l.myCx, top - ry * 0.35 - w * 0.08, w * 0.05);
 }
 
+// A fraisier: a square cake whose sides show halved strawberries set in cream between sponges,
+// under a pink marzipan top.
+void fraisier(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.66, l.myH * 1.1);
+    const double h = std::min(l.myH * 0.5, w * 0.6);
+    const double bottom = l.myBottom - 26.0;
+    const double x = l.myCx - w / 2.0 - w * 0.05;
+    const double d = w * 0.16;
+    cairo_move_to(cr, x + w, bottom);
+    cairo_line_to(cr, x + w + d, bottom - d * 0.6);
+    cairo_line_to(cr, x + w + d, bottom - h - d * 0.6);
+    cairo_line_to(cr, x + w, bottom - h);
+    cairo_close_path(cr);
+    c.fillVertical(bottom - h, bottom, Color::parse("vanilla"),
+                   Color::parse("vanilla").shade(-0.1));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, bottom - h, w, h);
+    c.setColor(Color::parse("white").mix(Color::parse("vanilla"), 0.5));
+    cairo_fill_preserve(cr);
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    for (int k = 0; k < 2; ++k) {
+        cairo_rectangle(cr, x + 1.5, k ? bottom - h * 0.16 : bottom - h + h * 0.12, w - 3.0,
+                        h * 0.14);
+        c.setColor(Color::parse("honey").shade(0.2));
+        cairo_fill(cr);
+    }
+    // Strawberry halves standing round the side, cut face out.
+    const double r = h * 0.24;
+    for (int i = 0; i < 4; ++i) {
+        const double cx = x + w * (0.14 + 0.24 * i);
+        const double cy = bottom - h * 0.5;
+        cairo_move_to(cr, cx, cy + r);
+        cairo_curve_to(cr, cx - r * 1.1, cy + r * 0.2, cx - r * 0.9, cy - r, cx, cy - r * 0.9);
+        cairo_curve_to(cr, cx + r * 0.9, cy - r, cx + r * 1.1, cy + r * 0.2, cx, cy + r);
+        c.setColor(Color::parse("red"));
+        cairo_fill_preserve(cr);
+        c.strokeKeep(kOutline, 2.0);
+        cairo_new_path(cr);
+        c.ellipse(cx, cy - r * 0.05, r * 0.45, r * 0.6);
+        c.setColor(Color::parse("pink").shade(0.4));
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, x, bottom - h);
+    cairo_line_to(cr, x + d, bottom - h - d * 0.6);
+    cairo_line_to(cr, x + w + d, bottom - h - d * 0.6);
+    cairo_line_to(cr, x + w, bottom - h);
+    cairo_close_path(cr);
+    c.fillVertical(bottom - h - d, bottom - h, Color::parse("pink").shade(0.3),
+                   Color::parse("pink"));
+    c.strokeKeep(kOutline, 2.5);
+    cairo_new_path(cr);
+    fruit(c, Fruit::Strawberry, x + w * 0.4, bottom - h - d * 0.45, w * 0.07);
+    fruit(c, Fruit::Strawberry, x + w * 0.62, bottom - h - d * 0.35, w * 0.06);
+}
+
+// A slice of mille crepe: a wedge of many thin crepes and cream, its top lightly caramelised.
+void milleCrepe(const Canvas& c, const SweetLook& l) {
+    plateUnder(c, l);
+    cairo_t* cr = c.cr();
+    const double w = std::min(l.myW * 0.82, l.myH * 1.3);
+    const double h = std::min(l.myH * 0.45, w * 0.42);
+    const double bottom = l.myBottom - 26.0;
+    const double x0 = l.myCx - w * 0.5;
+    const double x1 = l.myCx + w * 0.2;
+    const double tip = l.myCx + w * 0.5;
+    const double rise = w * 0.16;
+    cairo_move_to(cr, x1, bottom);
+    cairo_line_to(cr, tip, bottom - rise);
+    cairo_line_to(cr, tip, bottom - rise - h);
+    cairo_line_to(cr, x1, bottom - h);
+    cairo_close_path(cr);
+    c.fillVertical(bottom - h, bottom, Color::parse("honey").shade(0.3), Color::parse("caramel"));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x0, bottom - h, x1 - x0, h);
+    c.setColor(Color::parse("white").mix(Color::parse("vanilla"), 0.4));
+    cairo_fill_preserve(cr);
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    const int layers = 12;
+    for (int k = 1; k < layers; ++k) {
+        const double y = bottom - h + h * k / layers;
+        cairo_move_to(cr, x0 + 2.0, y);
+        cairo_line_to(cr, x1 - 2.0, y);
+    }
+    c.strokeKeep(Color::parse("honey").shade(0.05), 2.5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, bottom - h);
+    cairo_line_to(cr, x1, bottom - h);
+    cairo_line_to(cr, tip, bottom - rise - h);
+    cairo_line_to(cr, x0 + w * 0.3, bottom - rise * 1.6 - h);
+    cairo_close_path(cr);
+    c.fillVertical(bottom - h - rise * 1.6, bottom - h, Color::parse("caramel").shade(0.3),
+                   Color::parse("caramel"));
+    c.strokeKeep(kOutline, 3.0);
+    cairo_new_path(cr);
+    cream(c, x0 + w * 0.4, bottom - h - rise * 0.7, w * 0.08, Color::parse("white"));
+    accent(c, l, x0 + w * 0.4, bottom - h - rise * 0.7 - w * 0.1, w * 0.06, 0);
+}
+
 }  // namespace
 
 bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
@@ -1087,6 +1191,12 @@ bool BakedShapes::draw(const Canvas& c, SweetShape shape, const SweetLook& l) {
             return true;
         case SweetShape::ForetNoire:
             foretNoire(c, l);
+            return true;
+        case SweetShape::Fraisier:
+            fraisier(c, l);
+            return true;
+        case SweetShape::MilleCrepe:
+            milleCrepe(c, l);
             return true;
         case SweetShape::SweetPotato:
             sweetPotato(c, l);

@@ -129,6 +129,8 @@ enum class SweetShape {
     Blancmange,
     SweetPotato,
     Sachertorte,
+    Fraisier,
+    MilleCrepe,
     ForetNoire,
     Anmitsu,
     BuckwheatGalette,
