@@ -73,6 +73,7 @@ class Player:
         self.idle = 0
         self.last_progress = None
         self.checker = None
+        self.tips = []               # (ingredients, method) the town's remarks tipped off
         self.books_read = 0          # books bought when the recipe book was last read
         self.made_read = 0           # sweets known when the creation list was last read
 
@@ -142,7 +143,7 @@ class Player:
         begin = game.played
         row = {"day": day, "visit": visit, "purchases": [], "repaid": 0, "placed": 0,
                "cooking": 0.0, "farming": 0.0, "waiting": 0.0, "shopping": 0.0,
-               "experiments": 0, "learned": 0}
+               "experiments": 0, "learned": 0, "tips_found": 0}
         cook_before = self.kitchen.cook_seconds
         experiments = EXPERIMENTS_PER_VISIT
         shopped = False
@@ -157,6 +158,8 @@ class Player:
             if not self.kitchen.known:
                 row["learned"] += self.tutorial_sweet()
             row["learned"] += self.learn_from_hints()
+            if self.tips:
+                row["tips_found"] += self.try_tips()
             self.check("cooking from the hints")
             if experiments > 0:
                 for mats, method in self.plan.experiments(self.kitchen.stock, self.kitchen.tried,
@@ -254,6 +257,37 @@ class Player:
                 k.hints.pop(sweet, None)
         return learned
 
+    def listen_to_town(self):
+        """A townsperson's remark may tip off a recipe no book teaches: ingredients named in
+        it and a cooking word. Such a tip is tried once in the kitchen."""
+        if not has(town, "town_voice"):
+            return
+        text = town.town_voice(self.game).get("text") or ""
+        mats, method = self.ingredients.read_hint(text)
+        if mats and method and len(mats) <= 3:
+            key = (tuple(sorted(mats)), method)
+            if key not in self.kitchen.tried and key not in self.tips:
+                self.tips.append(key)
+
+    def try_tips(self):
+        """Cooks the town's tips that the stock (and the food store) allows."""
+        k = self.kitchen
+        found = 0
+        for key in list(self.tips):
+            mats, method = list(key[0]), key[1]
+            if method not in k.methods:
+                continue
+            missing = self.plan.shortfall(mats, 1, k.stock)
+            if missing:
+                if not self.buy_food(missing):
+                    continue
+                k.read_stock()
+            got = k.cook(mats, method)
+            if got is not None:
+                self.tips.remove(key)
+                found += 1 if got else 0
+        return found
+
     def buy_food(self, missing):
         """Buys the units of `missing` ({ingredient: units}); True when all came."""
         if not has(town, "buy_food"):
@@ -305,6 +339,7 @@ class Player:
         bought = []
         if not has(town, "offered_books"):
             return bought
+        self.listen_to_town()
         for _ in range(50):
             books = [dict(b, price_now=b["discount_price"] if b.get("discount") and
                           b.get("discount_price") else b["price"])
