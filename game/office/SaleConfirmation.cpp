@@ -7,12 +7,14 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Menu.h"
 #include "engine/core/ScrollView.h"
+#include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/DataManager.h"
 #include "frame/Util.h"
+#include "kitchen/EmptyListNote.h"
 #include "kitchen/ScrollMenu.h"
 #include "office/OfficeFrame.h"
 #include "office/SaleRecordRows.h"
@@ -193,10 +195,22 @@ void SaleConfirmation::createStockList() {
                 STOCK_COUNT_X, [this](engine::Ref* sender) { btnBtnCallback(sender); }));
         }
     }
-    addList(stockViewHeight(visibleHeight()), SWEET_ROW_PITCH, rows,
-            engine::Vec2(0.0f, myFrame->getContentSize().height / 2 +
-                                   (isShortScreen(visibleHeight()) ? SHORT_STOCK_LIST_RAISE
-                                                                   : STOCK_LIST_RAISE)));
+    const List& list =
+        addList(stockViewHeight(visibleHeight()), SWEET_ROW_PITCH, rows,
+                engine::Vec2(0.0f, myFrame->getContentSize().height / 2 +
+                                       (isShortScreen(visibleHeight()) ? SHORT_STOCK_LIST_RAISE
+                                                                       : STOCK_LIST_RAISE)));
+    if (rows.empty()) {
+        addEmptyNote(list, EmptyListNote::STOCK);
+    }
+}
+
+void SaleConfirmation::addEmptyNote(const List& list, const char* key) const {
+    // Over the frame's middle, where the rows stand: the list's window is as wide as the screen
+    // and starts at the frame's left edge.
+    if (engine::Label* note = EmptyListNote::addTo(list.myScrollView, key)) {
+        note->setPositionX(myFrame->getContentSize().width / 2);
+    }
 }
 
 void SaleConfirmation::createHistoryList() {
@@ -213,8 +227,11 @@ void SaleConfirmation::createHistoryList() {
                 HISTORY_PRICE_X, [this](engine::Ref* sender) { btnBtnCallback(sender); }));
         }
     }
-    addList(historyViewHeight(visibleHeight()), SWEET_ROW_PITCH, rows,
-            engine::Vec2(0.0f, HISTORY_LIST_Y));
+    const List& list = addList(historyViewHeight(visibleHeight()), SWEET_ROW_PITCH, rows,
+                               engine::Vec2(0.0f, HISTORY_LIST_Y));
+    if (rows.empty()) {
+        addEmptyNote(list, EmptyListNote::SOLD);
+    }
 }
 
 void SaleConfirmation::createCurrentVoice() {

@@ -86,6 +86,8 @@ private:
     void createCurrentVoice();
     void createVoiceHistory();
     // Wraps the rows into a scroll view standing at `origin` in the frame, top row at the top.
+    // The empty list's line (the key of the string tables), centred on the frame.
+    void addEmptyNote(const List& list, const char* key) const;
     List& addList(float viewHeight, float pitch, const std::vector<engine::MenuItem*>& rows,
                   const engine::Vec2& origin);
 

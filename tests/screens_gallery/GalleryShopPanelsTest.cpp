@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Label.h"
 #include "frame/StringTable.h"
+#include "kitchen/EmptyListNote.h"
 #include "office/SaleConfirmation.h"
 #include "office/VoiceManager.h"
 #include "platform/AdvertisementManager.h"
@@ -32,6 +34,19 @@ protected:
 
 TEST_P(GalleryShopPanelsTest, TheTwoRecordPanels) {
     start();
+    // A new shop: nothing on display, nothing sold; each list says so.
+    ASSERT_TRUE(harness().tap(shop().mySalesButton));
+    harness().runFrames(1);
+    for (const char* key : {EmptyListNote::STOCK, EmptyListNote::SOLD}) {
+        auto* note = dynamic_cast<engine::Label*>(screens::ScreenHarness::findByName(key));
+        ASSERT_NE(note, nullptr) << key;
+        EXPECT_TRUE(note->isEffectivelyVisible()) << key;
+        EXPECT_NE(note->getString(), key);
+    }
+    look("shop_sales_record_empty");
+    ASSERT_TRUE(harness().tap(shop().mySalesWindow->getCloseButton()));
+    harness().runFrames(1);
+
     for (const int id : {12, 40, 12, 7, 88, 151, 211}) {
         addSweets(id, 1);
     }
