@@ -1,0 +1,112 @@
+"""The player's reading and choices without the game: every recipe hint of the catalog, shown
+as the recipe book shows it (mark-up gone), names its recipe; the shopping, repaying and
+experimenting rules.
+
+Run: python3 -m unittest discover -s tools/autoplay -p "test_player.py"
+"""
+import os
+import re
+import sys
+import unittest
+import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import catalog   # noqa: E402
+import knowledge  # noqa: E402
+import planner   # noqa: E402
+
+
+class HintReading(unittest.TestCase):
+    def test_every_hint_as_the_book_shows_it_names_its_recipe(self):
+        assets = catalog.default_assets_dir()
+        sweets = catalog.Catalog(assets).sweets
+        reader = knowledge.Ingredients(assets)
+        products = ET.parse(os.path.join(assets, "data", "product.xml")).getroot()
+        read = 0
+        for product in products.iter("product"):
+            sweet = int(product.findtext("ID"))
+            hint = product.find("HintDesc").findtext("Jap").strip()
+            shown = re.sub("[「」【】]", "", hint)
+            mats, method = reader.read_hint(shown)
+            with self.subTest(sweet=sweet, hint=shown):
+                self.assertEqual(sorted(mats), sorted(sweets[sweet]["materials"]))
+                self.assertEqual(method, sweets[sweet]["method"])
+            read += 1
+        self.assertEqual(read, len(sweets))
+
+    def test_a_doubled_ingredient_and_a_text_without_a_method(self):
+        reader = knowledge.Ingredients()
+        egg, flour = reader.by_name["卵"], reader.by_name["小麦粉"]
+        self.assertEqual(reader.read_hint("小麦粉と卵ふたつを使って焼くと"),
+                         ([flour, egg, egg], 3))
+        self.assertEqual(reader.read_hint("卵を冷やすか焼くか迷う")[1], None)
+        self.assertEqual(reader.read_hint("いい天気だね"), ([], None))
+
+
+def offer(n, price):
+    return {"id": n, "price": price, "price_now": price}
+
+
+class Shopping(unittest.TestCase):
+    def test_choices(self):
+        # (books bought, window level, books on sale, tools on sale, money, expected)
+        cases = [
+            ("the first book takes all the money it needs", set(), 1,
+             [offer(1, 1000)], [], 1000, ("book", 1)),
+            ("later a reserve stays back", {1}, 1, [offer(3, 2500)], [], 3000, None),
+            ("the window tool wins over a dearer-for-its-priority book", {1}, 1,
+             [offer(13, 9000)], [offer(4, 30000)], 40000, ("tool", 4)),
+            ("a cheap book wins over the window tool", {1}, 1,
+             [offer(7, 2000)], [offer(4, 30000)], 40000, ("book", 7)),
+            ("nothing on sale", {1}, 2, [], [], 10 ** 6, None),
+        ]
+        for name, books, level, on_sale, tools, money, expected in cases:
+            with self.subTest(name):
+                plan = planner.Plan(7)
+                plan.books = set(books)
+                plan.window_level = level
+                got = plan.choose(on_sale, tools, money)
+                self.assertEqual((got[0], got[1]["id"]) if got else None, expected)
+
+    def test_tools_change_what_the_player_has(self):
+        plan = planner.Plan(7)
+        for tool in (2, 5, 9):
+            plan.bought("tool", tool)
+        self.assertEqual(plan.methods(), {1, 2, 3})
+        self.assertEqual(plan.window_level, 3)
+        self.assertEqual(plan.farm_levels, [1, 3, 1, 1, 1])
+
+    def test_repayment_waits_for_the_stores_and_never_passes_the_debt(self):
+        plan = planner.Plan(7)
+        self.assertEqual(plan.repayment(500000, 3000000), 0)
+        plan.everything_bought = True
+        plan.window_level = 3
+        self.assertEqual(plan.repayment(500000, 3000000), 500000 - plan.reserve())
+        self.assertEqual(plan.repayment(500000, 120000), 120000)
+        self.assertEqual(plan.repayment(5000, 120000), 0)
+        self.assertEqual(plan.repayment(500000, None), 0)
+
+
+class Cooking(unittest.TestCase):
+    def test_makeable_and_shortfall_count_a_doubled_ingredient_twice(self):
+        stock = {41: 5, 6: 1}
+        self.assertEqual(planner.Plan.makeable([6, 41, 41], stock), 1)
+        self.assertEqual(planner.Plan.makeable([6, 41, 41, 9], stock), 0)
+        self.assertEqual(planner.Plan.shortfall([6, 41, 41], 3, stock), {6: 2, 41: 1})
+
+    def test_experiments_are_untried_and_spare_enough_stock(self):
+        plan = planner.Plan(7)
+        stock = {33: 10, 41: 10, 6: 2, 29: 5}
+        tried = {((33,), 2), ((33,), 3), ((41,), 2)}
+        picked = plan.experiments(stock, tried, {2, 3}, 6)
+        self.assertEqual(len(picked), 6)
+        self.assertEqual(len({(tuple(sorted(m)), k) for m, k in picked}), 6)
+        for mats, method in picked:
+            self.assertNotIn((tuple(sorted(mats)), method), tried)
+            self.assertNotIn(6, mats)   # two units are kept back
+        self.assertEqual([len(m) for m, _ in picked[:3]], [1, 1, 1])
+
+
+if __name__ == "__main__":
+    unittest.main()
