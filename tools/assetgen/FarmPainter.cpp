@@ -131,7 +131,7 @@ void farmBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
     c.softEllipse(1445, fy(c, 860), 16, 16, Color::parse("cocoa"), kOutline, 3.0);
     // Spice gardens (bottom right).
     // Its ground ends above the trucks that drive past its lower right corner.
-    c.softRoundedBox(900, fy(c, 330), 300, 225, 24, Color::parse("soil").shade(0.1), kOutline, 4.0);
+    c.softRoundedBox(900, fy(c, 330), 300, 200, 24, Color::parse("soil").shade(0.1), kOutline, 4.0);
     c.softRoundedBox(1440, fy(c, 380), 140, 120, 10, Color::parse("sea"), kOutline, 4.0);
     c.softRoundedBox(1460, fy(c, 340), 100, 60, 6, Color::parse("cream"), kOutline, 3.0);
     // The sign says what grows here: spices and herbs.
@@ -289,7 +289,8 @@ void spiceGarden(const Canvas& c, int level) {
     const double w = c.width();
     const double h = c.height();
     cairo_t* cr = c.cr();
-    c.softRoundedBox(4, h * 0.45, w - 8, h * 0.52, 16, Color::parse("wood"), kOutline, 3.0);
+    // The planter ends well above the image's foot: the trucks' crates pass below its corner.
+    c.softRoundedBox(4, h * 0.45, w - 8, h * 0.40, 16, Color::parse("wood"), kOutline, 3.0);
     const int plants = 2 + level * 2;
     const char* cols[] = {"mint", "leaf", "lavender", "pink"};
     for (int i = 0; i < plants; ++i) {
@@ -307,14 +308,13 @@ void spiceGarden(const Canvas& c, int level) {
     }
 }
 
-// The truck stands in the upper part of its image: the farm places trucks so low on the
-// picture that a truck drawn at the image's centre would stand half under the footer. The
-// image's empty lower part lifts it clear; the band above it keeps its crates clear of the
-// spice garden's planters, whose lower right corner it passes.
+// The truck fills the top of its image: the farm places trucks so low on the picture that
+// a truck drawn at the image's centre would stand half under the footer. The image's empty
+// lower part lifts it clear. (Its crates pass just under the spice garden's lower right
+// corner: the garden's ground and planters end above them.)
 void truck(const Canvas& c) {
     const double w = c.width();
     const double h = std::min(static_cast<double>(c.height()), w * 110.0 / 170.0);
-    cairo_translate(c.cr(), 0.0, 25.0);
     c.softRoundedBox(w * 0.05, h * 0.2, w * 0.6, h * 0.55, 10, Color::parse("sky"), kOutline, 3.0);
     c.softRoundedBox(w * 0.62, h * 0.35, w * 0.33, h * 0.4, 12, Color::parse("rose"), kOutline,
                      3.0);
