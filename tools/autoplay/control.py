@@ -20,7 +20,8 @@ Contract (the drivers of tools/autoplay build on this and nothing else):
   optional "_4s" (short screen) + an optional "_cht"/"_chs" (language) + ".png"; buttons
   (kind "MenuItemImage") only when `button`. `find_all` gives every such node.
   `find_tagged(tag)` the first visible button with that tag; `walk()` gives (node, ancestors)
-  pairs and `scroll_view_of(node)` the ScrollView a node scrolls in; `find_text(substring)` the first
+  pairs and `scroll_view_of(node)` the ScrollView a node scrolls in; the module's
+  `descendants(node)` every node under a node of the dump; `find_text(substring)` the first
   visible node whose text contains `substring`; `texts()` every visible text.
 - `tap(node, settle=0.3) -> bool` taps the centre of the node's "box" (design points, y up)
   and waits `settle` seconds; False (and no tap) for a missing node. `tap_image(base, settle)`
@@ -52,6 +53,13 @@ def _walk(node, out):
         out.append(node)
     for child in node.get("children") or ():
         _walk(child, out)
+
+
+def descendants(node):
+    """Every node under `node` of a dump, depth first."""
+    for child in node.get("children") or ():
+        yield child
+        yield from descendants(child)
 
 
 def image_matches(image, base):

@@ -5,6 +5,7 @@ import re
 
 import knowledge
 import screens
+from control import descendants
 
 CELL = "obj_foodstuff_base"
 STOCK_TAG = 1435
@@ -15,12 +16,6 @@ SWEET_PICTURE = re.compile(r"5_Sweets/sweets_(\d+)\.png$|^sweets_(\d+)\.png$")
 MAT_PICTURE = re.compile(r"^mat_(\d+)\.png$")
 MAX_SCROLLS = 12
 WHEEL_STEP = 90.0         # points a wheel step scrolls a list
-
-
-def _descendants(node):
-    for child in node.get("children") or ():
-        yield child
-        yield from _descendants(child)
 
 
 def _centre(node):
@@ -75,30 +70,25 @@ class Kitchen:
 
     # -- screens --------------------------------------------------------------------------------
     def open_learn(self):
-        game = self.game
-        if not game.find("2_Recipe/bg_recipe", False):
-            screens.go(game, "kitchen", self.seen)
-        screens.clear_overlays(game, self.seen)
-        self._dismiss_result()
-        tab = game.find("2_Recipe/btn_recipe_learn_off")
-        if tab:
-            game.tap(tab, 0.3)
-            screens.clear_overlays(game, self.seen)
-        screens.require(game, game.find("2_Recipe/btn_cookingstart"),
+        self._open_page("2_Recipe/btn_recipe_learn_off", "2_Recipe/btn_cookingstart", True,
                         "the kitchen's learn page shows no cook button")
 
     def open_create(self):
+        self._open_page("2_Recipe/btn_recipe_create_off", "2_Recipe/btn_recipe_create_on",
+                        False, "the kitchen's create page did not open")
+
+    def _open_page(self, tab_image, mark, mark_is_button, failure):
+        """The kitchen, a result on screen dismissed, on the page of the tab `tab_image`."""
         game = self.game
         if not game.find("2_Recipe/bg_recipe", False):
             screens.go(game, "kitchen", self.seen)
         screens.clear_overlays(game, self.seen)
         self._dismiss_result()
-        tab = game.find("2_Recipe/btn_recipe_create_off")
+        tab = game.find(tab_image)
         if tab:
             game.tap(tab, 0.4)
             screens.clear_overlays(game, self.seen)
-        screens.require(game, game.find("2_Recipe/btn_recipe_create_on", False),
-                        "the kitchen's create page did not open")
+        screens.require(game, game.find(mark, mark_is_button), failure)
 
     def _dismiss_result(self):
         game = self.game
@@ -132,7 +122,7 @@ class Kitchen:
     def _cells(self):
         out = {}
         for node in self.game.find_all(CELL):
-            label = next((d for d in _descendants(node) if d.get("tag") == STOCK_TAG), None)
+            label = next((d for d in descendants(node) if d.get("tag") == STOCK_TAG), None)
             if label is None:
                 # The stock mark is drawn beside the cell, not inside it: take the nearest.
                 label = self._stock_label_near(node)
@@ -284,7 +274,7 @@ class Kitchen:
             price = None
             mats = []
             held = []
-            for d in _descendants(node):
+            for d in descendants(node):
                 if d.get("image", "").startswith(MAKE) and d.get("kind") == "MenuItemImage":
                     make = d
                 text = d.get("text") or ""
@@ -394,7 +384,7 @@ class Kitchen:
             if node.get("image", "").startswith("2_Recipe/labeldump"):
                 number = None
                 hint = None
-                for d in _descendants(node):
+                for d in descendants(node):
                     text = d.get("text") or ""
                     if text.startswith("No. "):
                         number = screens.number_of(text)

@@ -1,6 +1,6 @@
 """Getting around: the opening, the tutorial pages and dialogs that cover a screen, and the
 footer's five buttons. Everything is found in the dump and tapped where it is drawn."""
-from control import GameStuck
+from control import GameStuck, descendants
 
 TUTORIAL_PAGE = "11_Tutorial/tx_tu_"
 NEXT = "11_Tutorial/btn_next"
@@ -22,12 +22,6 @@ def tutorial_page(game):
     return 0
 
 
-def _descendants(node):
-    for child in node.get("children") or ():
-        yield child
-        yield from _descendants(child)
-
-
 def clear_overlays(game, seen=None):
     """Taps through whatever covers the screen: opening pages, tutorial pages, the rating
     dialog, the window-full alert and the platform's dialogs. Records tutorial pages in
@@ -44,7 +38,7 @@ def clear_overlays(game, seen=None):
             continue
         dialog = next((n for n in game.nodes() if n.get("kind") == "Dialog"), None)
         if dialog is not None:
-            items = [n for n in _descendants(dialog) if n.get("kind", "").startswith("MenuItem")]
+            items = [n for n in descendants(dialog) if n.get("kind", "").startswith("MenuItem")]
             if not items or not game.tap(items[-1], 0.3):
                 raise game.stuck("a dialog without a button: %s" % dialog.get("text"))
             continue
@@ -54,7 +48,7 @@ def clear_overlays(game, seen=None):
             continue
         alert = game.find("1_Main/frame_dialog", False)
         if alert:
-            ok = [n for n in _descendants(alert) if n.get("kind", "").startswith("MenuItem")]
+            ok = [n for n in descendants(alert) if n.get("kind", "").startswith("MenuItem")]
             if not ok or not game.tap(ok[0], 0.3):
                 raise game.stuck("the window-full alert without its OK button")
             continue
