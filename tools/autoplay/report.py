@@ -59,23 +59,29 @@ def _pyplot():
 
 
 def plot_run(history, path, title):
+    """Two panels over the days: the debt above; the money at the end of each visit and the
+    sweets known below (the money is small beside the debt, so it gets its own scale)."""
     plt = _pyplot()
     days = _time_axis(history)
-    figure, money_axis = plt.subplots(figsize=(9, 5), dpi=100)
-    money = [row.get("money") or 0 for row in history]
+    figure, (debt_axis, money_axis) = plt.subplots(2, 1, sharex=True, figsize=(9, 6.5), dpi=100,
+                                                   gridspec_kw={"height_ratios": [1, 1.3]})
     debt = [row.get("debt") if row.get("debt") is not None else 0 for row in history]
-    money_axis.plot(days, [m / 1000.0 for m in money], color="tab:green", label="money")
-    money_axis.plot(days, [d / 1000.0 for d in debt], color="tab:red", label="debt")
+    debt_axis.plot(days, [d / 1000.0 for d in debt], color="tab:red", label="debt")
+    debt_axis.set_ylabel("debt, thousands")
+    debt_axis.grid(True, alpha=0.3)
+    debt_axis.set_title(title)
+    money = [row.get("money") or 0 for row in history]
+    money_axis.plot(days, [m / 1000.0 for m in money], color="tab:green",
+                    label="money after the visit")
     money_axis.set_xlabel("day")
-    money_axis.set_ylabel("thousands")
+    money_axis.set_ylabel("money, thousands")
     money_axis.grid(True, alpha=0.3)
     known_axis = money_axis.twinx()
     known_axis.plot(days, [row.get("sweets_known") or 0 for row in history], color="tab:blue",
                     label="sweets known")
     known_axis.set_ylabel("sweets known")
     lines = money_axis.get_lines() + known_axis.get_lines()
-    money_axis.legend(lines, [line.get_label() for line in lines], loc="center left")
-    money_axis.set_title(title)
+    money_axis.legend(lines, [line.get_label() for line in lines], loc="upper left")
     figure.tight_layout()
     figure.savefig(path)
     plt.close(figure)
@@ -110,9 +116,9 @@ def run_section(history, image_name, heading_level="##"):
     s = summary(history)
     lines = ["%s %d visits a day" % (heading_level, s["visits_per_day"]), ""]
     if s["ending_day"]:
-        lines.append("The debt was paid off on day %d, visit %d of the run (%d visits)."
-                     % (s["ending_day"], (s["ending_visit"] - 1) % s["visits_per_day"] + 1,
-                        s["ending_visit"]))
+        lines.append("The debt was paid off on day %d, in the day's visit %d (visit %d of the "
+                     "run)." % (s["ending_day"], (s["ending_visit"] - 1) % s["visits_per_day"] + 1,
+                                s["ending_visit"]))
     else:
         lines.append("The run stopped on day %d without paying off the debt (%d visits)."
                      % (s["days"], s["visits"]))
