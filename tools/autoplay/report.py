@@ -9,7 +9,8 @@ history: one dict a visit with "day", "visit", "money", "debt", "sweets_known", 
 `python3 tools/autoplay/report.py OUT_DIR HISTORY.json...` writes one page `autoplay.md` for
 several runs (say 3, 4 and 5 visits a day): the days and visits to the ending beside the
 balance sheet's prediction, each run's plot, the order of its purchases and where its time
-went, and a plot of the debt of every run.
+went, and a plot of the debt of every run. The page's hand-written head, everything above its
+"## Measured" heading, is kept when the page is written again.
 
 The plots need matplotlib (tools/autoplay/install-report-deps.sh installs the system's
 python3-matplotlib); it is imported only when a plot is drawn.
@@ -131,16 +132,19 @@ def run_section(history, image_name, heading_level="##"):
                                                 100.0 * s["time"][part] / total))
     lines += ["", "Sweets placed in the window: %d; repaid: %d; sweets known at the end: %s."
               % (s["placed"], s["repaid"], s["known"]), ""]
-    lines += ["Purchases in order (day.visit item):", ""]
-    by_visit = []
+    lines += ["Purchases in order:", "", "| Day | Visit: bought |", "|---:|---|"]
+    days = []
     for day, visit, item in s["purchases"]:
-        key = "%d.%d" % (day, visit)
-        if by_visit and by_visit[-1][0] == key:
-            by_visit[-1][1].append(item)
+        if not days or days[-1][0] != day:
+            days.append((day, []))
+        visits = days[-1][1]
+        if visits and visits[-1][0] == visit:
+            visits[-1][1].append(item)
         else:
-            by_visit.append((key, [item]))
-    lines.append("; ".join("%s %s" % (key, ", ".join(items)) for key, items in by_visit)
-                 or "none")
+            visits.append((visit, [item]))
+    for day, visits in days:
+        lines.append("| %d | %s |" % (day, "; ".join("%d: %s" % (v, ", ".join(items))
+                                                   for v, items in visits)))
     lines.append("")
     return "\n".join(lines)
 
@@ -169,18 +173,28 @@ def comparison_table(histories):
     return "\n".join(lines)
 
 
-def write_page(histories, out_dir, intro=""):
-    """The page of several runs, `autoplay.md`, with every plot; returns its path."""
+MEASURED = "## Measured"
+
+
+def write_page(histories, out_dir):
+    """The page of several runs, `autoplay.md`, with every plot; returns its path. What an
+    existing page holds above its "## Measured" heading is written by hand and kept."""
     os.makedirs(out_dir, exist_ok=True)
-    parts = ["# The player program's measured balance", "", intro.strip(), "",
-             comparison_table(histories), "", "![debt by visits a day](autoplay_debt.png)", ""]
+    page = os.path.join(out_dir, "autoplay.md")
+    head = "# The player program's measured balance\n\n"
+    if os.path.exists(page):
+        with open(page, encoding="utf-8") as old:
+            text = old.read()
+        if "\n" + MEASURED + "\n" in text:
+            head = text[:text.index("\n" + MEASURED + "\n") + 1]
+    parts = [head + MEASURED, "", comparison_table(histories), "",
+             "![debt by visits a day](autoplay_debt.png)", ""]
     plot_debts(histories, os.path.join(out_dir, "autoplay_debt.png"))
     for history in sorted(histories, key=visits_per_day):
         image = "autoplay_%dvisits.png" % visits_per_day(history)
         plot_run(history, os.path.join(out_dir, image),
                  "%d visits a day" % visits_per_day(history))
         parts.append(run_section(history, image))
-    page = os.path.join(out_dir, "autoplay.md")
     with open(page, "w", encoding="utf-8") as out:
         out.write("\n".join(parts))
     return page
