@@ -137,7 +137,11 @@ bool ContactSheet::writeGrid(const std::vector<Cell>& cells, const std::string& 
         TextStyle style;
         style.mySize = 12.0;
         style.myBold = false;
-        TextBox::draw(sheet, cells[i].myLabel, cx + 2, cy + cell, cell - 4, kLabel, style);
+        if (!TextBox::draw(sheet, cells[i].myLabel, cx + 2, cy + cell, cell - 4, kLabel, style)) {
+            error = "contact sheet " + outPath + ": the label of " + entry +
+                    " does not fit its cell: " + cells[i].myLabel;
+            return false;
+        }
     }
     return sheet.savePng(outPath);
 }

@@ -71,73 +71,84 @@ PangoLayout* makeLayout(cairo_t* cr, const std::string& markup, const TextStyle&
 
 // Texts up to this many letters are captions (names, button words), not sentences.
 constexpr long kCaptionLetters = 12;
+// Below this no text is drawn at all: the box is too small for its words.
+constexpr double kSmallestSize = 9.0;
 
-}  // namespace
-
-bool TextBox::draw(const Canvas& canvas, const std::string& markup, double x, double y, double w,
-                   double h, const TextStyle& style, double* usedSize) {
+// Draws the markup at the largest size from the style's down to `lowest` at which its inked
+// pixels fit the box (on one line when `oneLine`); false when no size fits.
+bool drawLargestFit(const Canvas& canvas, const std::string& markup, double x, double y, double w,
+                    double h, const TextStyle& style, double lowest, bool oneLine, TextFit* fit) {
     cairo_t* cr = canvas.cr();
     const double pad = style.myOutlineWidth;
     const double innerW = w - 2.0 * pad;
     const double innerH = h - 2.0 * pad;
+    for (double size = style.mySize; size >= lowest; size -= 1.0) {
+        PangoLayout* layout = makeLayout(cr, markup, style, size, innerW);
+        const int lines = pango_layout_get_line_count(layout);
+        if (oneLine && lines > 1) {
+            g_object_unref(layout);
+            continue;
+        }
+        PangoRectangle ink;
+        PangoRectangle logical;
+        pango_layout_get_pixel_extents(layout, &ink, &logical);
+        // Fit the inked pixels, not the font's line box: CJK faces reserve almost half an em
+        // of leading that would otherwise make short captions needlessly small.
+        const double lw =
+            std::max(static_cast<double>(logical.width), static_cast<double>(ink.x + ink.width));
+        const double inkTop = ink.y;
+        const double inkH = ink.height;
+        const bool fits = lw <= innerW + 0.5 && inkH <= innerH + 0.5 && ink.x >= -1;
+        if (!fits) {
+            g_object_unref(layout);
+            continue;
+        }
+        // Layout origin such that the ink lands inside the box at the requested alignment.
+        double ty = y + pad - inkTop;
+        if (style.myVAlign == 1) {
+            ty = y + (h - inkH) / 2.0 - inkTop;
+        } else if (style.myVAlign == 2) {
+            ty = y + h - pad - inkH - inkTop;
+        }
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_clip(cr);
+        cairo_move_to(cr, x + pad, ty);
+        if (style.myOutline.myA > 0.0 && style.myOutlineWidth > 0.0) {
+            pango_cairo_layout_path(cr, layout);
+            canvas.setColor(style.myOutline);
+            cairo_set_line_width(cr, style.myOutlineWidth * 2.0);
+            cairo_stroke(cr);
+            cairo_move_to(cr, x + pad, ty);
+        }
+        canvas.setColor(style.myFill);
+        pango_cairo_show_layout(cr, layout);
+        cairo_restore(cr);
+        g_object_unref(layout);
+        if (fit != nullptr) {
+            fit->mySize = size;
+            fit->myLines = lines;
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool TextBox::draw(const Canvas& canvas, const std::string& markup, double x, double y, double w,
+                   double h, const TextStyle& style, TextFit* fit) {
     // A short caption is kept on one line while it can stay at least 60% of its size: a word
-    // broken after its third letter reads as two words, so one that cannot is a fault of the
-    // image's size. Sentences wrap at the box.
+    // broken after its third letter reads as two words. Past that it wraps like a sentence
+    // (at whatever size is largest, one line or more) rather than go missing.
     const long letters =
         std::count_if(markup.begin(), markup.end(), [](char ch) { return (ch & 0xC0) != 0x80; });
     const bool caption = markup.find('\n') == std::string::npos && letters <= kCaptionLetters;
-    const double unwrappedDown = std::max(12.0, style.mySize * 0.6);
-    for (int pass = caption ? 0 : 1; pass < (caption ? 1 : 2); ++pass) {
-        const double lowest = pass == 0 ? unwrappedDown : 9.0;
-        for (double size = style.mySize; size >= lowest; size -= 1.0) {
-            PangoLayout* layout = makeLayout(cr, markup, style, size, innerW);
-            if (pass == 0 && pango_layout_get_line_count(layout) > 1) {
-                g_object_unref(layout);
-                continue;
-            }
-            PangoRectangle ink;
-            PangoRectangle logical;
-            pango_layout_get_pixel_extents(layout, &ink, &logical);
-            // Fit the inked pixels, not the font's line box: CJK faces reserve almost half an em
-            // of leading that would otherwise make short captions needlessly small.
-            const double lw = std::max(static_cast<double>(logical.width),
-                                       static_cast<double>(ink.x + ink.width));
-            const double inkTop = ink.y;
-            const double inkH = ink.height;
-            const bool fits = lw <= innerW + 0.5 && inkH <= innerH + 0.5 && ink.x >= -1;
-            if (!fits) {
-                g_object_unref(layout);
-                continue;
-            }
-            // Layout origin such that the ink lands inside the box at the requested alignment.
-            double ty = y + pad - inkTop;
-            if (style.myVAlign == 1) {
-                ty = y + (h - inkH) / 2.0 - inkTop;
-            } else if (style.myVAlign == 2) {
-                ty = y + h - pad - inkH - inkTop;
-            }
-            cairo_save(cr);
-            cairo_rectangle(cr, x, y, w, h);
-            cairo_clip(cr);
-            cairo_move_to(cr, x + pad, ty);
-            if (style.myOutline.myA > 0.0 && style.myOutlineWidth > 0.0) {
-                pango_cairo_layout_path(cr, layout);
-                canvas.setColor(style.myOutline);
-                cairo_set_line_width(cr, style.myOutlineWidth * 2.0);
-                cairo_stroke(cr);
-                cairo_move_to(cr, x + pad, ty);
-            }
-            canvas.setColor(style.myFill);
-            pango_cairo_show_layout(cr, layout);
-            cairo_restore(cr);
-            g_object_unref(layout);
-            if (usedSize != nullptr) {
-                *usedSize = size;
-            }
-            return true;
-        }
+    const double oneLineDown = std::min(style.mySize, std::max(12.0, style.mySize * 0.6));
+    if (caption && drawLargestFit(canvas, markup, x, y, w, h, style, oneLineDown, true, fit)) {
+        return true;
     }
-    return false;
+    return drawLargestFit(canvas, markup, x, y, w, h, style, kSmallestSize, false, fit);
 }
 
 void TextBox::measure(const std::string& markup, const TextStyle& style, double maxWidth,

@@ -20,15 +20,22 @@ struct TextStyle {
     double myLineSpacing = 1.15;
 };
 
+// How a text was laid out in its box.
+struct TextFit {
+    double mySize = 0.0;
+    int myLines = 0;
+};
+
 // Lays out pango markup inside a box with the Noto CJK face of the language (the language
 // attribute picks the regional glyph forms), breaking lines at the box width and shrinking the
 // size until every line fits inside the box. Never draws outside the box.
 class TextBox {
 public:
-    // False when the text does not fit even at the smallest size; then nothing is drawn.
-    // usedSize, when given, receives the size the text was drawn at.
+    // False when the text does not fit even at the smallest size, wrapped; then nothing is
+    // drawn and the caller must report it. fit, when given, receives the size and line count
+    // the text was drawn at.
     static bool draw(const Canvas& canvas, const std::string& markup, double x, double y, double w,
-                     double h, const TextStyle& style, double* usedSize = nullptr);
+                     double h, const TextStyle& style, TextFit* fit = nullptr);
     // Size in pixels of the laid-out markup at the style's size, wrapped at maxWidth (0 = none).
     static void measure(const std::string& markup, const TextStyle& style, double maxWidth,
                         double& outWidth, double& outHeight);

@@ -94,8 +94,7 @@ bool writeSweetSheets(const Catalog& catalog, const std::string& hdDir, const st
     char entry[64];
     for (int id = 1; id <= SWEETS; ++id) {
         const SweetInfo sweet = catalog.sweet(id);
-        // The label is markup: an ampersand in a name (cookies & cream) is escaped. "ID. name"
-        // keeps a 12-letter label from counting as a one-line caption that cannot shrink to fit.
+        // The label is markup: an ampersand in a name (cookies & cream) is escaped.
         std::string label = std::to_string(id) + ". ";
         for (const char ch : sweet.myName) {
             label += ch == '&' ? std::string("&amp;") : std::string(1, ch);
