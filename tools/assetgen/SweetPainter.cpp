@@ -325,7 +325,12 @@ bool SweetPainter::paint(const Canvas& c, const ImageEntry& entry, PaintContext&
     if (entry.myKind != "sweet") {
         return false;
     }
-    const int id = entry.myNumber;
+    paintLayers(c, c, entry.myNumber, context);
+    return true;
+}
+
+void SweetPainter::paintLayers(const Canvas& c, const Canvas& garnish, int id,
+                               PaintContext& context) {
     const SweetInfo sweet = context.catalog().sweet(id);
     SweetLook look;
     Color flavors[3];
@@ -379,10 +384,10 @@ bool SweetPainter::paint(const Canvas& c, const ImageEntry& entry, PaintContext&
             column -= std::max(1, (x1 - x0) / 48);
             edge = c.firstOpaqueRow(column, y0, y1);
         }
-        cairo_save(cr);
-        cairo_scale(cr, c.width() / 400.0, c.height() / 400.0);
-        SweetShapes::garnish(c, look, column * unit, std::max(16.0, edge * unit + 4.0));
-        cairo_restore(cr);
+        cairo_t* gcr = garnish.cr();
+        cairo_save(gcr);
+        cairo_scale(gcr, garnish.width() / 400.0, garnish.height() / 400.0);
+        SweetShapes::garnish(garnish, look, column * unit, std::max(16.0, edge * unit + 4.0));
+        cairo_restore(gcr);
     }
-    return true;
 }

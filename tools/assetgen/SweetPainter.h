@@ -12,6 +12,11 @@
 class SweetPainter {
 public:
     static bool paint(const Canvas& c, const ImageEntry& entry, PaintContext& context);
+    // The sweet `id` drawn in two layers of one size: the sweet itself into `body` and its
+    // garnish (leaves, a chocolate heart, a star; none for some sweets) into `garnish`, placed
+    // on the body as paint() places it. The same canvas twice gives paint()'s picture.
+    static void paintLayers(const Canvas& body, const Canvas& garnish, int id,
+                            PaintContext& context);
     // The game's vertical display offset of a sweet, in big-picture pixels.
     static int displayOffset(int id);
 };

@@ -2,10 +2,13 @@
 //
 //   assetgen --art assets/art --data assets/data --out build/hd [--jobs N] [--sheet FILE]
 //            [--mock FILE --mock-out DIR] [--sweet-sheets DIR]
+//   assetgen --art assets/art --data assets/data --sweet-layers DIR
 //
 // Draws every image and atlas frame of assets/art/hd.txt, packs the atlases, links the fonts
 // and synthesises the sounds. Exits non-zero when anything could not be made, or when a text
 // did not fit its box, so a broken description fails the build instead of shipping.
+// --sweet-layers draws only the sweets, each as two pictures (the sweet, its garnish) per
+// size, for the tests that check where garnishes sit.
 #include <SDL.h>
 
 #include <algorithm>
@@ -24,6 +27,7 @@
 #include "PaintContext.h"
 #include "ScreenMock.h"
 #include "SoundSynth.h"
+#include "SweetPainter.h"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +41,7 @@ struct Options {
     std::string myMock;
     std::string myMockOut;
     std::string mySweetSheets;
+    std::string mySweetLayers;
     unsigned myJobs = 0;
 };
 
@@ -61,6 +66,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.myMockOut = value;
         } else if (arg == "--sweet-sheets") {
             options.mySweetSheets = value;
+        } else if (arg == "--sweet-layers") {
+            options.mySweetLayers = value;
         } else if (arg == "--jobs") {
             options.myJobs = static_cast<unsigned>(std::stoul(value));
         } else {
@@ -68,6 +75,48 @@ bool parseOptions(int argc, char** argv, Options& options) {
         }
     }
     return true;
+}
+
+// Calls work(i) for every i below count on `jobs` threads.
+template <typename Work>
+void forEachParallel(size_t count, unsigned jobs, const Work& work) {
+    std::atomic<size_t> next{0};
+    jobs = std::max(1u, std::min(jobs != 0 ? jobs : std::thread::hardware_concurrency(), 16u));
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < jobs; ++t) {
+        threads.emplace_back([&]() {
+            for (size_t i = next++; i < count; i = next++) {
+                work(i);
+            }
+        });
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+}
+
+// Every sweet picture of the description as two layers, DIR/W/body_NNN.png and
+// DIR/W/garnish_NNN.png (W the picture's width).
+void writeSweetLayers(const std::vector<ImageEntry>& entries, PaintContext& context,
+                      const std::string& dir, unsigned jobs) {
+    forEachParallel(entries.size(), jobs, [&](size_t i) {
+        const ImageEntry& entry = entries[i];
+        if (entry.myKind != "sweet") {
+            return;
+        }
+        Canvas body(entry.myWidth, entry.myHeight);
+        Canvas garnish(entry.myWidth, entry.myHeight);
+        SweetPainter::paintLayers(body, garnish, entry.myNumber, context);
+        const fs::path folder = fs::path(dir) / std::to_string(entry.myWidth);
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        char name[32];
+        std::snprintf(name, sizeof name, "%03d.png", entry.myNumber);
+        if (!body.savePng((folder / ("body_" + std::string(name))).string()) ||
+            !garnish.savePng((folder / ("garnish_" + std::string(name))).string())) {
+            context.problem("cannot write the layers of sweet " + std::to_string(entry.myNumber));
+        }
+    });
 }
 
 // Fonts are links to the Debian files, so the build stays small and the faces stay the
@@ -119,6 +168,16 @@ bool writeSweetSheets(const Catalog& catalog, const std::string& hdDir, const st
     return true;
 }
 
+// Prints every problem met; true when there was none.
+bool reportProblems(const PaintContext& context) {
+    const std::vector<std::string> problems = context.problems();
+    for (const std::string& p : problems) {
+        std::fprintf(stderr, "assetgen: %s\n", p.c_str());
+    }
+    SDL_Quit();
+    return problems.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,7 +185,7 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: assetgen --art DIR --data DIR --out DIR [--jobs N] [--sheet FILE]"
-                     " [--mock FILE --mock-out DIR] [--sweet-sheets DIR]\n");
+                     " [--mock FILE --mock-out DIR] [--sweet-sheets DIR] [--sweet-layers DIR]\n");
         return 2;
     }
     ArtDescription art;
@@ -148,55 +207,47 @@ int main(int argc, char** argv) {
     PaintContext context(art, catalog);
     AtlasBuilder atlases;
     const std::vector<ImageEntry>& entries = art.images();
-    std::atomic<size_t> next{0};
-    auto worker = [&]() {
-        for (size_t i = next++; i < entries.size(); i = next++) {
-            const ImageEntry& entry = entries[i];
-            const fs::path target = fs::path(options.myOut) / entry.myPath;
-            if (entry.myKind == "font") {
-                std::string fontError;
-                if (!installFont(target, entry.param("source"), fontError)) {
-                    context.problem(fontError);
-                }
-                continue;
+    if (!options.mySweetLayers.empty()) {
+        writeSweetLayers(entries, context, options.mySweetLayers, options.myJobs);
+        return reportProblems(context) ? 0 : 1;
+    }
+    forEachParallel(entries.size(), options.myJobs, [&](size_t i) {
+        const ImageEntry& entry = entries[i];
+        const fs::path target = fs::path(options.myOut) / entry.myPath;
+        if (entry.myKind == "font") {
+            std::string fontError;
+            if (!installFont(target, entry.param("source"), fontError)) {
+                context.problem(fontError);
             }
-            if (entry.myKind == "sound") {
-                std::error_code ec;
-                fs::create_directories(target.parent_path(), ec);
-                if (!synth.write(target.string(), entry.param("voice"))) {
-                    context.problem("cannot synthesise " + entry.myPath);
-                }
-                continue;
-            }
-            Canvas canvas(entry.myWidth, entry.myHeight);
-            if (!ImagePainter::paint(canvas, entry, context)) {
-                context.problem("line " + std::to_string(entry.myLine) + ": unknown kind " +
-                                entry.myKind);
-                continue;
-            }
-            if (!entry.myAtlas.empty()) {
-                atlases.addFrame(entry.myAtlas, entry.myPath, std::move(canvas));
-                continue;
-            }
+            return;
+        }
+        if (entry.myKind == "sound") {
             std::error_code ec;
             fs::create_directories(target.parent_path(), ec);
-            const bool jpeg = target.extension() == ".jpg";
-            const bool ok =
-                jpeg ? canvas.saveJpeg(target.string(), 88) : canvas.savePng(target.string());
-            if (!ok) {
-                context.problem("cannot write " + target.string());
+            if (!synth.write(target.string(), entry.param("voice"))) {
+                context.problem("cannot synthesise " + entry.myPath);
             }
+            return;
         }
-    };
-    unsigned jobs = options.myJobs != 0 ? options.myJobs : std::thread::hardware_concurrency();
-    jobs = std::max(1u, std::min(jobs, 16u));
-    std::vector<std::thread> threads;
-    for (unsigned i = 0; i < jobs; ++i) {
-        threads.emplace_back(worker);
-    }
-    for (std::thread& t : threads) {
-        t.join();
-    }
+        Canvas canvas(entry.myWidth, entry.myHeight);
+        if (!ImagePainter::paint(canvas, entry, context)) {
+            context.problem("line " + std::to_string(entry.myLine) + ": unknown kind " +
+                            entry.myKind);
+            return;
+        }
+        if (!entry.myAtlas.empty()) {
+            atlases.addFrame(entry.myAtlas, entry.myPath, std::move(canvas));
+            return;
+        }
+        std::error_code ec;
+        fs::create_directories(target.parent_path(), ec);
+        const bool jpeg = target.extension() == ".jpg";
+        const bool ok =
+            jpeg ? canvas.saveJpeg(target.string(), 88) : canvas.savePng(target.string());
+        if (!ok) {
+            context.problem("cannot write " + target.string());
+        }
+    });
     if (!atlases.writeAll(options.myOut, error)) {
         context.problem(error);
     }
@@ -215,11 +266,6 @@ int main(int argc, char** argv) {
         !writeSweetSheets(catalog, options.myOut, options.mySweetSheets, error)) {
         context.problem(error);
     }
-    const std::vector<std::string> problems = context.problems();
-    for (const std::string& p : problems) {
-        std::fprintf(stderr, "assetgen: %s\n", p.c_str());
-    }
     std::fprintf(stderr, "assetgen: %zu entries into %s\n", entries.size(), options.myOut.c_str());
-    SDL_Quit();
-    return problems.empty() ? 0 : 1;
+    return reportProblems(context) ? 0 : 1;
 }
