@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <cstdio>
 #include <map>
@@ -31,11 +30,90 @@ namespace {
 
 using engine::Rect;
 
+// A file name of the art description with its printf holes: "%s" is an optional language
+// suffix, "%d", "%02d" and "%03d" are digits. A hand-made matcher rather than <regex>, whose
+// library code trips the compiler's uninitialised-use warning in the sanitizer build.
+struct NamePattern {
+    enum class Piece { LITERAL, LANGUAGE, DIGITS };
+    std::vector<Piece> pieces;
+    std::vector<char> letters;  // the letter of each LITERAL piece, '\0' for the others
+};
+
+NamePattern parseNamePattern(const std::string& path) {
+    NamePattern pattern;
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (path.compare(i, 2, "%s") == 0) {
+            pattern.pieces.push_back(NamePattern::Piece::LANGUAGE);
+            pattern.letters.push_back('\0');
+            ++i;
+        } else if (path.compare(i, 4, "%02d") == 0 || path.compare(i, 4, "%03d") == 0) {
+            pattern.pieces.push_back(NamePattern::Piece::DIGITS);
+            pattern.letters.push_back('\0');
+            i += 3;
+        } else if (path.compare(i, 2, "%d") == 0) {
+            pattern.pieces.push_back(NamePattern::Piece::DIGITS);
+            pattern.letters.push_back('\0');
+            ++i;
+        } else {
+            pattern.pieces.push_back(NamePattern::Piece::LITERAL);
+            pattern.letters.push_back(path[i]);
+        }
+    }
+    return pattern;
+}
+
+// Whether `pattern` from its piece `piece` matches `name` from `at` to its end.
+bool matchesRest(const NamePattern& pattern, size_t piece, const std::string& name, size_t at) {
+    if (piece == pattern.pieces.size()) {
+        return at == name.size();
+    }
+    switch (pattern.pieces[piece]) {
+        case NamePattern::Piece::LITERAL:
+            return at < name.size() && name[at] == pattern.letters[piece] &&
+                   matchesRest(pattern, piece + 1, name, at + 1);
+        case NamePattern::Piece::LANGUAGE:
+            for (const char* suffix : {"_cht", "_chs"}) {
+                if (name.compare(at, 4, suffix) == 0 &&
+                    matchesRest(pattern, piece + 1, name, at + 4)) {
+                    return true;
+                }
+            }
+            return matchesRest(pattern, piece + 1, name, at);
+        case NamePattern::Piece::DIGITS: {
+            size_t end = at;
+            while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end]))) {
+                ++end;
+            }
+            for (size_t stop = end; stop > at; --stop) {
+                if (matchesRest(pattern, piece + 1, name, stop)) {
+                    return true;
+                }
+            }
+            return false;
+        }
+    }
+    return false;
+}
+
+// The pattern matches the whole image name or its part after a '/'.
+bool matchesName(const NamePattern& pattern, const std::string& image) {
+    if (matchesRest(pattern, 0, image, 0)) {
+        return true;
+    }
+    for (size_t slash = image.find('/'); slash != std::string::npos;
+         slash = image.find('/', slash + 1)) {
+        if (matchesRest(pattern, 0, image, slash + 1)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The images that are words standing over other things: the captions, stamps, pages and title
 // ribbons of the art description (assets/art/hd.txt). The other word-bearing images are
 // buttons and plates, which are checked as plates.
-std::vector<std::regex> wordImagePatterns() {
-    std::vector<std::regex> patterns;
+std::vector<NamePattern> wordImagePatterns() {
+    std::vector<NamePattern> patterns;
     std::ifstream art(std::string(PASTELIA_SOURCE_DIR) + "/assets/art/hd.txt");
     std::string line;
     while (std::getline(art, line)) {
@@ -51,25 +129,7 @@ std::vector<std::regex> wordImagePatterns() {
         if (frame != std::string::npos) {
             path = path.substr(frame + 7);
         }
-        std::string pattern = "(^|/)";
-        for (size_t i = 0; i < path.size(); ++i) {
-            if (path.compare(i, 2, "%s") == 0) {
-                pattern += "(_cht|_chs)?";
-                ++i;
-            } else if (path.compare(i, 4, "%02d") == 0 || path.compare(i, 4, "%03d") == 0) {
-                pattern += "[0-9]+";
-                i += 3;
-            } else if (path.compare(i, 2, "%d") == 0) {
-                pattern += "[0-9]+";
-                ++i;
-            } else if (std::isalnum(static_cast<unsigned char>(path[i])) || path[i] == '_' ||
-                       path[i] == '/') {
-                pattern += path[i];
-            } else {
-                pattern += std::string("\\") + path[i];
-            }
-        }
-        patterns.emplace_back(pattern + "$");
+        patterns.push_back(parseNamePattern(path));
     }
     return patterns;
 }
@@ -81,9 +141,9 @@ bool standsBeside(const std::string& image) {
 }
 
 bool carriesWords(const std::string& image) {
-    static const std::vector<std::regex> patterns = wordImagePatterns();
+    static const std::vector<NamePattern> patterns = wordImagePatterns();
     return std::any_of(patterns.begin(), patterns.end(),
-                       [&](const std::regex& p) { return std::regex_search(image, p); });
+                       [&](const NamePattern& p) { return matchesName(p, image); });
 }
 
 // The black picture stretched over the whole screen under the opening, the tutorials, the
