@@ -25,14 +25,18 @@ struct Shape {
     const char* mySize;  // file-name part for the screen
 };
 
-// Japanese and traditional Chinese, each on both phones and on a tablet held sideways.
+// Japanese, traditional and simplified Chinese, each on both phones and on a tablet held
+// sideways.
 inline auto galleryShapes() {
     return ::testing::Values(Shape{"ja", "ja", 640, 960, false, "640x960"},
                              Shape{"ja", "ja", 640, 1136, false, "640x1136"},
                              Shape{"ja", "ja", 1024, 768, true, "tablet"},
                              Shape{"zh_TW", "zh_TW", 640, 960, false, "640x960"},
                              Shape{"zh_TW", "zh_TW", 640, 1136, false, "640x1136"},
-                             Shape{"zh_TW", "zh_TW", 1024, 768, true, "tablet"});
+                             Shape{"zh_TW", "zh_TW", 1024, 768, true, "tablet"},
+                             Shape{"zh_CN", "zh_CN", 640, 960, false, "640x960"},
+                             Shape{"zh_CN", "zh_CN", 640, 1136, false, "640x1136"},
+                             Shape{"zh_CN", "zh_CN", 1024, 768, true, "tablet"});
 }
 
 // How a shape reads in the test's log.
@@ -41,7 +45,8 @@ inline void PrintTo(const Shape& shape, std::ostream* out) {
 }
 
 inline std::string shapeName(const ::testing::TestParamInfo<Shape>& shape) {
-    return std::string(shape.param.myTag == std::string("ja") ? "Ja" : "ZhTW") +
+    const std::string tag = shape.param.myTag;
+    return std::string(tag == "ja" ? "Ja" : tag == "zh_TW" ? "ZhTW" : "ZhCN") +
            (shape.param.myTablet ? "Tablet" : shape.param.myHeight == 960 ? "Phone960" : "Phone1136");
 }
 
