@@ -1,7 +1,8 @@
 """The game's XML catalogs as plain dicts, for the player and the store checker.
 
 `Catalog(assets_dir)` reads data/mat.xml, data/product.xml and data/store.xml once:
-- `mats[id]` = {"category": 1..5, "price": int, "discount": int, "name": text (Japanese)}
+- `mats[id]` = {"category": 1..5, "level": farm level that grows it, "rate": its weight in
+  the farm's draw (0: never grown), "price": int, "discount": int, "name": text (Japanese)}
 - `sweets[id]` = {"price": int, "method": int, "materials": [ids], "side": id or 0}
 - `books[id]`, `tools[id]` = {"price": int, "discount": int}; books also "recipes": [sweet ids]
 - `missions[id]` = one entry per mission type: {"sweets": set of sweet ids, "effect": "speed"
@@ -57,6 +58,8 @@ class Catalog:
             name = mat.find("Name")
             mats[_int(mat, "ID")] = {
                 "category": _int(mat, "FarmCategory"),
+                "level": _int(mat, "Level"),
+                "rate": _int(mat, "Rate"),
                 "price": _int(mat, "Price"),
                 "discount": _int(mat, "DiscountPrice"),
                 "name": name.text if name is not None else "",

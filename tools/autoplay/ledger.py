@@ -15,7 +15,8 @@ compares it with the previous snapshot and raises `LedgerFault` naming every mis
 - debt: falls exactly by what was repaid.
 - books and tools: an item becomes bought exactly when a purchase action names it.
 - stock (counting the units that sit in the kitchen's slots): changes only by purchases,
-  harvests (at most `MAX_HARVEST_UNITS` units of the area's category a harvest), cooking (a
+  harvests (at most `MAX_HARVEST_UNITS` units a harvest, of ingredients the area grows at its
+  level), cooking (a
   `cook` action's ingredients, a `place` action's recipe), the side product of a first making
   (exactly one unit) and of a placed sweet (none or one).
 - the sales history: its newest entries are sweets that sold.
@@ -437,6 +438,8 @@ class Ledger:
             if side_of(sweet):
                 side_room[side_of(sweet)] += n
         harvests = collections.Counter(AREA_CATEGORY.get(a.get("area")) for a in by_kind["harvest"])
+        levels = {AREA_CATEGORY[area]: after.int("KEY_FARM_LEVEL_%d" % area, 1)
+                  for area in AREA_CATEGORY}
         grown = collections.Counter()
         for mat, left in sorted(change.items()):
             if left < 0:
@@ -444,8 +447,12 @@ class Ledger:
                               % (mat, e0.get(mat, 0), e1.get(mat, 0), -left))
                 continue
             extra = max(0, left - side_room[mat])
-            category = self.catalog.mats.get(mat, {}).get("category")
-            if extra and not harvests[category]:
+            info = self.catalog.mats.get(mat, {})
+            category = info.get("category")
+            # The farm draws an area's ingredients of its level and below, by their weights.
+            grows = harvests[category] and info.get("rate", 0) > 0 and \
+                info.get("level", 1) <= levels.get(category, 1)
+            if extra and not grows:
                 faults.append("ingredient %d: stock %d -> %d, %d units from no purchase, harvest "
                               "or side product" % (mat, e0.get(mat, 0), e1.get(mat, 0), extra))
             grown[category] += extra

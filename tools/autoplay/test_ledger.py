@@ -157,6 +157,25 @@ class LedgerTest(unittest.TestCase):
         self.assertFault([], "ingredient 15", "more units gone than cooking used",
                          "sweet 1 came into the window")
 
+    def test_a_harvest_brings_only_what_the_area_grows_at_its_level(self):
+        # Flour area (3): ingredient 12 grows from level 2; jam (69) never grows.
+        cases = [("KEY_ITEM_IN_INVENTORY_12", 1, {}, "ingredient 12"),
+                 ("KEY_ITEM_IN_INVENTORY_12", 1, {"KEY_FARM_LEVEL_3": 2}, None),
+                 ("KEY_ITEM_IN_INVENTORY_69", 1, {}, "ingredient 69")]
+        for key, units, levels, fault in cases:
+            with self.subTest(key=key, levels=levels):
+                self.restart()
+                for level_key, level in levels.items():
+                    self.store.put(level_key, level)
+                self.baseline()
+                self.store.put(key, units)
+                area = 4 if key.endswith("_69") else 3
+                harvest = [{"kind": "harvest", "area": area}]
+                if fault:
+                    self.assertFault(harvest, fault, "from no purchase, harvest")
+                else:
+                    self.ledger.check(harvest)
+
     def test_a_first_making_learns_the_sweet_and_always_gives_its_side_product(self):
         for side_units, fault in ((1, None), (0, "ingredient 69")):
             with self.subTest(side_units=side_units):
