@@ -305,8 +305,11 @@ void cheeseCake(const Canvas& c, const SweetLook& l, bool chocolate) {
     } else if (chocolate) {
         // Powdered sugar over the top, cream and a berry beside.
         for (int i = 0; i < 30; ++i) {
-            c.ellipse(x0 + w * 0.1 + (i * 37 % 100) * w * 0.007,
-                      bottom - h - rise * 0.2 - (i * 53 % 100) * rise * 0.012, 2.5, 2.5);
+            const double x = x0 + w * 0.1 + (i * 37 % 100) * w * 0.007;
+            const double y = bottom - h - rise * 0.2 - (i * 53 % 100) * rise * 0.012;
+            if (onDrawing(c, x, y)) {
+                c.ellipse(x, y, 2.5, 2.5);
+            }
         }
         c.setColor(Color::parse("white"));
         cairo_fill(cr);
@@ -579,8 +582,11 @@ void creamPuff(const Canvas& c, const SweetLook& l) {
     c.strokeKeep(kOutline, 3.0);
     cairo_new_path(cr);
     for (int i = 0; i < 16; ++i) {
-        c.ellipse(l.myCx - r * 0.6 + (i * 37 % 100) * r * 0.013,
-                  cy - r * 1.15 + (i * 53 % 100) * r * 0.003, 2.5, 2.5);
+        const double x = l.myCx - r * 0.6 + (i * 37 % 100) * r * 0.013;
+        const double y = cy - r * 1.15 + (i * 53 % 100) * r * 0.003;
+        if (onDrawing(c, x, y)) {
+            c.ellipse(x, y, 2.5, 2.5);
+        }
     }
     c.setColor(Color::parse("white"));
     cairo_fill(cr);

@@ -735,8 +735,11 @@ void goblet(const Canvas& c, const SweetLook& l) {
     cairo_new_path(cr);
     cream(c, l.myCx - w * 0.05, top - w * 0.12, w * 0.4, Color::parse("white"));
     for (int i = 0; i < 9; ++i) {
-        c.ellipse(l.myCx - w * 0.25 + (i * 37 % 50) * w * 0.01,
-                  top - w * 0.3 + (i * 23 % 20) * w * 0.01, 2.5, 2.5);
+        const double x = l.myCx - w * 0.25 + (i * 37 % 50) * w * 0.01;
+        const double y = top - w * 0.3 + (i * 23 % 20) * w * 0.01;
+        if (onDrawing(c, x, y)) {
+            c.ellipse(x, y, 2.5, 2.5);
+        }
     }
     c.setColor(Color::parse("cocoa"));
     cairo_fill(cr);

@@ -422,8 +422,11 @@ void candiedPotato(const Canvas& c, const SweetLook& l) {
         cairo_fill(cr);
     }
     for (int i = 0; i < 14; ++i) {
-        c.ellipse(l.myCx - r * 2.0 + (i * 37 % 100) * r * 0.04,
-                  l.myBottom - 26.0 - r * 2.0 + (i * 53 % 100) * r * 0.02, 2.5, 1.6);
+        const double x = l.myCx - r * 2.0 + (i * 37 % 100) * r * 0.04;
+        const double y = l.myBottom - 26.0 - r * 2.0 + (i * 53 % 100) * r * 0.02;
+        if (onDrawing(c, x, y)) {
+            c.ellipse(x, y, 2.5, 1.6);
+        }
     }
     c.setColor(Color::parse("choco").shade(-0.4));
     cairo_fill(cr);
@@ -592,8 +595,11 @@ void beignets(const Canvas& c, const SweetLook& l) {
         cairo_fill(cr);
     }
     for (int i = 0; i < 30; ++i) {
-        c.ellipse(l.myCx - s * 1.1 + (i * 37 % 100) * s * 0.022,
-                  l.myBottom - 26.0 - s * 1.2 + (i * 53 % 100) * s * 0.011, 2.5, 2.5);
+        const double x = l.myCx - s * 1.1 + (i * 37 % 100) * s * 0.022;
+        const double y = l.myBottom - 26.0 - s * 1.2 + (i * 53 % 100) * s * 0.011;
+        if (onDrawing(c, x, y)) {
+            c.ellipse(x, y, 2.5, 2.5);
+        }
     }
     c.setColor(Color::parse("white"));
     cairo_fill(cr);

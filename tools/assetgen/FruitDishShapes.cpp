@@ -468,6 +468,9 @@ void mangoHedgehog(const Canvas& c, const SweetLook& l) {
     for (int i = 0; i < 22; ++i) {
         const double x = l.myCx - w * 0.36 + (i * 37 % 100) * w * 0.0072;
         const double y = base - h * 0.95 + (i * 53 % 100) * h * 0.008;
+        if (!onDrawing(c, x, y)) {
+            continue;
+        }
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_rotate(cr, i * 0.7);

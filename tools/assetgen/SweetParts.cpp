@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace SweetParts {
 
@@ -92,6 +93,22 @@ void sprinkles(const Canvas& c, double x0, double y0, double w, double h, int se
         c.strokeKeep(Color::parse(colors[i % 5]), 4.0);
     }
     cairo_new_path(cr);
+}
+
+bool onDrawing(const Canvas& c, double x, double y) {
+    cairo_user_to_device(c.cr(), &x, &y);
+    const int px = static_cast<int>(std::floor(x));
+    const int py = static_cast<int>(std::floor(y));
+    if (px < 0 || py < 0 || px >= c.width() || py >= c.height()) {
+        return false;
+    }
+    cairo_surface_flush(c.surface());
+    const unsigned char* data = cairo_image_surface_get_data(c.surface());
+    const int stride = cairo_image_surface_get_stride(c.surface());
+    // ARGB32 in native byte order: alpha is the high byte of the pixel's word.
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, data + py * stride + px * 4, 4);
+    return (pixel >> 24) > 128;
 }
 
 void glassBody(const Canvas& c, double x0, double x1, double top, double bottom) {
@@ -300,9 +317,10 @@ void fruit(const Canvas& c, Fruit f, double x, double y, double r) {
             cairo_fill(cr);
             break;
         case Fruit::Mango:
+            // A heap of three cubes that lean on each other, so none stands off on its own.
             for (int i = 0; i < 3; ++i) {
-                const double dx = (i - 1) * r * 0.62;
-                const double dy = (i == 1 ? -r * 0.45 : r * 0.15);
+                const double dx = (i - 1) * r * 0.5;
+                const double dy = (i == 1 ? -r * 0.4 : r * 0.1);
                 c.softRoundedBox(x + dx - r * 0.38, y + dy - r * 0.38, r * 0.76, r * 0.8, r * 0.16,
                                  Color::parse("honey").mix(Color::parse("orange"), 0.4), kOutline,
                                  2.0);

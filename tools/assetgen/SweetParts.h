@@ -18,6 +18,9 @@ void topping(const Canvas& c, double x, double y, double r, const Color& color, 
 // Whipped cream swirl centred at (x, y) of radius r.
 void cream(const Canvas& c, double x, double y, double r, const Color& color);
 void sprinkles(const Canvas& c, double x0, double y0, double w, double h, int seed);
+// Whether (x, y), in the current drawing space, lands on what is drawn so far (a mostly opaque
+// pixel): dust, seeds and flakes scattered over a sweet keep to it, none hangs in the air.
+bool onDrawing(const Canvas& c, double x, double y);
 // The path of a glass that narrows a little towards its foot.
 void glassBody(const Canvas& c, double x0, double x1, double top, double bottom);
 // One piece of the named fruit (or other topping) centred at (x, y), about r in radius, drawn

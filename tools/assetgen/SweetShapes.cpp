@@ -351,10 +351,11 @@ void pudding(const Canvas& c, const SweetLook& l, int style) {
     if (style == 2) {
         cairo_new_path(cr);
         for (int k = 0; k < 3; ++k) {
-            fruit(c, Fruit::Berry, l.myCx - tw * 0.3 + k * tw * 0.3, bottom - h - tw * 0.08,
+            fruit(c, Fruit::Berry, l.myCx - tw * 0.3 + k * tw * 0.3, bottom - h - tw * 0.03,
                   tw * 0.1);
         }
-        leaves(c, l.myCx + tw * 0.05, bottom - h - tw * 0.28, tw * 0.14);
+        // The berries sit on the top and the leaves on the middle berries.
+        leaves(c, l.myCx + tw * 0.05, bottom - h - tw * 0.16, tw * 0.14);
         return;
     }
     // Caramel on a custard pudding; a fruit or tea pudding wears a sauce of its own colour.
@@ -462,10 +463,11 @@ void iceCream(const Canvas& c, const SweetLook& l) {
         c.strokeKeep(kOutline, 2.0);
         cairo_new_path(cr);
     }
+    // The fruit sits in the top scoop (seeds scattered wide stay on it).
     if (l.myFruit == Fruit::None) {
         topping(c, l.myCx, crown - r * 0.05, r * 0.35, Color::parse("red"), l.myVariant);
     } else {
-        fruit(c, l.myFruit, l.myCx, crown - r * 0.05, r * 0.35);
+        fruit(c, l.myFruit, l.myCx, crown + r * 0.1, r * 0.35);
     }
 }
 
@@ -526,7 +528,7 @@ void parfait(const Canvas& c, const SweetLook& l) {
     // The parfait's fruit: one piece against the rim, two on the cream.
     const double r = std::max(w * 0.15, 17.0);
     fruit(c, parfaitFruit(l, 0), l.myCx - w * 0.44, top - r * 0.3, r * 1.1);
-    fruit(c, parfaitFruit(l, 1), l.myCx - w * 0.1, top - w * 0.3 - r, r);
+    fruit(c, parfaitFruit(l, 1), l.myCx - w * 0.1, top - w * 0.3 - r * 0.7, r);
     fruit(c, parfaitFruit(l, 2), l.myCx + w * 0.36, top - r * 1.1, r * 0.9);
 }
 
