@@ -95,6 +95,7 @@ public:
     engine::MenuItemImage* getBackButton() const { return myBackButton; }
     engine::Sprite* getUpArrow() const { return myUpArrow; }
     engine::Sprite* getDownArrow() const { return myDownArrow; }
+    engine::Sprite* getHintSprite() const { return myHintSprite; }
 
     // The visible height, and whether it counts as short (below 1136) for the layouts.
     static float visibleHeight();

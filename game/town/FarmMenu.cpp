@@ -484,7 +484,7 @@ void FarmMenu::ingredientsConfirmCallback(engine::Ref* /*sender*/) {
     myFoodList->setPosition(engine::Vec2::ZERO);
     const GameScene* scene = GameScene::getInstance();
     const float footer = scene ? scene->getFooterHeight() : 0.0f;
-    myFoodList->setPos(Util::POINT_CENTER.x, footer + 100);
+    myFoodList->setPos(Util::POINT_CENTER.x, footer + FoodListInFarm::FRAME_ABOVE_FOOTER);
     myFoodList->showBtnType(0);
     addChild(myFoodList, FOOD_LIST_Z);
     CommonFunction::getInstance()->hideWebViewAds(0);

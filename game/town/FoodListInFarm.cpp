@@ -1,5 +1,7 @@
 #include "town/FoodListInFarm.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/core/Director.h"
@@ -57,6 +59,14 @@ bool FoodListInFarm::init(const std::vector<engine::Ptr<Mat>>& inventory, int pa
         myViewHeight -= SHORT_SCREEN_CUT;
     }
     const GameScene* scene = GameScene::getInstance();
+    // The grid's window ends under the details hint. Our list frames are shorter than the
+    // window's own top (313 + 580, or + 424 on a short screen) allows for: left at that
+    // height, the first row of cards covered the hint and the stock plate's lower edge.
+    const float frameBottom = (scene ? scene->getFooterHeight() : 0.0f) + FRAME_ABOVE_FOOTER;
+    const engine::Sprite* hint = getHintSprite();
+    const float hintBottom =
+        frameBottom + hint->getPositionY() - hint->getContentSize().height * 0.5f;
+    myViewHeight = std::min(myViewHeight, hintBottom - SCROLL_VIEW_Y);
     const MatManager* mats = scene ? scene->myMatManager.get() : nullptr;
     for (int id = 1; mats && id <= MatManager::MAX_MATS; ++id) {
         if (mats->getMatInStocks(id) > 0) {

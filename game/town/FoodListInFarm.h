@@ -34,6 +34,8 @@ public:
     static constexpr int COLUMNS = 3;
     static constexpr int NEW_MARK_TAG = 2022;
     static constexpr int ADDED_MARK_TAG = 2332;
+    // The farm stands the panel's frame this far above the footer.
+    static constexpr float FRAME_ABOVE_FOOTER = 100.0f;
 
     // `inventory`: the farm visit's ingredients; `page`: the category to open on (1..5; any
     // other leaves the grid empty).

@@ -183,14 +183,20 @@ TEST_P(Grid, LaysOutThreeColumnsFromTheTop) {
     }
     EXPECT_EQ(list->getDownArrow()->isVisible(), c.lowerArrow);
     EXPECT_FALSE(list->getUpArrow()->isVisible()) << "the top is shown";
+    // The grid's window ends under the details hint, which its first row would cover.
+    const engine::Sprite* hint = list->getHintSprite();
+    const float hintBottom = hint->convertToWorldSpace(engine::Vec2(0, 0)).y;
+    const float windowTop = list->getScrollView()->convertToWorldSpace(engine::Vec2(0, c.view)).y;
+    EXPECT_LE(windowTop, hintBottom);
+    EXPECT_GT(windowTop, hintBottom - 10.0f) << "the window keeps the room up to the hint";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Grid,
-                         ::testing::Values(GridCase{"Empty", 1136, 0, 580, 580, false},
-                                           GridCase{"SevenItems", 1136, 7, 580, 580, false},
-                                           GridCase{"TenItems", 1136, 10, 580, 680, true},
-                                           GridCase{"SevenItemsShort", 960, 7, 424, 510, true},
-                                           GridCase{"ThreeItemsShort", 960, 3, 424, 424, false}),
+                         ::testing::Values(GridCase{"Empty", 1136, 0, 512, 512, false},
+                                           GridCase{"SevenItems", 1136, 7, 512, 512, false},
+                                           GridCase{"TenItems", 1136, 10, 512, 680, true},
+                                           GridCase{"SevenItemsShort", 960, 7, 336, 510, true},
+                                           GridCase{"ThreeItemsShort", 960, 3, 336, 170, false}),
                          CaseName());
 
 TEST_F(InventoryList, ScrollingToTheBottomSwapsTheArrows) {
