@@ -404,9 +404,6 @@ def main(argv=None):
     if args.data_dir is None:
         temporary = tempfile.mkdtemp(prefix="autoplay-")
         args.data_dir = os.path.join(temporary, "data")
-    else:
-        # The game makes its own data folder, but the log beside it needs the parent.
-        os.makedirs(os.path.dirname(os.path.abspath(args.data_dir)), exist_ok=True)
     started = time.time()
     try:
         history = Player(args).run()

@@ -105,6 +105,8 @@ class Game:
                 "--login-url", ""] + self.extra_args
         # The game's log goes next to its data folder, kept for a post-mortem.
         self.stderr_path = os.path.normpath(self.data_dir) + ".stderr.log"
+        # The game makes its own data folder, but the log beside it needs the parent.
+        os.makedirs(os.path.dirname(os.path.abspath(self.stderr_path)), exist_ok=True)
         self._stderr = open(self.stderr_path, "a")
         self._proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                       stderr=self._stderr, text=True, encoding="utf-8",
