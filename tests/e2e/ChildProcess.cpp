@@ -12,7 +12,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
+
+extern char** environ;
 
 namespace e2e {
 
@@ -20,6 +23,35 @@ namespace {
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The child's whole environment as "NAME=value" entries: ours with the SDL drivers set to
+// "dummy", then `changes` in order (an empty value removes the variable).
+std::vector<std::string> childEnvironment(const ChildProcess::Environment& changes) {
+    std::map<std::string, std::string> values;
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const size_t equals = text.find('=');
+        if (equals == std::string::npos) {
+            entries.push_back(text);
+        } else {
+            values[text.substr(0, equals)] = text.substr(equals + 1);
+        }
+    }
+    values["SDL_VIDEODRIVER"] = "dummy";
+    values["SDL_AUDIODRIVER"] = "dummy";
+    for (const auto& [name, value] : changes) {
+        if (value.empty()) {
+            values.erase(name);
+        } else {
+            values[name] = value;
+        }
+    }
+    for (const auto& [name, value] : values) {
+        entries.push_back(name + "=" + value);
+    }
+    return entries;
 }
 
 }  // namespace
@@ -40,6 +72,15 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
+    // Everything the child needs is built before forking: the tests run servers on threads,
+    // and a child that allocates before it execs (setenv does) hangs for good when another
+    // thread held the allocator's lock at the fork.
+    std::vector<std::string> envStore = childEnvironment(environment);
+    std::vector<char*> envp;
+    for (std::string& e : envStore) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
 
     const pid_t pid = fork();
     if (pid == 0) {
@@ -49,16 +90,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
             close(fd);
         }
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        for (const auto& [name, value] : environment) {
-            if (value.empty()) {
-                unsetenv(name.c_str());
-            } else {
-                setenv(name.c_str(), value.c_str(), 1);
-            }
-        }
-        execv(program.c_str(), argv.data());
+        execve(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }
     close(in[0]);
