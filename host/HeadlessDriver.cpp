@@ -1,5 +1,7 @@
 #include "host/HeadlessDriver.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -9,6 +11,7 @@
 #include "engine/base/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/SdlRenderer.h"
 #include "host/Letterbox.h"
 #include "host/SceneDump.h"
@@ -220,7 +223,13 @@ CommandReply HeadlessDriver::shot(const std::string& path) {
     myAdPlaceholders.draw(*myShotRenderer, director.getVisibleSize());
     myShotRenderer->endFrame();
     director.setRenderer(nullptr);
-    if (!myShotRenderer->saveFrameToFile(path)) {
+    mySideArt.capture(*myShotRenderer);
+    mySideArt.draw(*myShotRenderer);
+    // The whole screen, the art beside a narrower scene included.
+    SDL_Surface* screenPixels = myShotRenderer->readPixels({0, 0, myScreenWidth, myScreenHeight});
+    const bool saved = screenPixels != nullptr && engine::ImageFile::save(screenPixels, path);
+    SDL_FreeSurface(screenPixels);
+    if (!saved) {
         return failure("cannot save " + path +
                        " (a .png, .jpg or .jpeg file in a folder that exists)");
     }

@@ -4,7 +4,9 @@
 // Time: `wait S` runs round(S × 60) frames of 1/60 s and advances engine::Clock by 1/60 s
 // before each, so the game's wall-clock rules and its frame animations agree; `clock +S`
 // jumps the clocks without frames. Frames are ticked with no renderer attached; `shot`
-// draws the current scene once into an off-screen surface of the screen's pixel size.
+// draws the current scene once into an off-screen surface of the screen's pixel size and
+// saves all of it: the scene fitted and centred (SceneFrame.h), the art beside it
+// (SideArt.h) where it is narrower than the screen.
 //
 // One finger (id 0): `press` puts it down, `move` and `release` need it down; `tap` and
 // `drag` need it up. `background` cancels a finger that is down, and in the background every
@@ -17,6 +19,7 @@
 #include "host/AdPlaceholders.h"
 #include "host/CommandTarget.h"
 #include "host/HostSession.h"
+#include "host/SideArt.h"
 
 namespace engine {
 class SdlRenderer;
@@ -58,6 +61,7 @@ private:
     engine::Vec2 myFingerPoint;
     std::function<bool()> myStopRequested;
     std::unique_ptr<engine::SdlRenderer> myShotRenderer;
+    SideArt mySideArt;  // after the renderer: its texture goes first
     AdPlaceholders myAdPlaceholders;
 };
 

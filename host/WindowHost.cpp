@@ -29,17 +29,24 @@ constexpr int FINGER = 0;
 // game moves on by one long frame instead of racing through the lost time.
 constexpr double MAX_FRAME_SECONDS = 0.25;
 
-// The window's first size: the screen size asked for, shrunk (keeping its aspect) to fit the
-// display's usable area so that a phone-shaped window is not taller than the desktop.
+// The window's first size: the screen size asked for when it fits the display's usable
+// area, else shrunk (keeping its aspect) to a little less than that area, so that a
+// phone-shaped window is not taller than the desktop.
 void fitToDisplay(int& width, int& height) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
         return;
     }
-    const double scale = std::min({1.0, 0.92 * usable.w / width, 0.92 * usable.h / height});
+    if (width <= usable.w && height <= usable.h) {
+        return;
+    }
+    const double scale = std::min(0.92 * usable.w / width, 0.92 * usable.h / height);
     width = std::max(1, static_cast<int>(width * scale));
     height = std::max(1, static_cast<int>(height * scale));
 }
+
+// Least time between two copies of the scene for the art beside it.
+constexpr Uint64 SIDE_ART_MS = 250;
 
 // The usable area of every display (without task bars), in desktop coordinates.
 std::vector<ScreenRect> usableDisplays() {
@@ -77,6 +84,7 @@ WindowHost::~WindowHost() {
         director.setRenderer(nullptr);
     }
     myRenderer.reset();
+    mySideArt.clear();
     if (mySdlRenderer != nullptr) {
         SDL_DestroyRenderer(mySdlRenderer);
     }
@@ -228,7 +236,8 @@ void WindowHost::frame(float dt) {
     mySession.frame(dt);
     myAdPlaceholders.refresh(director.getVisibleSize());
     followEditFocus();
-    if (!director.isPictureChanged() && !myScreenshotWanted) {
+    const bool sideArtDue = mySideArtDue && SDL_GetTicks64() - mySideArtTaken >= SIDE_ART_MS;
+    if (!director.isPictureChanged() && !myScreenshotWanted && !sideArtDue) {
         return;
     }
     present();
@@ -258,6 +267,7 @@ void WindowHost::present() {
     myAdPlaceholders.draw(*myRenderer, director.getVisibleSize());
     myRenderer->endFrame();
     director.setRenderer(nullptr);
+    drawSideArt();
     // Read back before presenting: after it the back buffer's contents are undefined.
     if (myScreenshotWanted) {
         myScreenshotWanted = false;
@@ -266,6 +276,29 @@ void WindowHost::present() {
     SDL_RenderPresent(mySdlRenderer);
     director.clearPictureChanged();
     ++myPresentedFrames;
+}
+
+void WindowHost::drawSideArt() {
+    if (!SideArt::isNeeded(*myRenderer)) {
+        mySideArt.clear();
+        mySideArtDue = false;
+        return;
+    }
+    // A new copy at most a few times a second; a picture that changed meanwhile is copied
+    // once the pause is over (frame() asks for it), so the sides settle on the final screen.
+    const Uint64 now = SDL_GetTicks64();
+    const bool sizeChanged = myRenderer->getOutputWidth() != mySideArtWidth ||
+                             myRenderer->getOutputHeight() != mySideArtHeight;
+    if (!mySideArt.hasArt() || sizeChanged || now - mySideArtTaken >= SIDE_ART_MS) {
+        mySideArt.capture(*myRenderer);
+        mySideArtTaken = now;
+        mySideArtWidth = myRenderer->getOutputWidth();
+        mySideArtHeight = myRenderer->getOutputHeight();
+        mySideArtDue = false;
+    } else {
+        mySideArtDue = true;
+    }
+    mySideArt.draw(*myRenderer);
 }
 
 void WindowHost::saveScreenshot() {

@@ -1,6 +1,6 @@
 #pragma once
-// Window mode: an SDL window titled "Pastelia" that shows the design frame letterboxed
-// (HiDPI aware), with sound through the mixer (headless runs keep the engine's recording
+// Window mode: an SDL window titled "Pastelia" that shows the design frame fitted and
+// centred (HiDPI aware), with art beside it where the window is wider (SideArt.h), with sound through the mixer (headless runs keep the engine's recording
 // audio back end). The game ticks at 60 per second; a frame is drawn and presented only when
 // the director's picture-changed mark is up (something moved, a touch, a window event), so an
 // idle screen costs next to nothing. Between ticks the host sleeps in the event wait, so
@@ -26,6 +26,7 @@
 #include "host/AdPlaceholders.h"
 #include "host/Letterbox.h"
 #include "host/Options.h"
+#include "host/SideArt.h"
 #include "host/WindowGeometry.h"
 
 struct SDL_Renderer;
@@ -71,6 +72,8 @@ private:
     void frame(float dt);
     // Draws the scene as it stands and presents it.
     void present();
+    // The art beside a scene narrower than the window (SideArt.h), taken anew when due.
+    void drawSideArt();
     void saveScreenshot();
     void toggleFullscreen();
     // The window's place while it is not fullscreen, kept for saving.
@@ -86,6 +89,11 @@ private:
     std::unique_ptr<engine::SdlRenderer> myRenderer;
     Letterbox myLetterbox;
     AdPlaceholders myAdPlaceholders;
+    SideArt mySideArt;
+    bool mySideArtDue = false;  // the picture changed since the last copy
+    unsigned long long mySideArtTaken = 0;  // SDL ticks (ms) of the last copy
+    int mySideArtWidth = 0;
+    int mySideArtHeight = 0;
     bool myFingerDown = false;
     engine::Vec2 myFingerPoint;  // design point of the last press or move
     bool myQuit = false;

@@ -25,6 +25,7 @@
 #include "host/ProtocolOutput.h"
 #include "host/QuitSignals.h"
 #include "host/SaveTransfer.h"
+#include "host/SceneFrame.h"
 #include "host/ScriptRunner.h"
 #include "host/Version.h"
 #include "host/WindowHost.h"
@@ -148,7 +149,7 @@ int main(int argc, char** argv) {
     platform.setQuitHandler(host::QuitSignals::request);
     CommonFunction::getInstance()->setHost(&platform);
     engine::Director::getInstance().setFrameSize(
-        engine::Size(static_cast<float>(options.width), static_cast<float>(options.height)));
+        host::SceneFrame::fit(options.width, options.height, options.tablet));
 
     int status = 0;
     {

@@ -279,11 +279,15 @@ TEST_F(WindowHostTest, APressOnTheBarsIsNoTouch) {
     int h = 0;
     SDL_GetWindowSize(window.window(), &w, &h);
     ASSERT_GT(w, h) << "the window must be wide for this test";
-    pushMouse(SDL_MOUSEBUTTONDOWN, 2, h / 2);  // on the left bar
+    pushMouse(SDL_MOUSEBUTTONDOWN, 2, h / 2);  // on the left side
     pushMouse(SDL_MOUSEMOTION, w / 2, h / 2);
     pushMouse(SDL_MOUSEBUTTONUP, w / 2, h / 2);
+    pushMouse(SDL_MOUSEBUTTONDOWN, w - 3, h / 3);  // a click on the right side's art
+    pushMouse(SDL_MOUSEBUTTONUP, w - 3, h / 3);
+    pushWheel(w - 3, h / 2, 0.0f, -1.0f);
     EXPECT_EQ(window.run(), 0);
     EXPECT_TRUE(heard.touches.empty());
+    EXPECT_TRUE(heard.scrollSteps.empty());
 }
 
 TEST_F(WindowHostTest, AnIdleScreenPresentsNothingUntilATouchOrAnActionChangesIt) {

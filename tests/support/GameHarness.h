@@ -43,6 +43,7 @@
 #include "host/GameApplicationAdapter.h"
 #include "host/HeadlessDriver.h"
 #include "host/HostSession.h"
+#include "host/SceneFrame.h"
 #include "platform/CommonFunction.h"
 #include "platform/RecordingPlatformHost.h"
 
@@ -102,6 +103,10 @@ public:
     // Launches the game and runs frames until the splash has given way to the main scene
     // (the splash lasts 3 s; a little more for its fade). False when the launch failed.
     bool launch(double seconds = 4.0) {
+        // The screen's shape as the host fits the scene into it, now that the test has
+        // chosen the phone or the tablet.
+        engine::Director::getInstance().setFrameSize(
+            host::SceneFrame::fit(myWidth, myHeight, myHost.myTablet));
         mySession = std::make_unique<host::HostSession>(
             std::make_unique<host::GameApplicationAdapter<GameApplication>>());
         if (!mySession->launch()) {
