@@ -27,14 +27,6 @@ int32_t quantise(float v) {
     return static_cast<int32_t>(std::lround(v * 64.0f));
 }
 
-PixelRect intersect(const PixelRect& a, const PixelRect& b) {
-    int x0 = std::max(a.x, b.x);
-    int y0 = std::max(a.y, b.y);
-    int x1 = std::min(a.x + a.w, b.x + b.w);
-    int y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
 SDL_Rect toSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
@@ -155,10 +147,38 @@ void SdlRenderer::setSmoothScaling(bool smooth) {
     }
 }
 
+void SdlRenderer::setKeepsPixels(bool keeps) {
+    myKeepsPixels = keeps;
+    invalidate();
+}
+
+void SdlRenderer::invalidate() {
+    myInvalid = true;
+    myPreviousDraws.clear();
+}
+
+PixelRect SdlRenderer::outputRect() const {
+    return {0, 0, getOutputWidth(), getOutputHeight()};
+}
+
 void SdlRenderer::beginFrame(const Color4B& clearColor) {
     ++myFrameNumber;
     myStats = RenderStats();
     myClips.resize(1);
+    if (myKeepsPixels) {
+        // Nothing is drawn until endFrame knows what changed.
+        const PixelRect output = outputRect();
+        if (output != myLastOutput || myViewport != myLastViewport ||
+            !(myVisibleSize == myLastVisibleSize) || !(clearColor == myClearColor)) {
+            invalidate();
+        }
+        myLastOutput = output;
+        myLastViewport = myViewport;
+        myLastVisibleSize = myVisibleSize;
+        myClearColor = clearColor;
+        myDraws.clear();
+        return;
+    }
     SDL_SetRenderTarget(myRenderer, nullptr);
     SDL_RenderSetClipRect(myRenderer, nullptr);
     SDL_SetRenderDrawBlendMode(myRenderer, SDL_BLENDMODE_NONE);
@@ -168,15 +188,103 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
 }
 
 void SdlRenderer::endFrame() {
+    if (myKeepsPixels) {
+        redrawChanged();
+    } else {
+        myChanged.assign(1, outputRect());
+    }
     // An unbalanced stencil (a bug elsewhere) must not leave drawing redirected.
     while (!myStencils.empty()) {
         if (!myStencils.back().mask) {
-            beginStencilMask();
+            beginStencilMaskNow();
         }
-        endStencil(0.0f, true);
+        endStencilNow(0.0f, true);
     }
     SDL_RenderFlush(myRenderer);
     myCache->endFrame(myFrameNumber);
+}
+
+void SdlRenderer::record(DrawCommand command, const AffineTransform& nodeToWorld,
+                         const Rect& quad) {
+    command.nodeToWorld = nodeToWorld;
+    command.quad = quad;
+    command.clip = myClips.back();
+    if (command.kind == DrawCommand::Kind::Texture || command.kind == DrawCommand::Kind::Solid) {
+        // One pixel wider on every side, for rounding and linear sampling.
+        const Rect pixels = toPixels(nodeToWorld).applyToRect(quad);
+        const int x0 = static_cast<int>(std::floor(pixels.getMinX())) - 1;
+        const int y0 = static_cast<int>(std::floor(pixels.getMinY())) - 1;
+        const int x1 = static_cast<int>(std::ceil(pixels.getMaxX())) + 1;
+        const int y1 = static_cast<int>(std::ceil(pixels.getMaxY())) + 1;
+        command.bounds = intersect({x0, y0, x1 - x0, y1 - y0}, command.clip);
+    }
+    myDraws.add(command);
+}
+
+void SdlRenderer::redrawChanged() {
+    // Unbalanced stencil sections are closed as the immediate path closes them.
+    int open = 0;
+    for (const DrawCommand& command : myDraws.commands()) {
+        open += command.kind == DrawCommand::Kind::StencilContent ? 1
+                : command.kind == DrawCommand::Kind::StencilEnd   ? -1
+                                                                  : 0;
+    }
+    for (; open > 0; --open) {
+        endStencil(0.0f, true);
+    }
+    myDraws.finish();
+    const PixelRect output = outputRect();
+    myChanged = myInvalid ? std::vector<PixelRect>{output}
+                          : myDraws.changedAreas(myPreviousDraws, output);
+    myReplaying = true;
+    SDL_SetRenderTarget(myRenderer, nullptr);
+    for (const PixelRect& area : myChanged) {
+        myClips.assign(1, area);
+        applyClip();
+        SDL_SetRenderDrawBlendMode(myRenderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(myRenderer, myClearColor.r, myClearColor.g, myClearColor.b,
+                               myClearColor.a);
+        const SDL_Rect cleared = toSdl(area);
+        SDL_RenderFillRect(myRenderer, &cleared);
+        const std::vector<DrawCommand>& commands = myDraws.commands();
+        for (const DrawList::Unit& unit : myDraws.units()) {
+            if (intersect(unit.bounds, area).isEmpty()) {
+                continue;
+            }
+            for (size_t i = unit.first; i < unit.first + unit.count; ++i) {
+                replay(commands[i], area);
+            }
+        }
+    }
+    myReplaying = false;
+    myClips.assign(1, intersect(myViewport, output));
+    applyClip();
+    std::swap(myDraws, myPreviousDraws);
+    myDraws.clear();
+    myInvalid = false;
+}
+
+void SdlRenderer::replay(const DrawCommand& command, const PixelRect& area) {
+    myClips.assign(1, intersect(command.clip, area));
+    applyClip();
+    switch (command.kind) {
+        case DrawCommand::Kind::Texture:
+            drawTextureNow(command.texture, command.textureRect, command.nodeToWorld,
+                           command.quad, command.color, command.flipX, command.flipY);
+            break;
+        case DrawCommand::Kind::Solid:
+            drawSolidRectNow(command.nodeToWorld, command.quad, command.color);
+            break;
+        case DrawCommand::Kind::StencilContent:
+            beginStencilContentNow();
+            break;
+        case DrawCommand::Kind::StencilMask:
+            beginStencilMaskNow();
+            break;
+        case DrawCommand::Kind::StencilEnd:
+            endStencilNow(command.alphaThreshold, command.inverted);
+            break;
+    }
 }
 
 AffineTransform SdlRenderer::toPixels(const AffineTransform& nodeToWorld) const {
@@ -229,6 +337,29 @@ void SdlRenderer::textureDestroyed(Texture2D* texture, SDL_Texture* gpuTexture) 
 void SdlRenderer::drawTexture(Texture2D* texture, const Rect& textureRect,
                               const AffineTransform& nodeToWorld, const Rect& quad,
                               const Color4B& tint, bool flipX, bool flipY) {
+    if (!isRecording()) {
+        drawTextureNow(texture, textureRect, nodeToWorld, quad, tint, flipX, flipY);
+        return;
+    }
+    if (!texture || tint.a == 0 || quad.size.width <= 0 || quad.size.height <= 0 ||
+        isClippedAway(nodeToWorld, quad)) {
+        return;
+    }
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Texture;
+    command.texture = texture;
+    command.textureId = texture->getId();
+    command.textureVersion = texture->getVersion();
+    command.textureRect = textureRect;
+    command.color = tint;
+    command.flipX = flipX;
+    command.flipY = flipY;
+    record(command, nodeToWorld, quad);
+}
+
+void SdlRenderer::drawTextureNow(Texture2D* texture, const Rect& textureRect,
+                                 const AffineTransform& nodeToWorld, const Rect& quad,
+                                 const Color4B& tint, bool flipX, bool flipY) {
     if (!texture || tint.a == 0 || quad.size.width <= 0 || quad.size.height <= 0 ||
         isClippedAway(nodeToWorld, quad)) {
         return;  // before binding: a texture nothing shows is neither decoded nor uploaded
@@ -440,6 +571,21 @@ const CachedDraw* SdlRenderer::buildCached(const CachedDrawKey& key, SDL_Texture
 
 void SdlRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Rect& rect,
                                 const Color4B& color) {
+    if (!isRecording()) {
+        drawSolidRectNow(nodeToWorld, rect, color);
+        return;
+    }
+    if (color.a == 0 || rect.size.width <= 0 || rect.size.height <= 0 || clipIsEmpty()) {
+        return;
+    }
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Solid;
+    command.color = color;
+    record(command, nodeToWorld, rect);
+}
+
+void SdlRenderer::drawSolidRectNow(const AffineTransform& nodeToWorld, const Rect& rect,
+                                   const Color4B& color) {
     if (color.a == 0 || rect.size.width <= 0 || rect.size.height <= 0 || clipIsEmpty()) {
         return;
     }
@@ -539,6 +685,38 @@ void SdlRenderer::setTarget(SDL_Texture* target) {
 }
 
 void SdlRenderer::beginStencilContent() {
+    if (!isRecording()) {
+        beginStencilContentNow();
+        return;
+    }
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::StencilContent;
+    record(command, AffineTransform::IDENTITY, Rect());
+}
+
+void SdlRenderer::beginStencilMask() {
+    if (!isRecording()) {
+        beginStencilMaskNow();
+        return;
+    }
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::StencilMask;
+    record(command, AffineTransform::IDENTITY, Rect());
+}
+
+void SdlRenderer::endStencil(float alphaThreshold, bool inverted) {
+    if (!isRecording()) {
+        endStencilNow(alphaThreshold, inverted);
+        return;
+    }
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::StencilEnd;
+    command.alphaThreshold = alphaThreshold;
+    command.inverted = inverted;
+    record(command, AffineTransform::IDENTITY, Rect());
+}
+
+void SdlRenderer::beginStencilContentNow() {
     StencilLayer layer;
     layer.previousTarget = SDL_GetRenderTarget(myRenderer);
     layer.content = makeLayer();
@@ -546,7 +724,7 @@ void SdlRenderer::beginStencilContent() {
     setTarget(layer.content ? layer.content : layer.previousTarget);
 }
 
-void SdlRenderer::beginStencilMask() {
+void SdlRenderer::beginStencilMaskNow() {
     if (myStencils.empty()) {
         return;
     }
@@ -555,7 +733,7 @@ void SdlRenderer::beginStencilMask() {
     setTarget(layer.mask ? layer.mask : layer.previousTarget);
 }
 
-void SdlRenderer::endStencil(float alphaThreshold, bool inverted) {
+void SdlRenderer::endStencilNow(float alphaThreshold, bool inverted) {
     if (myStencils.empty()) {
         return;
     }

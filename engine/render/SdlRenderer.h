@@ -11,12 +11,20 @@
 // Speed: on a software target, scaled and rotated copies cost several times a 1:1 copy, so
 // a texture drawn with the same pixel size and rotation in two consecutive frames is drawn
 // into a cached texture once and then copied 1:1 (see TransformedTextureCache).
+//
+// Partial frames: on a target that keeps its pixels between frames (a software window's
+// surface; `setKeepsPixels`), a frame's draws are recorded and compared with the previous
+// frame's at `endFrame` (DrawList.h), and only the areas where they differ are cleared and
+// redrawn; `getChangedAreas` tells the host what to show. Other targets draw every frame
+// whole, as the draws come.
 
 #include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/DrawList.h"
+#include "engine/render/PixelRect.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Rect;
@@ -29,13 +37,6 @@ namespace engine {
 class TransformedTextureCache;
 struct CachedDraw;
 struct CachedDrawKey;
-
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-};
 
 // What the renderer did in the current (or last finished) frame.
 struct RenderStats {
@@ -73,6 +74,14 @@ public:
     // Linear sampling for scaled draws made at draw time. Always on for accelerated targets;
     // on software targets off by default (speed), on for one-off images such as screenshots.
     void setSmoothScaling(bool smooth);
+
+    // Frames redraw only what changed (see the top of this file). Off by default.
+    void setKeepsPixels(bool keeps);
+    // Forgets what the target shows (exposed, resized, drawn over): the next frame is whole.
+    void invalidate();
+    // The target pixels the last frame changed: none when it changed nothing; the whole
+    // target when pixels are not kept.
+    const std::vector<PixelRect>& getChangedAreas() const { return myChanged; }
 
     void beginFrame(const Color4B& clearColor) override;
     void endFrame() override;
@@ -114,6 +123,19 @@ private:
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
+    bool isRecording() const { return myKeepsPixels && !myReplaying; }
+    void record(DrawCommand command, const AffineTransform& nodeToWorld, const Rect& quad);
+    void redrawChanged();
+    void replay(const DrawCommand& command, const PixelRect& area);
+    void drawTextureNow(Texture2D* texture, const Rect& textureRect,
+                        const AffineTransform& nodeToWorld, const Rect& quad, const Color4B& tint,
+                        bool flipX, bool flipY);
+    void drawSolidRectNow(const AffineTransform& nodeToWorld, const Rect& rect,
+                          const Color4B& color);
+    void beginStencilContentNow();
+    void beginStencilMaskNow();
+    void endStencilNow(float alphaThreshold, bool inverted);
+    PixelRect outputRect() const;
     // Draws an unskewed (rotated, scaled, mirrored) quad as a rotated copy; false if skewed.
     bool copyRotated(SDL_Texture* gpu, const SDL_Rect& src, const Vec2& origin, const Vec2& across,
                      const Vec2& down);
@@ -144,6 +166,16 @@ private:
     std::unique_ptr<TransformedTextureCache> myCache;
     RenderStats myStats;
     uint64_t myFrameNumber = 0;
+    bool myKeepsPixels = false;
+    bool myReplaying = false;
+    bool myInvalid = true;  // the target's pixels are not the last frame's
+    Color4B myClearColor{0, 0, 0, 255};
+    PixelRect myLastOutput;
+    PixelRect myLastViewport;
+    Size myLastVisibleSize;
+    DrawList myDraws;
+    DrawList myPreviousDraws;
+    std::vector<PixelRect> myChanged;
 };
 
 }  // namespace engine

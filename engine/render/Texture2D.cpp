@@ -21,7 +21,14 @@ SDL_Surface* toArgb(SDL_Surface* surface) {
     return converted;
 }
 
+uint64_t nextTextureId() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
+
+Texture2D::Texture2D() : myId(nextTextureId()) {}
 
 Texture2D* Texture2D::createWithFile(const std::string& fullPath) {
     if (fullPath.empty()) {

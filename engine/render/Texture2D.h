@@ -51,6 +51,8 @@ public:
     // Pixel at (x, y), origin top-left; transparent black outside the image.
     Color4B getPixel(int x, int y) const;
     unsigned int getVersion() const { return myVersion; }
+    // Unique for the life of the process (an address may be reused by a later texture).
+    uint64_t getId() const { return myId; }
 
 private:
     friend class SdlRenderer;
@@ -60,7 +62,7 @@ private:
         unsigned int version = 0;
     };
 
-    Texture2D() = default;
+    Texture2D();
     Binding* findBinding(const SdlRenderer* renderer);
     void forgetRenderer(const SdlRenderer* renderer);
 
@@ -71,6 +73,7 @@ private:
     int myHeight = 0;
     std::string myPath;
     unsigned int myVersion = 1;
+    uint64_t myId = 0;
     std::vector<Binding> myBindings;
 };
 
