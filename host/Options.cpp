@@ -61,7 +61,8 @@ bool isLanguageCode(const std::string& text) {
 bool takesValue(const std::string& name) {
     static const char* const WITH_VALUE[] = {
         "--script", "--lang", "--data-dir",  "--hd-dir",      "--seed",
-        "--clock",  "--size", "--login-url", "--export-save", "--import-save"};
+        "--clock",  "--size", "--login-url", "--export-save", "--import-save",
+        "--renderer"};
     for (const char* n : WITH_VALUE) {
         if (name == n) {
             return true;
@@ -113,6 +114,11 @@ bool applyValue(const std::string& name, const std::string& value, Options& out,
     } else if (name == "--size") {
         if (!parseSize(value, out.width, out.height)) {
             error = "--size: '" + value + "' is not WIDTHxHEIGHT in pixels (for example 640x1136)";
+            return false;
+        }
+    } else if (name == "--renderer") {
+        if (!parseRendererPreference(value, out.renderer)) {
+            error = "--renderer: '" + value + "' is not auto, software or accelerated";
             return false;
         }
     } else if (name == "--login-url") {
@@ -262,6 +268,8 @@ std::string usageText() {
            "                         1024x768 with --tablet)\n"
            "  --tablet               tablet layout (fixed height)\n"
            "  --fullscreen           start in fullscreen\n"
+           "  --renderer KIND        auto (default: software where OpenGL draws on the CPU),\n"
+           "                         software or accelerated; wins over SDL_RENDER_DRIVER\n"
            "  --login-url URL        login server's base address, e.g. http://host:port or\n"
            "                         http://host/prefix (the login path is added), or the\n"
            "                         whole endpoint .../veska/post/post_android.php\n"

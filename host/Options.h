@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "host/RendererChoice.h"
+
 namespace host {
 
 enum class RunMode {
@@ -35,6 +37,7 @@ struct Options {
     std::optional<std::string> loginUrl;  // unset = the build's setting
     bool showAds = false;
     bool noBrowser = false;
+    RendererPreference renderer = RendererPreference::Auto;  // --renderer
 
     std::string exportSaveFile;
     std::string importSaveFile;

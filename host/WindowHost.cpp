@@ -85,9 +85,7 @@ WindowHost::~WindowHost() {
     }
     myRenderer.reset();
     mySideArt.clear();
-    if (mySdlRenderer != nullptr) {
-        SDL_DestroyRenderer(mySdlRenderer);
-    }
+    myCanvas.destroy();
     if (myWindow != nullptr) {
         SDL_DestroyWindow(myWindow);
     }
@@ -151,16 +149,12 @@ bool WindowHost::open(std::string& error) {
     myGeometry.window = {x, y, width, height};
     rememberWindowedPlace();
     setWindowIcon(myWindow);
-    mySdlRenderer =
-        SDL_CreateRenderer(myWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (mySdlRenderer == nullptr) {
-        mySdlRenderer = SDL_CreateRenderer(myWindow, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (mySdlRenderer == nullptr) {
-        error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
+    if (!myCanvas.create(myWindow, myOptions.renderer, error)) {
         return false;
     }
+    mySdlRenderer = myCanvas.renderer();
     myRenderer = std::make_unique<engine::SdlRenderer>(mySdlRenderer);
+    myRenderer->setKeepsPixels(myCanvas.keepsPixels());
     // Only a window plays sound; without an audio device the game goes on silently.
     engine::AudioEngine::getInstance().useMixerBackend();
     return true;
@@ -267,30 +261,38 @@ void WindowHost::present() {
     myAdPlaceholders.draw(*myRenderer, director.getVisibleSize());
     myRenderer->endFrame();
     director.setRenderer(nullptr);
-    drawSideArt();
+    const engine::PixelRect output{0, 0, myRenderer->getOutputWidth(),
+                                   myRenderer->getOutputHeight()};
+    std::vector<engine::PixelRect> shown = myRenderer->getChangedAreas();
+    const bool whole = shown.size() == 1 && shown.front() == output;
+    if (drawSideArt(whole)) {
+        shown.assign(1, output);
+    }
     // Read back before presenting: after it the back buffer's contents are undefined.
     if (myScreenshotWanted) {
         myScreenshotWanted = false;
         saveScreenshot();
     }
-    SDL_RenderPresent(mySdlRenderer);
+    myCanvas.present(shown);
     director.clearPictureChanged();
     ++myPresentedFrames;
 }
 
-void WindowHost::drawSideArt() {
+bool WindowHost::drawSideArt(bool wholeFrame) {
     if (!SideArt::isNeeded(*myRenderer)) {
         mySideArt.clear();
         mySideArtDue = false;
-        return;
+        return false;
     }
     // A new copy at most a few times a second; a picture that changed meanwhile is copied
     // once the pause is over (frame() asks for it), so the sides settle on the final screen.
     const Uint64 now = SDL_GetTicks64();
     const bool sizeChanged = myRenderer->getOutputWidth() != mySideArtWidth ||
                              myRenderer->getOutputHeight() != mySideArtHeight;
+    bool captured = false;
     if (!mySideArt.hasArt() || sizeChanged || now - mySideArtTaken >= SIDE_ART_MS) {
         mySideArt.capture(*myRenderer);
+        captured = true;
         mySideArtTaken = now;
         mySideArtWidth = myRenderer->getOutputWidth();
         mySideArtHeight = myRenderer->getOutputHeight();
@@ -298,7 +300,12 @@ void WindowHost::drawSideArt() {
     } else {
         mySideArtDue = true;
     }
+    // A window surface keeps the sides drawn until they change or the frame is redrawn whole.
+    if (!captured && !wholeFrame && myCanvas.keepsPixels()) {
+        return false;
+    }
     mySideArt.draw(*myRenderer);
+    return true;
 }
 
 void WindowHost::saveScreenshot() {
@@ -401,6 +408,7 @@ void WindowHost::handleWindowEvent(const SDL_Event& event) {
             myQuit = true;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
+            myRenderer->invalidate();  // what the window showed may be gone
             if (mySession.isInBackground()) {
                 present();  // unfocused but visible: show the paused frame, not garbage
             } else {
@@ -409,6 +417,7 @@ void WindowHost::handleWindowEvent(const SDL_Event& event) {
             break;
         default:
             // Resized, moved to another display, shown: the next tick draws afresh.
+            myRenderer->invalidate();
             engine::Director::getInstance().markPictureChanged();
             break;
     }

@@ -27,6 +27,7 @@
 #include "host/Letterbox.h"
 #include "host/Options.h"
 #include "host/SideArt.h"
+#include "host/WindowCanvas.h"
 #include "host/WindowGeometry.h"
 
 struct SDL_Renderer;
@@ -72,8 +73,9 @@ private:
     void frame(float dt);
     // Draws the scene as it stands and presents it.
     void present();
-    // The art beside a scene narrower than the window (SideArt.h), taken anew when due.
-    void drawSideArt();
+    // The art beside a scene narrower than the window (SideArt.h), taken anew when due;
+    // true when it drew the sides (a target that keeps its pixels keeps them otherwise).
+    bool drawSideArt(bool wholeFrame);
     void saveScreenshot();
     void toggleFullscreen();
     // The window's place while it is not fullscreen, kept for saving.
@@ -85,7 +87,8 @@ private:
     const Options& myOptions;
     HostSession& mySession;
     SDL_Window* myWindow = nullptr;
-    SDL_Renderer* mySdlRenderer = nullptr;
+    WindowCanvas myCanvas;
+    SDL_Renderer* mySdlRenderer = nullptr;  // the canvas's
     std::unique_ptr<engine::SdlRenderer> myRenderer;
     Letterbox myLetterbox;
     AdPlaceholders myAdPlaceholders;
