@@ -34,6 +34,19 @@ TEST(CatalogFormatTest, IngredientsComeInThreeLanguageBlocksOf72InIdOrder) {
     }
 }
 
+// The English block lists every ingredient by ID with its three texts; the game reads the
+// numbers from the Japanese block.
+TEST(CatalogFormatTest, TheEnglishIngredientBlockNamesAll72InIdOrder) {
+    const ContentCatalog& c = ContentCatalog::get();
+    expectIdsInOrder(c.englishIngredients, 72, "English mat");
+    for (const IngredientEntry& m : c.englishIngredients) {
+        for (const std::string* text : {&m.name[0], &m.desc[0], &m.hintName[0]}) {
+            EXPECT_FALSE(text->empty()) << "English ingredient " << m.id;
+            EXPECT_EQ(text->find_first_not_of(" \t\n"), 0u) << "English ingredient " << m.id;
+        }
+    }
+}
+
 TEST(CatalogFormatTest, IngredientNumbersAreTheSameInEveryLanguageBlock) {
     const ContentCatalog& c = ContentCatalog::get();
     for (size_t k = 1; k < 3; ++k) {

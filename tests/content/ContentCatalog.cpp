@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -112,8 +113,13 @@ void ContentCatalog::readIngredients() {
     int block = 0;
     for (const XMLElement* lang = doc.FirstChildElement()->FirstChildElement("lang"); lang;
          lang = lang->NextSiblingElement(), ++block) {
+        // The English block comes last and translates the Japanese one entry by entry.
+        if (block == 3 && lang->Attribute("name", "en")) {
+            readEnglishIngredients(lang);
+            continue;
+        }
         if (block >= 3) {
-            matProblems.push_back("more than three language blocks");
+            matProblems.push_back("a block after the three languages that is not the English one");
             break;
         }
         int index = 0;
@@ -132,7 +138,7 @@ void ContentCatalog::readIngredients() {
             ingredientBlocks[static_cast<size_t>(block)].push_back(m);
         }
     }
-    ingredientBlockCount = block;
+    ingredientBlockCount = std::min(block, 3);
     ingredients = ingredientBlocks[0];
     for (size_t i = 0; i < ingredients.size(); ++i) {
         for (size_t k = 1; k < 3; ++k) {
@@ -142,6 +148,19 @@ void ContentCatalog::readIngredients() {
                 ingredients[i].hintName[k] = ingredientBlocks[k][i].hintName[0];
             }
         }
+    }
+}
+
+void ContentCatalog::readEnglishIngredients(const XMLElement* lang) {
+    int index = 0;
+    for (const XMLElement* e : entries(lang, "mat", matProblems)) {
+        const std::string where = label("mat", ++index) + " of the English block";
+        IngredientEntry m;
+        m.id = intField(e, "ID", where, matProblems);
+        m.name[0] = field(e, "Name", where, matProblems);
+        m.desc[0] = field(e, "Desc", where, matProblems);
+        m.hintName[0] = field(e, "HintName", where, matProblems);
+        englishIngredients.push_back(m);
     }
 }
 

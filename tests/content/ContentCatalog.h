@@ -92,6 +92,9 @@ public:
     // Each language block on its own (ingredient numbers must agree between them).
     std::array<std::vector<IngredientEntry>, 3> ingredientBlocks;
     int ingredientBlockCount = 0;
+    // The English block after them, matched by ID: names and texts only (the numbers are the
+    // Japanese block's), so name[0], desc[0] and hintName[0] hold the English.
+    std::vector<IngredientEntry> englishIngredients;
     std::vector<SweetEntry> sweets;
     std::vector<BookEntry> books;
     std::vector<ToolEntry> tools;
@@ -120,6 +123,7 @@ public:
 private:
     ContentCatalog();
     void readIngredients();
+    void readEnglishIngredients(const tinyxml2::XMLElement* lang);
     void readSweets();
     void readStore();
     void readVoices();
