@@ -8,6 +8,11 @@
 // and never ends with an opening bracket (「（ and the like, which moves down). Spaces at a
 // break hang past the width and are dropped. A run with no allowed break that is wider than
 // the box is cut where it overflows.
+//
+// Among the allowed breaks, one a little before the overflow is taken when it is a better
+// place: the end of a clause (after 。、！？ or a closing bracket, at a space) or, in Japanese,
+// a likely phrase boundary (after を, after a particle that follows a noun, before a noun that
+// follows kana), as long as the line stays at least half full.
 
 #include <cstddef>
 #include <functional>
@@ -39,6 +44,12 @@ public:
     static bool isOpening(char32_t c);
     // Whether a line may end before text[index] (0 < index < text.size()).
     static bool canBreakBefore(const std::u32string& text, size_t index);
+
+private:
+    static constexpr float kMinimumFillForPreferredBreak = 0.5f;
+    // Where a line that overflows at text[overflow] ends (its first character not shown).
+    static size_t chooseBreak(const std::u32string& text, const Advance& advance, float maxWidth,
+                              size_t lineStart, size_t overflow);
 };
 
 }  // namespace engine
