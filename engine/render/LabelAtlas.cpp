@@ -38,6 +38,27 @@ void LabelAtlas::updateSize() {
                         static_cast<float>(myItemHeight)));
 }
 
+void LabelAtlas::setCellForCharacter(char character, int cell) {
+    for (auto& extra : myExtraCells) {
+        if (extra.first == character) {
+            extra.second = cell;
+            pictureChanged();
+            return;
+        }
+    }
+    myExtraCells.emplace_back(character, cell);
+    pictureChanged();
+}
+
+int LabelAtlas::cellOf(char character) const {
+    for (const auto& extra : myExtraCells) {
+        if (extra.first == character) {
+            return extra.second;
+        }
+    }
+    return static_cast<unsigned char>(character) - myStartChar;
+}
+
 void LabelAtlas::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!myTexture || myItemWidth == 0 || myItemHeight == 0) {
         return;
@@ -51,7 +72,7 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     auto w = static_cast<float>(myItemWidth);
     auto h = static_cast<float>(myItemHeight);
     for (size_t i = 0; i < myText.size(); ++i) {
-        int cell = static_cast<unsigned char>(myText[i]) - myStartChar;
+        int cell = cellOf(myText[i]);
         if (cell < 0 || cell >= columns * rows) {
             continue;
         }

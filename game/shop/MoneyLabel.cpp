@@ -18,5 +18,10 @@ std::string MoneyLabel::format(int money) {
 
 engine::LabelAtlas* MoneyLabel::create(const std::string& image, int glyphWidth, int glyphHeight,
                                        int money) {
-    return engine::LabelAtlas::create(format(money), image, glyphWidth, glyphHeight, '/');
+    engine::LabelAtlas* label =
+        engine::LabelAtlas::create(format(money), image, glyphWidth, glyphHeight, '/');
+    if (label) {
+        label->setCellForCharacter('-', MINUS_CELL);
+    }
+    return label;
 }

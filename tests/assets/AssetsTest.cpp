@@ -136,7 +136,7 @@ struct CharacterMap {
     const char* myPath;
     int myGlyphW;
     int myGlyphH;
-    int myGlyphs;  // 11 for sheets that start at "/", 10 for those that start at "0"
+    int myGlyphs;  // 11 for sheets that start at "/" (12 with a minus after "9"), 10 from "0"
 };
 
 class CharacterMapSheet : public ::testing::TestWithParam<CharacterMap> {};
@@ -162,14 +162,14 @@ TEST_P(CharacterMapSheet, HoldsOneVisibleGlyphPerCell) {
 
 INSTANTIATE_TEST_SUITE_P(
     Assets, CharacterMapSheet,
-    ::testing::Values(CharacterMap{"1_Main/number_possessionamount.png", 16, 22, 11},
+    ::testing::Values(CharacterMap{"1_Main/number_possessionamount.png", 16, 22, 12},
                       CharacterMap{"2_Recipe/num_display_number.png", 20, 26, 10},
                       CharacterMap{"3_Farm/num_add_marerial.png", 22, 30, 11},
                       CharacterMap{"7_foodstuff_list/number_possession.png", 22, 31, 10},
                       CharacterMap{"6_Store/number_praicetag.png", 18, 25, 10},
                       CharacterMap{"6_Store/number_praicetag_discount.png", 18, 25, 10},
-                      CharacterMap{"8_Myoffice/num_possession_amount.png", 26, 34, 11},
-                      CharacterMap{"8_Myoffice/num_debt_balance.png", 26, 34, 11},
+                      CharacterMap{"8_Myoffice/num_possession_amount.png", 26, 34, 12},
+                      CharacterMap{"8_Myoffice/num_debt_balance.png", 26, 34, 12},
                       CharacterMap{"8_Myoffice/num_made_sweets_file.png", 20, 26, 10}),
     [](const auto& p) { return paramName(p.param.myPath); });
 

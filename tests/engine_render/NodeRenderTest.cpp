@@ -144,6 +144,14 @@ TEST_F(NodeRenderTest, LabelAtlasDrawsCellsFromTheStartCharacter) {
     EXPECT_EQ(description.text, "0x1");
     EXPECT_EQ(description.image, "digits.png");
 
+    // A character outside the run draws from the cell it is given, wherever it stands.
+    label->setString("-0/");
+    label->setCellForCharacter('-', 2);
+    render();
+    EXPECT_TRUE(near(at(55, 55), kBlack)) << "'-' from the third cell";
+    EXPECT_TRUE(near(at(65, 55), kBlue)) << "the digits keep their cells";
+    EXPECT_TRUE(near(at(75, 55), kRed));
+
     Log::clearRecent();
     LabelAtlas* missing = LabelAtlas::create("123", "none.png", 10, 10, '0');
     EXPECT_EQ(missing->getContentSize(), Size::ZERO);

@@ -332,7 +332,8 @@ void plate(const Canvas& c, const ImageEntry& s, PaintContext& context) {
 }
 
 // A character-map sheet: the characters of "chars" left to right in cells of glyph=WxH. The
-// "/" cell holds the separator the sheet needs (a thousands comma, a plus sign, or a slash).
+// "/" cell holds the separator the sheet needs (a thousands comma, a plus sign, or a slash);
+// a "-" cell holds a typographic minus, as wide as the digits' strokes read.
 void digits(const Canvas& c, const ImageEntry& s, PaintContext& context) {
     const std::string chars = s.param("chars", "0123456789");
     const double gw = c.width() / static_cast<double>(chars.size());
@@ -344,6 +345,8 @@ void digits(const Canvas& c, const ImageEntry& s, PaintContext& context) {
         if (chars[i] == '/') {
             const std::string sep = s.param("slash", "comma");
             g = sep == "plus" ? "+" : sep == "comma" ? "," : "/";
+        } else if (chars[i] == '-') {
+            g = "\u2212";
         }
         TextStyle style;
         style.myLanguage = TextLanguage::Latin;
