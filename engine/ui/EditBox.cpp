@@ -18,10 +18,6 @@ EditBox* gFocused = nullptr;  // not retained: the box clears it when it leaves 
 
 constexpr float kPadding = 10.0f;
 
-bool isDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
-
 }  // namespace
 
 EditBox* EditBox::create(const Size& size, const std::string& backgroundImage) {
@@ -188,8 +184,6 @@ bool EditBox::insertText(const std::string& utf8) {
     for (char32_t c : Utf8::decode(utf8)) {
         if (c == U'\n' || c == U'\r')
             continue;  // one line: the host sends return separately
-        if (myInputMode == EditBoxInputMode::Numeric && !isDigit(c))
-            continue;
         if (myMaxLength > 0 && current.size() + added.size() >= static_cast<size_t>(myMaxLength)) {
             break;
         }

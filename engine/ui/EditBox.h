@@ -8,8 +8,10 @@
 // At most one box is focused; `getFocused()` gives it to the host, which routes the keyboard
 // (window) or the `text` command (control mode) into it with `insertText`, `deleteBackward`
 // and `sendReturn`.
-// Input: in numeric mode only the digits 0–9 are taken; at most `maxLength` characters
-// (UTF-8 code points; 0 = no limit). `setText` sets the text as given, without filtering.
+// Input: every character typed is taken, up to `maxLength` characters (UTF-8 code points; 0 =
+// no limit). The input mode only says which keyboard suits the field (a phone shows a number
+// pad for numeric mode, a desktop keyboard types anything): a field that needs digits checks
+// its text itself. `setText` sets the text as given.
 // Delegate: not owned; it must outlive the box or be cleared.
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The office's payment dialog, hidden at start: its picture with title and prompt, the field
-// frame, the entry field (digits only, at most ten, a "done" key) and the OK button, and the
+// frame, the entry field (a number pad, at most ten characters, a "done" key) and the OK button, and the
 // red notice on the field that an amount was refused. It only builds and shows; the office
 // reads the field and decides through the callback it passes in.
 

@@ -16,9 +16,10 @@ class OfficePaymentTest : public OfficeScreenTest {};
 
 struct TypedCase {
     const char* name;
-    std::string typed;  // through the keyboard, which the numeric field filters to digits
+    std::string typed;  // through the keyboard: the field keeps what is typed, up to ten
     int money;
     std::string fieldHolds;  // before OK
+    bool alert;              // the digits-only alert shows on OK
     int paid;                // 0: refused
 };
 
@@ -34,7 +35,7 @@ TEST_P(TypedPaymentTest, ThePaymentIsWhatTheFieldHoldsAndIsSavedWithTheMoney) {
     harness().session().typeText(c.typed);
     EXPECT_EQ(field()->getText(), c.fieldHolds);
     pressOk();
-    EXPECT_EQ(harness().host().countOf("showAlertDialog"), 0u);
+    EXPECT_EQ(harness().host().countOf("showAlertDialog"), c.alert ? 1u : 0u);
     if (c.paid == 0) {
         EXPECT_TRUE(noticeShown());
         EXPECT_EQ(field()->getText(), "");
@@ -50,21 +51,24 @@ TEST_P(TypedPaymentTest, ThePaymentIsWhatTheFieldHoldsAndIsSavedWithTheMoney) {
 INSTANTIATE_TEST_SUITE_P(
     Typed, TypedPaymentTest,
     ::testing::Values(
-        TypedCase{"ExactlyTheMoney", "5000", 5000, "5000", 5000},
-        TypedCase{"OneMoreThanTheMoney", "5001", 5000, "5001", 0},
-        TypedCase{"TenNines", "9999999999", 5000, "9999999999", 0},
-        TypedCase{"TenDigitsAboveTheIntRange", "4294967301", 5000, "4294967301", 0},
-        TypedCase{"Nothing", "", 5000, "", 0},
-        TypedCase{"Zero", "0", 5000, "0", 0},
-        TypedCase{"LeadingZeros", "0012", 5000, "0012", 12},
-        TypedCase{"MinusFiveKeepsTheFive", "-5", 5000, "5", 5},
-        TypedCase{"ABlankBeforeTwelve", " 12", 5000, "12", 12},
-        TypedCase{"TwelveAndALetter", "12a", 5000, "12", 12},
-        TypedCase{"FullWidthDigitsAreNotTaken", "\xEF\xBC\x91\xEF\xBC\x92", 5000, "", 0},
-        TypedCase{"AMegabytePasteKeepsTenDigits", std::string(1 << 20, '1'), 5000, "1111111111",
-                  0},
-        TypedCase{"AllTheMoneyOfAFullPurse", "2147483647", INT_MAX, "2147483647", INT_MAX},
-        TypedCase{"NoMoneyNoPayment", "1", 0, "1", 0}),
+        TypedCase{"ExactlyTheMoney", "5000", 5000, "5000", false, 5000},
+        TypedCase{"OneMoreThanTheMoney", "5001", 5000, "5001", false, 0},
+        TypedCase{"TenNines", "9999999999", 5000, "9999999999", false, 0},
+        TypedCase{"TenDigitsAboveTheIntRange", "4294967301", 5000, "4294967301", false, 0},
+        TypedCase{"Nothing", "", 5000, "", false, 0},
+        TypedCase{"Zero", "0", 5000, "0", false, 0},
+        TypedCase{"LeadingZeros", "0012", 5000, "0012", false, 12},
+        TypedCase{"MinusFiveIsRefused", "-5", 5000, "-5", true, 0},
+        TypedCase{"OneAndAHalfPaysOne", "1.5", 5000, "1.5", true, 1},
+        TypedCase{"ABlankBeforeTwelve", " 12", 5000, " 12", true, 12},
+        TypedCase{"TwelveAndALetter", "12a", 5000, "12a", true, 12},
+        TypedCase{"FullWidthDigitsAreNoAmount", "\xEF\xBC\x91\xEF\xBC\x92", 5000,
+                  "\xEF\xBC\x91\xEF\xBC\x92", true, 0},
+        TypedCase{"AMegabytePasteKeepsTenCharacters", std::string(1 << 20, '1'), 5000,
+                  "1111111111", false, 0},
+        TypedCase{"AllTheMoneyOfAFullPurse", "2147483647", INT_MAX, "2147483647", false,
+                  INT_MAX},
+        TypedCase{"NoMoneyNoPayment", "1", 0, "1", false, 0}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct ForeignCase {

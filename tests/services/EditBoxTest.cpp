@@ -83,8 +83,8 @@ TEST_F(EditBoxTest, TapFocusesTypingNotifiesAndReturnEndsEditing) {
     EXPECT_EQ(EditBox::getFocused(), myBox);
     EXPECT_TRUE(myBox->isEditing());
 
-    EXPECT_TRUE(myBox->insertText("1a2"));  // the letter is dropped
-    EXPECT_FALSE(myBox->insertText("x-"));  // nothing left to take: no notification
+    EXPECT_TRUE(myBox->insertText("12"));
+    EXPECT_FALSE(myBox->insertText("\r\n"));  // nothing to take: no notification
     EXPECT_TRUE(myBox->insertText("3"));
     EXPECT_TRUE(myBox->deleteBackward());
     EXPECT_EQ(myBox->getText(), "12");
@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LengthCase{"NumericCapsAtTen", EditBoxInputMode::Numeric, 10, "1234567890123",
                    "1234567890"},
-        LengthCase{"NumericDropsSignsAndWideDigits", EditBoxInputMode::Numeric, 0, "-1.5e3１２",
-                   "153"},
+        LengthCase{"NumericKeepsWhatIsTyped", EditBoxInputMode::Numeric, 0, "-1.5e3１２",
+                   "-1.5e3１２"},
         LengthCase{"AnyCountsCharactersNotBytes", EditBoxInputMode::Any, 2, "日本語", "日本"},
         LengthCase{"AnyWithoutLimit", EditBoxInputMode::Any, 0, "pay 12 now", "pay 12 now"},
         LengthCase{"LineFeedsAreNotText", EditBoxInputMode::Any, 0, "a\nb\r", "ab"}),
