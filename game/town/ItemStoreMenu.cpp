@@ -89,7 +89,7 @@ void ItemStoreMenu::update(float /*dt*/) {
         return;
     }
     if (const engine::ScrollView* view = myList.getScrollView()) {
-        myLastScrollY = view->getContentOffset().y;
+        myLastScrollY = keptOffset(view->getContentOffset().y);
     }
     myFrame.update();
     myList.showDiscountTags(StoreSale::isDiscounting(myKind));
@@ -122,6 +122,14 @@ void ItemStoreMenu::createScrollView() {
         myRestoreScrollFlag = false;
         view->setContentOffset(engine::Vec2(0.0f, mySavedScrollY));
     }
+}
+
+// A rebuilt list keeps the offset, which holds its bottom in place; a list that was at its top
+// stays at its top even when it grew meanwhile (book 3 adds two rows, tool 8 puts three books on
+// sale), where the same offset would hide the first rows above the window.
+float ItemStoreMenu::keptOffset(float y) const {
+    const bool atTop = y <= myViewHeight - myList.getContentHeight() + TOP_TOLERANCE;
+    return atTop ? std::numeric_limits<float>::lowest() : y;
 }
 
 float ItemStoreMenu::heldOffset(float y) const {
@@ -162,12 +170,7 @@ void ItemStoreMenu::buyBtnCallback(engine::Ref* sender) {
     // One tap, one store commit: the money, the item with its effect and what it puts on sale.
     scene->setMoney(scene->getMoney() - price);
     buy(id);
-    // The rebuilt list keeps the offset, which holds its bottom in place; a list that was at
-    // its top stays at its top even when the purchase makes it longer (book 3 adds two rows),
-    // where the same offset would hide the first rows above the window.
-    const float offset = myList.getScrollView()->getContentOffset().y;
-    const bool atTop = offset <= myViewHeight - myList.getContentHeight() + TOP_TOLERANCE;
-    mySavedScrollY = atTop ? std::numeric_limits<float>::lowest() : offset;
+    mySavedScrollY = keptOffset(myList.getScrollView()->getContentOffset().y);
     myRestoreScrollFlag = true;
     AudioManager::playEff(COIN_SOUND);
     removeScrollView();

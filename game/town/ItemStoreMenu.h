@@ -64,7 +64,8 @@ public:
     float getViewHeight() const { return myViewHeight; }
     const StoreFrame& getFrame() const { return myFrame; }
 
-    float myLastScrollY = -1.0f;  // -1: no visit has scrolled the list yet
+    // -1: no visit has scrolled the list yet; the lowest float: the list was left at its top.
+    float myLastScrollY = -1.0f;
 
 protected:
     explicit ItemStoreMenu(int kind) : myKind(kind) {}
@@ -90,6 +91,8 @@ private:
     engine::MenuItemImage* addRow(int id, int k);
     // An offset held within the content: no empty space above the first row or below the last.
     float heldOffset(float y) const;
+    // The offset to keep for a rebuild: `y`, or the top of whatever list is built next.
+    float keptOffset(float y) const;
 
     int myKind;
     StoreFrame myFrame;

@@ -269,6 +269,26 @@ TEST_F(ItemStore, TheScrollPositionIsKeptAcrossVisits) {
     EXPECT_FLOAT_EQ(store->getScrollView()->getContentOffset().y, top / 2);
 }
 
+// A list left at its top opens at its top even when it grew in between (tool 8 puts books 25,
+// 29 and 31 on sale), where the kept offset would hide the first rows above the window.
+TEST_F(ItemStore, AListLeftAtItsTopThatGrewMeanwhileOpensAtItsTop) {
+    saveMoney(1000000);
+    openStreet();
+    ItemStoreMenu* books = openItemStore(StoreSale::BOOK_STORE);
+    harness().runFrames(1);
+    const size_t rowsBefore = books->getItems().size();
+    closeStore(books->getFrame());
+    ItemStoreMenu* tools = openItemStore(StoreSale::TOOL_STORE);
+    buyItem(tools, 8);
+    closeStore(tools->getFrame());
+    books = openItemStore(StoreSale::BOOK_STORE);
+    ASSERT_EQ(books->getItems().size(), rowsBefore + 3);
+    engine::ScrollView* view = books->getScrollView();
+    EXPECT_FLOAT_EQ(view->getContentOffset().y,
+                    books->getViewHeight() - view->getContentSize().height);
+    EXPECT_EQ(listed(books->getItems()).front(), 2) << "book 2 is the first row shown";
+}
+
 TEST_F(ItemStore, APurchaseAtTheTopOrTheBottomKeepsTheListThere) {
     saveMoney(1000000);
     openStreet();
