@@ -66,6 +66,8 @@ public:
     FoodStoreMenu* getFoodStore() const { return myFoodStore; }
     engine::MenuItemImage* getStoreButton(int kind) const;
     engine::MenuItemImage* getShareButton(int kind) const;
+    // Townsperson 0, 1 or 2.
+    engine::Sprite* getFigure(int i) const { return myFigures.at(static_cast<size_t>(i)); }
     engine::Sprite* getVoiceField() const { return myVoiceField; }
     engine::Label* getVoiceLabel() const { return myVoiceLabel; }
     engine::MenuItemImage* getMemoPicture() const { return myMemoPicture; }

@@ -2,7 +2,11 @@
 // the 900-second rule for mission voices, the restore of the running voice after a restart,
 // the sale draw of each visit and the buttons that are ignored.
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -34,6 +38,85 @@ protected:
         return false;
     }
 };
+
+// The rectangle of a sprite's opaque pixels in world points (the sprite neither scaled nor
+// turned, one pixel a point); empty when its picture cannot be read.
+engine::Rect opaqueBox(const engine::Sprite* sprite) {
+    engine::NodeDescription description;
+    sprite->describe(description);
+    SDL_Surface* loaded = IMG_Load((std::string(PASTELIA_HD_DIR) + "/" + description.image).c_str());
+    if (loaded == nullptr) {
+        return engine::Rect();
+    }
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    int left = pixels->w, right = -1, top = pixels->h, bottom = -1;
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch;
+        for (int x = 0; x < pixels->w; ++x) {
+            if (row[x * 4 + 3] > 32) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    const int height = pixels->h;
+    SDL_FreeSurface(pixels);
+    if (right < 0) {
+        return engine::Rect();
+    }
+    const engine::Rect whole = sprite->getBoundingBox();
+    const engine::Vec2 origin = sprite->getParent()->convertToWorldSpace(whole.origin);
+    return engine::Rect(origin.x + static_cast<float>(left),
+                        origin.y + static_cast<float>(height - 1 - bottom),
+                        static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1));
+}
+
+engine::Rect worldBox(const engine::Node* node) {
+    const engine::Rect box = node->getBoundingBox();
+    return engine::Rect(node->getParent()->convertToWorldSpace(box.origin), box.size);
+}
+
+// Each townsperson stands clear of the store buttons (also the hidden share buttons that a sale
+// shows) and of the other two, on every screen shape.
+struct ScreenSize {
+    const char* name;
+    int width;
+    int height;
+};
+
+class StreetFigures : public Street, public ::testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(StreetFigures, StandClearOfTheButtonsAndOfEachOther) {
+    prepare("ja", GetParam().width, GetParam().height);
+    saveStartKeys();
+    StreetMenu* town = openStreet();
+    std::vector<engine::Rect> people;
+    for (int i = 0; i < 3; ++i) {
+        people.push_back(opaqueBox(town->getFigure(i)));
+        ASSERT_GT(people.back().size.width, 20.0f) << "figure " << i + 1;
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (int j = i + 1; j < 3; ++j) {
+            EXPECT_FALSE(people[i].intersectsRect(people[j]))
+                << "figures " << i + 1 << " and " << j + 1 << " overlap";
+        }
+        for (int kind = 0; kind < 3; ++kind) {
+            EXPECT_FALSE(people[i].intersectsRect(worldBox(town->getStoreButton(kind))))
+                << "figure " << i + 1 << " under store button " << kind;
+            EXPECT_FALSE(people[i].intersectsRect(worldBox(town->getShareButton(kind))))
+                << "figure " << i + 1 << " under share button " << kind;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StreetFigures,
+                         ::testing::Values(ScreenSize{"Phone960", 640, 960},
+                                           ScreenSize{"Phone1136", 640, 1136},
+                                           ScreenSize{"Tablet", 1024, 768}),
+                         CaseName());
 
 TEST_F(Street, ANewGameShowsTheBookStoreAloneUnderTutorialThree) {
     prepareGame(false, false);

@@ -1,6 +1,8 @@
 #include "PropPainter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <vector>
@@ -52,9 +54,21 @@ void storeFooter(const Canvas& c, const ImageEntry& s, PaintContext&) {
     cairo_new_path(c.cr());
 }
 
+// A townsperson, drawn into the box "person=X,Y,W,H" of the picture (the whole picture without
+// it); the rest stays transparent.
 void figure(const Canvas& c, const ImageEntry& s, PaintContext&) {
-    const double w = c.width();
-    const double h = c.height();
+    const double whole[4] = {0.0, 0.0, static_cast<double>(c.width()),
+                             static_cast<double>(c.height())};
+    double box[4] = {whole[0], whole[1], whole[2], whole[3]};
+    const std::string person = s.param("person");
+    if (!person.empty() &&
+        std::sscanf(person.c_str(), "%lf,%lf,%lf,%lf", &box[0], &box[1], &box[2], &box[3]) != 4) {
+        std::copy(whole, whole + 4, box);
+    }
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), box[0], box[1]);
+    const double w = box[2];
+    const double h = box[3];
     const int n = s.myNumber;
     const char* shirts[] = {"sea", "rose", "leaf", "lavender"};
     const char* hairs[] = {"choco", "honey", "cocoa", "ink"};
@@ -104,6 +118,7 @@ void figure(const Canvas& c, const ImageEntry& s, PaintContext&) {
         c.softRoundedBox(w * 0.6, h * 0.5, w * 0.3, h * 0.22, 6, Color::parse("wood"), kOutline,
                          2.5);
     }
+    cairo_restore(cr);
 }
 
 // The tools of the tool store: "icons" lists one picture per tool ID, "main+badge" pairs put a
