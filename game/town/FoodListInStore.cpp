@@ -32,6 +32,10 @@ constexpr float VIEW_HEIGHT_CUT = 100.0f + 110.0f + 61.0f + 140.0f + 90.0f;
 constexpr float ROW_X = 210.0f;
 constexpr float FIRST_ROW_DROP = 115.0f;
 constexpr float LIST_TOP_GAP = 10.0f;
+// A row that the window would cut by no more than this shows whole instead: the window grows
+// into the gap above the close button (a short screen cut the second row by 8 points).
+constexpr float WHOLE_ROW_SLACK = 16.0f;
+constexpr float WHOLE_ROW_MARGIN = 2.0f;
 constexpr float NAME_SIZE = 28.0f;
 constexpr float STOCK_SIZE = 22.0f;
 constexpr int LIST_Z = 1;
@@ -87,6 +91,20 @@ void FoodListInStore::initGUI() {
     const GameScene* scene = GameScene::getInstance();
     myViewHeight =
         Util::POINT_SCREEN.y - VIEW_HEIGHT_CUT - (scene ? scene->getFooterHeight() : 0.0f);
+    const float buttonHeight = engine::Sprite::create(LocalizedImageName::of(BUY_BUTTON))
+                                   ->getContentSize()
+                                   .height;
+    for (int k = 0;; ++k) {
+        const float rowBottom = myViewHeight - FIRST_ROW_DROP - ROW_HEIGHT * static_cast<float>(k) -
+                                buttonHeight / 2.0f;
+        if (rowBottom >= 0.0f) {
+            continue;
+        }
+        if (-rowBottom <= WHOLE_ROW_SLACK) {
+            myViewHeight += -rowBottom + WHOLE_ROW_MARGIN;
+        }
+        break;
+    }
 }
 
 void FoodListInStore::flourBtnCallback(engine::Ref* /*sender*/) {

@@ -210,6 +210,39 @@ TEST_F(FoodStore, ATapOnARowScrolledOutOfTheWindowBuysNothing) {
     EXPECT_LT(scene().getMoney(), 100000);
 }
 
+// The rows the list opens with are whole or well below the window's edge, never cut by a few
+// points, on every screen shape.
+class FoodStoreRows : public FoodStore, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(FoodStoreRows, NoRowIsCutByAFewPointsAtTheWindowsBottom) {
+    prepare("ja", GetParam().first, GetParam().second);
+    saveStartKeys();
+    for (int id = 1; id <= MatManager::MAX_MATS; ++id) {
+        saveHarvested(id);
+    }
+    openFoodStore();
+    ASSERT_GE(foodList()->getItems().size(), 3u);
+    for (const engine::MenuItem* row : foodList()->getItems()) {
+        // The list opens at its top, where the rows' menu lies on the window's bottom edge.
+        const float bottomInView = row->getBoundingBox().getMinY();
+        EXPECT_FALSE(bottomInView < 0.0f && bottomInView > -30.0f)
+            << "row " << row->getTag() << " cut by " << -bottomInView << " points";
+    }
+    // The window still ends above the close button.
+    const engine::ScrollView* view = foodList()->getScrollView();
+    const engine::Node* close = foods()->getFrame().getCloseButton();
+    const float windowBottom =
+        view->getParent()->convertToWorldSpace(view->getBoundingBox().origin).y;
+    const float closeTop = close->getParent()
+                               ->convertToWorldSpace(engine::Vec2(0.0f, close->getBoundingBox().getMaxY()))
+                               .y;
+    EXPECT_GE(windowBottom, closeTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FoodStoreRows,
+                         ::testing::Values(std::make_pair(640, 960), std::make_pair(640, 1136),
+                                           std::make_pair(1024, 768)));
+
 TEST_F(FoodStore, AVisitCountsInTheStoreVisitCounter) {
     openFoodStore();
     EXPECT_EQ(scene().getVisitStoreTime(), 1);
