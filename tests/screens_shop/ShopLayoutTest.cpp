@@ -2,6 +2,8 @@
 // covers of the shelves a level has not bought, the money with "/" between groups of three,
 // the money panel and buttons on short and tall screens, and the shop-full alert.
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -157,6 +159,39 @@ TEST_P(MoneyPanelTest, PanelAndButtonsSitUnderTheRoofInARow) {
     // All three buttons on screen.
     const engine::Rect share = shop().myShareButton->getWorldBoundingBox();
     EXPECT_LE(share.origin.x + share.size.width, 640.0f);
+}
+
+// The top edge of the show window's frame in the background picture, in points above its
+// bottom: the first dark pixel from the top in a column through the frame's left side.
+float windowFrameTop() {
+    SDL_Surface* loaded =
+        IMG_Load((std::string(PASTELIA_HD_DIR) + "/1_Main/bg_show_window.png").c_str());
+    if (loaded == nullptr) {
+        return 0.0f;
+    }
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const int x = pixels->w / 2 - 307;
+    float top = 0.0f;
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* p = static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch + x * 4;
+        if (0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2] < 110.0) {
+            top = static_cast<float>(pixels->h - y);
+            break;
+        }
+    }
+    SDL_FreeSurface(pixels);
+    return top;
+}
+
+TEST_P(MoneyPanelTest, PanelStandsClearOfTheWindowFrame) {
+    prepare("ja", 640, GetParam().height);
+    launchGame();
+    const engine::Node* panel = ScreenHarness::findVisibleByImage(GetParam().panel);
+    ASSERT_NE(panel, nullptr);
+    const float frameTop = windowFrameTop();
+    ASSERT_GT(frameTop, 600.0f) << "no frame found in the background";
+    EXPECT_GE(panel->getWorldBoundingBox().getMinY(), frameTop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MoneyPanelTest,

@@ -24,7 +24,9 @@ void shopBackground(const Canvas& c, const ImageEntry&, PaintContext&) {
     const double cx = w / 2.0;
     const double caseL = cx - 300;
     const double caseW = 600;
-    const double caseTop = h - 860;
+    // Low enough for the short screens' money panel to stand clear above it, high enough for
+    // the tallest sweets of the top shelf.
+    const double caseTop = h - 826;
     const double caseBottom = h - 190;
     c.softRoundedBox(caseL - 14, caseTop - 20, caseW + 28, caseBottom - caseTop + 40, 26,
                      Color::parse("darkwood"), kOutline, 5.0);
