@@ -15,10 +15,17 @@ compares it with the previous snapshot and raises `LedgerFault` naming every mis
 - debt: falls exactly by what was repaid.
 - books and tools: an item becomes bought exactly when a purchase action names it.
 - stock (counting the units that sit in the kitchen's slots): changes only by purchases,
-  harvests (at most `MAX_HARVEST_UNITS` units a harvest, of ingredients the area grows at its
-  level), cooking (a
-  `cook` action's ingredients, a `place` action's recipe), the side product of a first making
-  (exactly one unit) and of a placed sweet (none or one).
+  harvests, cooking (a `cook` action's ingredients, a `place` action's recipe), the side
+  product of a first making (exactly one unit) and of a placed sweet (none or one). A step's
+  harvests of an area explain only ingredients the area grows at its level, and no more units
+  than its draws can bring: the area's first harvest its fixed yield, every other harvest at
+  most the level's greatest number of draws (`DRAWS`), each draw one ingredient and its units
+  (`UNITS_PER_DRAW`; flour 6 always five). A step of harvests alone must also bring at least
+  the level's fewest draws a harvest.
+- recipes: a recipe's status never falls; it becomes learned (1) only by buying a book that
+  teaches it, and made (2) only by a `cook` action whose result is that sweet.
+- levels: a farm area's level and the window's flags rise only with the purchase of the tool
+  that raises them, to that tool's level.
 - the sales history: its newest entries are sweets that sold.
 
 The actions it has explained are consumed (the list is emptied in place), and the snapshot
@@ -43,7 +50,6 @@ STORE_FILE = "settings.sqlite"
 SIGNATURE_SUFFIX = "_SHA1"
 START_MONEY = 2000
 START_DEBT = 3000000
-MAX_HARVEST_UNITS = 50      # 10 draws of at most 5 units: the richest harvest the farm has
 HISTORY_LENGTH = 9
 SWEETS = 211
 MATS = 72
@@ -51,8 +57,26 @@ BOOKS = 35
 TOOLS = 15
 BOUGHT = 2
 MADE = 2
+LEARNED = 1
 # Farm area -> the ingredient category it grows.
 AREA_CATEGORY = {0: 2, 1: 3, 2: 4, 3: 1, 4: 5}
+# The farm's draws a harvest, (fewest, most), by area and level.
+DRAWS = {0: {1: (3, 6), 2: (4, 7), 3: (6, 10)},
+         1: {1: (4, 6), 2: (4, 8), 3: (6, 10)},
+         2: {1: (3, 6), 2: (4, 8), 3: (6, 10)},
+         3: {1: (3, 5), 2: (4, 7), 3: (6, 10)},
+         4: {1: (3, 6), 2: (5, 7), 3: (7, 10)}}
+# Ingredients a draw brings more than one unit of: (fewest, most) units a draw.
+UNITS_PER_DRAW = {9: (1, 3), 11: (1, 3), 15: (1, 3), 41: (1, 3), 1: (1, 3), 28: (1, 3),
+                  5: (1, 3), 6: (5, 5)}
+# An area's first harvest: its fixed yield, and the key that says it has been taken.
+FIRST_YIELD = {0: {41: 20}, 1: {29: 5}, 2: {33: 10}, 3: {6: 20}, 4: {5: 10, 72: 5}}
+FIRST_HARVEST_KEY = "KEY_TUTORIAL_FARM_FLAG_%d"      # numbered by area + 1
+FARM_LEVEL_KEY = "KEY_FARM_LEVEL_%d"
+# Tool -> (farm area, level) it raises; the window's tools and the keys they set.
+TOOL_AREA = {6: (0, 2), 7: (0, 3), 8: (1, 2), 9: (1, 3), 10: (2, 2), 11: (2, 3), 12: (3, 2),
+             13: (3, 3), 14: (4, 2), 15: (4, 3)}
+TOOL_WINDOW_KEY = {4: "KEY_SHOW_WINDOW_FLAG", 5: "KEY_SHOW_WINDOW_FLAG_2"}
 
 
 class LedgerFault(Exception):
@@ -298,6 +322,8 @@ class Ledger:
         sold = self._check_window(before, after, by_kind, faults)
         income = self._check_money(before, after, by_kind, sold, faults)
         self._check_items(before, after, by_kind, faults)
+        self._check_levels(before, after, by_kind, faults)
+        self._check_recipes(before, after, by_kind, faults)
         self._check_stock(before, after, by_kind, faults)
         for key in sorted(set(after.unsigned)):
             faults.append("%s is saved without a signature" % key)
@@ -437,10 +463,11 @@ class Ledger:
         for sweet, n in self._placed(by_kind, before, after).items():
             if side_of(sweet):
                 side_room[side_of(sweet)] += n
-        harvests = collections.Counter(AREA_CATEGORY.get(a.get("area")) for a in by_kind["harvest"])
-        levels = {AREA_CATEGORY[area]: after.int("KEY_FARM_LEVEL_%d" % area, 1)
+        harvests = collections.Counter(a.get("area") for a in by_kind["harvest"])
+        area_of = {category: area for area, category in AREA_CATEGORY.items()}
+        levels = {area: max(before.int(FARM_LEVEL_KEY % area, 1), after.int(FARM_LEVEL_KEY % area, 1))
                   for area in AREA_CATEGORY}
-        grown = collections.Counter()
+        grown = collections.defaultdict(dict)
         for mat, left in sorted(change.items()):
             if left < 0:
                 faults.append("ingredient %d: stock %d -> %d, %d more units gone than cooking used"
@@ -448,15 +475,87 @@ class Ledger:
                 continue
             extra = max(0, left - side_room[mat])
             info = self.catalog.mats.get(mat, {})
-            category = info.get("category")
+            area = area_of.get(info.get("category"))
             # The farm draws an area's ingredients of its level and below, by their weights.
-            grows = harvests[category] and info.get("rate", 0) > 0 and \
-                info.get("level", 1) <= levels.get(category, 1)
+            grows = area is not None and harvests[area] and (info.get("rate", 0) > 0 or
+                                                             mat in FIRST_YIELD[area]) and \
+                info.get("level", 1) <= levels[area]
             if extra and not grows:
                 faults.append("ingredient %d: stock %d -> %d, %d units from no purchase, harvest "
                               "or side product" % (mat, e0.get(mat, 0), e1.get(mat, 0), extra))
-            grown[category] += extra
-        for category, units in grown.items():
-            if harvests[category] and units > MAX_HARVEST_UNITS * harvests[category]:
-                faults.append("%d harvests of category %d gave %d units, more than %d each"
-                              % (harvests[category], category, units, MAX_HARVEST_UNITS))
+            elif extra:
+                grown[area][mat] = extra
+        alone = not any(by_kind[k] for k in by_kind if k != "harvest")
+        for area, count in sorted(harvests.items()):
+            if area in DRAWS:
+                self._check_draws(area, count, levels[area], grown.get(area, {}), before, after,
+                                  alone, faults)
+
+    @staticmethod
+    def _check_draws(area, count, level, units, before, after, alone, faults):
+        """`count` harvests of `area` at `level` brought `units` ({ingredient: units})."""
+        units = dict(units)
+        key = FIRST_HARVEST_KEY % (area + 1)
+        if before.int(key) == 0 and after.int(key) != 0:
+            count -= 1
+            for mat, fixed in FIRST_YIELD[area].items():
+                if units.get(mat, 0) < fixed:
+                    faults.append("the first harvest of area %d gave %d of ingredient %d, its "
+                                  "fixed yield is %d" % (area, units.get(mat, 0), mat, fixed))
+                units[mat] = units.get(mat, 0) - fixed
+        fewest, most = DRAWS[area][level]
+        # Each ingredient's units need at least so many draws, and give at most so many.
+        needed = 0
+        for mat, n in units.items():
+            low, high = UNITS_PER_DRAW.get(mat, (1, 1))
+            if n <= 0:
+                continue
+            if low == high and n % high:
+                faults.append("area %d: %d units of ingredient %d, which comes %d a draw"
+                              % (area, n, mat, high))
+            needed += -(-n // high)
+        if needed > count * most:
+            faults.append("%d harvests of area %d at level %d gave %s, which takes %d draws; "
+                          "they make at most %d" % (count, area, level, units, needed,
+                                                    count * most))
+        # Nothing else moved stock in this step, so the draws' fewest units must be there.
+        gathered = sum(max(0, n) for n in units.values())
+        if alone and count > 0 and gathered < count * fewest:
+            faults.append("%d harvests of area %d at level %d gave %d units, fewer than the %d "
+                          "draws they make at least" % (count, area, level, gathered,
+                                                        count * fewest))
+
+    @staticmethod
+    def _check_levels(before, after, by_kind, faults):
+        bought = [a.get("id") for a in by_kind["buy_tool"]]
+        for area in AREA_CATEGORY:
+            l0, l1 = before.int(FARM_LEVEL_KEY % area, 1), after.int(FARM_LEVEL_KEY % area, 1)
+            if l1 == l0:
+                continue
+            raised = [t for t in bought if TOOL_AREA.get(t) == (area, l1)]
+            if l1 < l0 or not raised:
+                faults.append("farm area %d went from level %d to %d with tools %s bought"
+                              % (area, l0, l1, bought or "none"))
+        for tool, key in sorted(TOOL_WINDOW_KEY.items()):
+            w0, w1 = before.int(key), after.int(key)
+            if w1 != w0 and (w1 < w0 or tool not in bought):
+                faults.append("%s went from %d to %d with tools %s bought"
+                              % (key, w0, w1, bought or "none"))
+
+    def _check_recipes(self, before, after, by_kind, faults):
+        taught = set()
+        for action in by_kind["buy_book"]:
+            taught.update(self.catalog.books.get(action.get("id"), {}).get("recipes", ()))
+        cooked = {a.get("sweet") for a in by_kind["cook"] if a.get("sweet")}
+        for n in range(1, SWEETS + 1):
+            r0, r1 = before.recipe(n), after.recipe(n)
+            if r1 == r0:
+                continue
+            if r1 < r0:
+                faults.append("recipe %d went back from status %d to %d" % (n, r0, r1))
+            elif r1 == MADE and n not in cooked:
+                faults.append("recipe %d became made with no cooking of it" % n)
+            elif r1 == LEARNED and n not in taught:
+                faults.append("recipe %d became learned with no book that teaches it bought" % n)
+            elif r1 not in (LEARNED, MADE):
+                faults.append("recipe %d has the status %d" % (n, r1))

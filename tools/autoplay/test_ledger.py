@@ -159,9 +159,9 @@ class LedgerTest(unittest.TestCase):
 
     def test_a_harvest_brings_only_what_the_area_grows_at_its_level(self):
         # Flour area (3): ingredient 12 grows from level 2; jam (69) never grows.
-        cases = [("KEY_ITEM_IN_INVENTORY_12", 1, {}, "ingredient 12"),
-                 ("KEY_ITEM_IN_INVENTORY_12", 1, {"KEY_FARM_LEVEL_3": 2}, None),
-                 ("KEY_ITEM_IN_INVENTORY_69", 1, {}, "ingredient 69")]
+        cases = [("KEY_ITEM_IN_INVENTORY_12", 4, {}, "ingredient 12"),
+                 ("KEY_ITEM_IN_INVENTORY_12", 4, {"KEY_FARM_LEVEL_3": 2}, None),
+                 ("KEY_ITEM_IN_INVENTORY_69", 4, {}, "ingredient 69")]
         for key, units, levels, fault in cases:
             with self.subTest(key=key, levels=levels):
                 self.restart()
@@ -175,6 +175,88 @@ class LedgerTest(unittest.TestCase):
                     self.assertFault(harvest, fault, "from no purchase, harvest")
                 else:
                     self.ledger.check(harvest)
+
+    def test_a_harvest_brings_what_its_draws_allow(self):
+        # Animals (area 0): 3 to 6 draws at level 1, 6 to 10 at level 3; milk (9) comes one to
+        # three units a draw, egg white... every other animal ingredient one. Flour 6 comes five.
+        cases = [
+            ("level 1, six draws of milk at three", 1, {9: 18}, [], None),
+            ("level 1, 19 units of milk", 1, {9: 19}, [], "takes 7 draws"),
+            ("level 3, 30 units of milk", 3, {9: 30}, [], None),
+            ("level 1, two harvests", 1, {9: 30, 41: 6}, [0], None),
+            ("level 1, fewer units than draws", 1, {9: 2}, [], "fewer than the 3 draws"),
+            ("flour comes five a draw", 1, {6: 7}, ["flour"], "comes 5 a draw"),
+            ("the first harvest's fixed yield", 1, {41: 20}, ["first"], None),
+            ("a first harvest short of its yield", 1, {41: 12}, ["first"], "fixed yield is 20"),
+        ]
+        for name, level, units, extra, fault in cases:
+            with self.subTest(name):
+                self.restart()
+                s = self.store
+                s.put("KEY_FARM_LEVEL_0", level)
+                s.put("KEY_TUTORIAL_FARM_FLAG_1", 0 if "first" in extra else 1)
+                s.put("KEY_TUTORIAL_FARM_FLAG_4", 1)
+                self.baseline()
+                harvests = [{"kind": "harvest", "area": 0}] * (1 + extra.count(0))
+                if "flour" in extra:
+                    harvests = [{"kind": "harvest", "area": 3}]
+                if "first" in extra:
+                    s.put("KEY_TUTORIAL_FARM_FLAG_1", 1)
+                for mat, n in units.items():
+                    s.put("KEY_ITEM_IN_INVENTORY_%d" % mat, n + (20 if mat == 6 else 0))
+                if fault:
+                    self.assertFault(harvests, fault)
+                else:
+                    self.ledger.check(harvests)
+
+    def test_recipes_are_learned_by_books_and_made_by_cooking(self):
+        book = self.ledger.catalog.books[3]
+        taught = next(r for r in book["recipes"] if r != 1)   # sweet 1 is made already
+        cases = [
+            ("a bought book teaches", {"KEY_RECIPE_STATUS_%d" % taught: 1, BOOK_3: 2},
+             [{"kind": "buy_book", "id": 3, "price": book["price"], "discount": False}],
+             10000 - book["price"], None),
+            ("learned with no book", {"KEY_RECIPE_STATUS_%d" % taught: 1}, [], 10000,
+             "became learned with no book"),
+            ("made with no cooking", {"KEY_RECIPE_STATUS_%d" % taught: 2}, [], 10000,
+             "became made with no cooking"),
+            ("forgotten", {"KEY_RECIPE_STATUS_1": 0}, [], 10000, "went back from status 2"),
+        ]
+        for name, keys, actions, money, fault in cases:
+            with self.subTest(name):
+                self.restart()
+                for key, value in keys.items():
+                    self.store.put(key, value)
+                self.store.put("KEY_MONEY", money)
+                if fault:
+                    self.assertFault(actions, fault)
+                else:
+                    self.ledger.check(actions)
+
+    def test_levels_rise_only_with_the_tool_that_raises_them(self):
+        tools = self.ledger.catalog.tools
+        buy = lambda n: {"kind": "buy_tool", "id": n, "price": tools[n]["price"],
+                         "discount": False}
+        cases = [
+            ("tool 12 raises flour to 2", {"KEY_FARM_LEVEL_3": 2, "KEY_TOOL_FLAG_12": 2}, [12],
+             None),
+            ("flour at 2 with no tool", {"KEY_FARM_LEVEL_3": 2}, [], "farm area 3 went from"),
+            ("tool 6 does not raise flour", {"KEY_FARM_LEVEL_3": 2, "KEY_TOOL_FLAG_6": 2}, [6],
+             "farm area 3 went from"),
+            ("the window's flag with no tool", {"KEY_SHOW_WINDOW_FLAG": 1}, [],
+             "KEY_SHOW_WINDOW_FLAG went from 0 to 1"),
+        ]
+        for name, keys, bought, fault in cases:
+            with self.subTest(name):
+                self.restart()
+                for key, value in keys.items():
+                    self.store.put(key, value)
+                self.store.put("KEY_MONEY", 10000 - sum(tools[n]["price"] for n in bought))
+                actions = [buy(n) for n in bought]
+                if fault:
+                    self.assertFault(actions, fault)
+                else:
+                    self.ledger.check(actions)
 
     def test_a_first_making_learns_the_sweet_and_always_gives_its_side_product(self):
         for side_units, fault in ((1, None), (0, "ingredient 69")):
