@@ -2,14 +2,19 @@
 """Plays a new game of Pastelia to the ending through the headless control protocol.
 
     python3 tools/autoplay/autoplay.py [--visits-per-day 4] [--minutes 12] [--days D]
-                                       [--seed 7] [--report DIR] [--check]
+                                       [--seed 7] [--report DIR] [--history FILE] [--check]
 
 A visit: come back to the game (foreground, or a new start at the beginning of a day), clear
-what covers the screen, harvest the farm, learn the recipes the books hint at, try a few
-untried combinations, fill the shop window with the dearest sweets the stock allows (buying
-the shortfall), shop in town, repay at the office, and wait for sales and plots in chunks
-until the visit's minutes are up. Between visits the game sits in the background while the
-virtual clock jumps on. The same command plays the same game.
+what covers the screen, harvest the farm, learn the recipes the books hint at and the ones the
+town's remarks tip off, try a few untried combinations, fill the shop window with the dearest
+sweets the stock allows (buying the shortfall; a running mission's sweets first), then walk
+into town: read the townsperson's remark (a tip to try, or a mission, whose text the shop
+window's town memo gives), share from the store the street offers a sale for, shop, repay at
+the office, and wait for sales and plots in chunks until the visit's minutes are up. A visit
+that has heard no mission walks through the street again, up to `LISTENS_PER_VISIT` times; one
+that has heard a mission keeps off the street (a new remark ends the mission). Between visits
+the game sits in the background while the virtual clock jumps on. The same command plays the
+same game.
 """
 import argparse
 import json
@@ -28,6 +33,7 @@ import kitchen     # noqa: E402
 import knowledge   # noqa: E402
 import planner     # noqa: E402
 import screens     # noqa: E402
+import voices     # noqa: E402
 from control import Game, GameStuck   # noqa: E402
 
 try:
@@ -54,6 +60,7 @@ CHUNK = 30.0                  # seconds waited between two looks at the game
 EXPERIMENTS_PER_VISIT = 3
 MAX_DAYS = 60                 # a run to the ending that takes longer counts as stuck
 MAX_IDLE_VISITS = 3           # visits in a row without money, recipes or debt moving
+LISTENS_PER_VISIT = 3         # walks through the street a visit, while no mission is heard
 
 
 def has(module, name):
@@ -74,15 +81,26 @@ class Player:
         self.last_progress = None
         self.checker = None
         self.tips = []               # (ingredients, method) the town's remarks tipped off
+        self.mission = None          # the mission heard last: {"name", "text", "sweets"}
+        self.mission_heard = False   # ... in this visit, which then keeps off the street
+        self.sale = None             # the store whose share sale this visit ran
+        self.spent = 0               # money paid for purchases, as the actions say
+        self.counted = 0             # actions whose spending is counted
+        self.money_before = ledger.START_MONEY if ledger else 2000
+        self.known_before = set()
+        self.row = None
+        self.followed = None
         self.books_read = 0          # books bought when the recipe book was last read
         self.made_read = 0           # sweets known when the creation list was last read
 
     # -- the whole game -------------------------------------------------------------------------
     def run(self):
         a = self.args
-        self.game = Game(a.pastelia, a.data_dir, a.seed, START_CLOCK, a.lang)
+        extra = ["--hd-dir", a.hd_dir] if a.hd_dir else []
+        self.game = Game(a.pastelia, a.data_dir, a.seed, START_CLOCK, a.lang, extra)
         self.game.shots_dir = a.shots or os.path.dirname(os.path.normpath(a.data_dir))
-        self.game.assets_dir = os.path.join(ROOT, "assets")
+        # The catalogs the game reads: the hd folder's copy when one is given.
+        self.game.assets_dir = a.hd_dir or os.path.join(ROOT, "assets")
         self.kitchen = kitchen.Kitchen(self.game, self.ingredients, self.seen)
         gap = WAKING / max(1, a.visits_per_day - 1) if a.visits_per_day > 1 else DAY
         day = 1
@@ -107,15 +125,15 @@ class Player:
             status = self.game.quit()
             if a.history:
                 with open(a.history, "w") as out:
-                    json.dump(self.history, out, indent=1)
-            if a.report and has(report, "write") and self.history:
-                try:
-                    report.write(self.history, a.report)
-                except ImportError as missing:   # the plot library is not installed
-                    print("no report: %s" % missing, file=sys.stderr)
+                    json.dump(self.run_record(), out, indent=1)
         if status != 0:
             raise GameStuck("the game exited with status %d" % status)
         return self.history
+
+    def run_record(self):
+        a = self.args
+        return {"seed": a.seed, "visits_per_day": a.visits_per_day, "minutes": a.minutes,
+                "visits": self.history}
 
     def come_back(self, at, first_of_day):
         game = self.game
@@ -131,7 +149,12 @@ class Player:
         screens.clear_overlays(game, self.seen)
 
     def check(self, what):
+        actions = self.game.actions
+        self.spent += sum(x.get("price") or 0 for x in actions[self.counted:]
+                          if x.get("kind", "").startswith("buy_"))
+        self.counted = len(actions)
         if self.checker is not None:
+            self.counted = 0
             try:
                 self.checker.check(self.game.actions)
             except Exception as fault:
@@ -143,11 +166,21 @@ class Player:
         begin = game.played
         row = {"day": day, "visit": visit, "purchases": [], "repaid": 0, "placed": 0,
                "cooking": 0.0, "farming": 0.0, "waiting": 0.0, "shopping": 0.0,
-               "experiments": 0, "learned": 0, "tips_found": 0}
+               "experiments": 0, "learned": 0, "tips_found": 0, "town": 0.0,
+               "mission": None, "sale": None}
         cook_before = self.kitchen.cook_seconds
+        self.mission_heard = False
+        self.sale = None
+        self.followed = None         # the name of the mission this visit's window follows
+        self.spent = 0
+        self.row = row
         experiments = EXPERIMENTS_PER_VISIT
         shopped = False
         end = begin + self.args.minutes * 60
+        if self.kitchen.known:
+            # The window sold out while the player was away: refill it before anything else.
+            row["placed"] += self.fill_window()
+            self.check("filling the window")
         while game.played < end and not self.ended:
             t = game.played
             farm.harvest_all(game, seen=self.seen)
@@ -172,7 +205,7 @@ class Player:
             self.check("filling the window")
             if not shopped:
                 t = game.played
-                row["purchases"] += self.shop()
+                row["purchases"] += self.town_visit(row)
                 row["repaid"] += self.repay()
                 row["shopping"] += game.played - t
                 shopped = True
@@ -187,9 +220,12 @@ class Player:
             game.wait(min(CHUNK, left))
             row["waiting"] += game.played - t
         row["cooking"] = self.kitchen.cook_seconds - cook_before
-        row["farming"] = round(row["farming"], 1)
-        row["waiting"] = round(row["waiting"], 1)
-        row["shopping"] = round(row["shopping"], 1)
+        # The time in the street and the memo is inside the shopping trip: count it once.
+        row["shopping"] = round(max(0.0, row["shopping"] - row["town"]), 1)
+        for part in ("farming", "waiting", "town"):
+            row[part] = round(row[part], 1)
+        row["mission"] = self.followed
+        row["sale"] = self.sale
         self.record(row)
 
     def record(self, row):
@@ -200,6 +236,14 @@ class Player:
             screens.go(game, "window", self.seen)
             row["money"] = screens.money_on_screen(game)
         row["debt"] = office.debt(game) if has(office, "debt") else None
+        self.check("the visit's end")
+        row["income"] = (row["money"] or 0) - self.money_before + self.spent + row["repaid"]
+        self.money_before = row["money"] or 0
+        known = set(self.kitchen.known)
+        row["first_made"] = len(known - self.known_before)
+        self.known_before = known
+        row["known_ids"] = sorted(known)
+        row["stock"] = sum(n for n in self.kitchen.stock.values() if n > 0)
         row["sweets_known"] = len(self.kitchen.known)
         row["recipes_from_books"] = len(self.kitchen.hints)
         row["window_level"] = self.plan.window_level
@@ -209,9 +253,10 @@ class Player:
         row["clock"] = int(game.now)
         row["ended"] = self.ended
         self.history.append(row)
-        print("day %(day)2d visit %(visit)d  money %(money)s  debt %(debt)s  known "
-              "%(sweets_known)d  window %(window_level)d  farm %(farm_levels)s  placed "
-              "%(placed)d  bought %(purchases)s  repaid %(repaid)d" % row, flush=True)
+        print("day %(day)2d visit %(visit)d  money %(money)s  income %(income)s  debt %(debt)s  "
+              "known %(sweets_known)d  window %(window_level)d  farm %(farm_levels)s  placed "
+              "%(placed)d  stock %(stock)d  bought %(purchases)s  mission %(mission)s  sale "
+              "%(sale)s  tips %(tips_found)d  repaid %(repaid)d" % row, flush=True)
         progress = (row["money"], row["debt"], row["sweets_known"], len(row["books"]),
                     len(row["tools"]))
         if progress == self.last_progress and row["placed"] == 0:
@@ -257,17 +302,34 @@ class Player:
                 k.hints.pop(sweet, None)
         return learned
 
-    def listen_to_town(self):
-        """A townsperson's remark may tip off a recipe no book teaches: ingredients named in
-        it and a cooking word. Such a tip is tried once in the kitchen."""
-        if not has(town, "town_voice"):
+    def listen(self, row):
+        """Reads the remark the street shows now: a tip is kept to try; a mission voice sends
+        the player to the town memo for the mission's text. A new remark ends the mission
+        heard before. A sale the street offers is started by sharing from its store."""
+        game = self.game
+        if not has(town, "town_voice") or not town.street_unlocked(game):
             return
-        text = town.town_voice(self.game).get("text") or ""
-        mats, method = self.ingredients.read_hint(text)
-        if mats and method and len(mats) <= 3:
-            key = (tuple(sorted(mats)), method)
-            if key not in self.kitchen.tried and key not in self.tips:
-                self.tips.append(key)
+        t = game.played
+        heard = town.town_voice(game)
+        text = heard.get("text") or ""
+        tipped = voices.tip(text, self.ingredients)
+        if tipped and tipped not in self.kitchen.tried and tipped not in self.tips:
+            self.tips.append(tipped)
+        if heard.get("mission"):
+            mission = voices.read_mission(game, self.seen)
+            if mission:
+                self.mission = dict(mission, voice=text)
+                self.mission_heard = True
+        elif text:
+            self.mission = None
+        if self.sale is None and has(town, "sale_offered") and town.sale_offered(game):
+            self.sale = town.start_sale(game)
+        row["town"] += game.played - t
+
+    def mission_sweets(self):
+        if not self.mission:
+            return set()
+        return voices.mission_sweets(self.mission["text"], self.kitchen.known, self.ingredients)
 
     def try_tips(self):
         """Cooks the town's tips that the stock (and the food store) allows."""
@@ -289,18 +351,24 @@ class Player:
         return found
 
     def buy_food(self, missing):
-        """Buys the units of `missing` ({ingredient: units}); True when all came."""
-        if not has(town, "buy_food"):
+        """Buys the units of `missing` ({ingredient: units}); True when all came. A visit
+        that has heard a mission keeps off the street, where a new remark would end it."""
+        if not has(town, "buy_food") or self.mission_heard:
             return False
-        for mat, units in sorted(missing.items()):
-            if town.buy_food(self.game, mat, units) < units:
-                return False
-        return True
+        walked_in = not town.open_kind(self.game)    # the street shows a new remark
+        try:
+            for mat, units in sorted(missing.items()):
+                if town.buy_food(self.game, mat, units) < units:
+                    return False
+            return True
+        finally:
+            if walked_in:
+                self.listen(self.row)
 
     def fill_window(self):
         """Makes the dearest known sweets until the window is full. Returns how many."""
         k = self.kitchen
-        if self.made_read != len(k.known) or any(i.get("price") is None
+        if self.made_read != len(k.known) or any(i.get("price") is None or i.get("name") is None
                                                    for i in k.known.values()):
             k.read_made()
             self.made_read = len(k.known)
@@ -310,8 +378,11 @@ class Player:
         if left is None or left <= 0:
             return 0
         placed = 0
-        dearest = sorted(((info.get("price") or 0, s) for s, info in k.known.items()
+        # A running mission's sweets first, then the dearest.
+        chosen = self.mission_sweets()
+        dearest = sorted(((s in chosen, info.get("price") or 0, s) for s, info in k.known.items()
                           if info["method"] in k.methods), reverse=True)
+        dearest = [(price, s) for _, price, s in dearest]
         for _, sweet in dearest:
             if left <= 0:
                 break
@@ -320,6 +391,8 @@ class Player:
                 made = k.make(sweet, n)
                 placed += made
                 left -= made
+                if sweet in chosen and self.mission_heard and self.mission:
+                    self.followed = self.mission["name"]
         if left > 0 and dearest:
             # Buy the shortfall of the dearest sweet for the room that is left.
             for _, sweet in dearest[:3]:
@@ -334,12 +407,23 @@ class Player:
         return placed
 
     # -- the town and the office ----------------------------------------------------------------
+    def town_visit(self, row):
+        """Walks into town, listens, shops; walks through again while no mission is heard."""
+        bought = []
+        for walk in range(LISTENS_PER_VISIT):
+            if walk and (self.mission_heard or self.ended):
+                break
+            if walk:
+                screens.go(self.game, "window", self.seen)    # out of the street and back
+            self.listen(row)
+            bought += self.shop()
+        return bought
+
     def shop(self):
         game = self.game
         bought = []
         if not has(town, "offered_books"):
             return bought
-        self.listen_to_town()
         for _ in range(50):
             books = [dict(b, price_now=b["discount_price"] if b.get("discount") and
                           b.get("discount_price") else b["price"])
@@ -391,7 +475,9 @@ def parse(argv):
     p.add_argument("--visits-per-day", type=int, default=4)
     p.add_argument("--minutes", type=float, default=12.0, help="game minutes a visit")
     p.add_argument("--days", type=int, default=None, help="stop after this many days")
-    p.add_argument("--report", default=None, help="folder for the report")
+    p.add_argument("--hd-dir", default=None, help="the game's hd asset folder (its data/ holds "
+                   "the catalogs the game and the player read; default: the build's)")
+    p.add_argument("--report", default=None, help="folder for the run's report page and plot")
     p.add_argument("--history", default=None, help="write the visits' rows as JSON here")
     p.add_argument("--shots", default=None, help="folder for the screenshot of a stuck screen")
     p.add_argument("--check", action="store_true", help="check the saved store after each step")
@@ -418,6 +504,14 @@ def main(argv=None):
     print("%s after day %s visit %s (%.0f s of real time)" % (
         "ending" if last.get("ended") else "stopped", last.get("day"), last.get("visit"),
         time.time() - started), flush=True)
+    if args.report:
+        try:
+            print(report.write({"seed": args.seed, "visits_per_day": args.visits_per_day,
+                                "minutes": args.minutes, "visits": history}, args.report,
+                               args.hd_dir))
+        except report.CannotDraw as fault:
+            print("no report: %s" % fault, file=sys.stderr)
+            return 1
     return 0
 
 

@@ -272,6 +272,7 @@ class Kitchen:
         for node in self.game.find_all(ROW, button=True):
             make = None
             price = None
+            name = None
             mats = []
             held = []
             for d in descendants(node):
@@ -280,13 +281,16 @@ class Kitchen:
                 text = d.get("text") or ""
                 if text.endswith("円"):
                     price = screens.number_of(text)
+                elif name is None and text and d.get("kind") == "Label" and \
+                        d.get("tag") != ROW_STOCK_TAG:
+                    name = text
                 m = MAT_PICTURE.match(d.get("image") or "")
                 if m:
                     mats.append(int(m.group(1)))
                 if d.get("tag") == ROW_STOCK_TAG:
                     held.append(screens.number_of(text) or 0)
             if make is not None:
-                rows[make["tag"]] = {"make": make, "price": price, "mats": mats,
+                rows[make["tag"]] = {"make": make, "price": price, "name": name, "mats": mats,
                                      "held": sum(held), "enabled": make.get("enabled", False)}
         return rows
 
@@ -305,6 +309,7 @@ class Kitchen:
                 info = self.known.setdefault(sweet, {"mats": sorted(row["mats"]),
                                                      "method": method, "price": row["price"]})
                 info["price"] = row["price"]
+                info["name"] = row["name"]
                 info["method"] = method
                 if row["mats"]:
                     info["mats"] = sorted(row["mats"])

@@ -15,6 +15,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import catalog   # noqa: E402
 import knowledge  # noqa: E402
 import planner   # noqa: E402
+import report    # noqa: E402
+import voices    # noqa: E402
 
 
 class HintReading(unittest.TestCase):
@@ -42,6 +44,95 @@ class HintReading(unittest.TestCase):
                          ([flour, egg, egg], 3))
         self.assertEqual(reader.read_hint("卵を冷やすか焼くか迷う")[1], None)
         self.assertEqual(reader.read_hint("いい天気だね"), ([], None))
+
+
+class TownVoices(unittest.TestCase):
+    def setUp(self):
+        self.assets = catalog.default_assets_dir()
+        self.sweets = catalog.Catalog(self.assets).sweets
+        self.reader = knowledge.Ingredients(self.assets)
+        root = ET.parse(os.path.join(self.assets, "data", "voice.xml")).getroot()
+        self.remarks = {int(v.findtext("ID")): v.find("Content").findtext("Jap")
+                        for v in root.iter("voice") if v.findtext("ClassType") != "2"}
+
+    def test_every_tip_names_a_recipe_no_book_teaches_and_most_are_tipped(self):
+        recipes = {(tuple(sorted(s["materials"])), s["method"]): n
+                   for n, s in self.sweets.items()}
+        unbooked = report.secret_sweets(self.assets)
+        tipped = set()
+        for voice, text in sorted(self.remarks.items()):
+            tip = voices.tip(text, self.reader)
+            if tip is None:
+                continue
+            with self.subTest(voice=voice, text=text):
+                self.assertIn(tip, recipes, "the remark reads as no recipe")
+                self.assertIn(recipes[tip], unbooked, "a book teaches it already")
+                tipped.add(recipes[tip])
+        self.assertGreaterEqual(len(tipped), 20)
+
+    def test_a_mission_text_names_its_sweets_by_name_ingredient_or_method(self):
+        by = self.reader.by_name
+        known = {1: {"name": "いちごのショートケーキ", "mats": [6, 15, 28], "method": 3},
+                 2: {"name": "りんごタルト", "mats": [by["りんご"], 6], "method": 3},
+                 3: {"name": "ドーナツ", "mats": [6, 41], "method": 4},
+                 4: {"name": "オレンジジュース", "mats": [by["オレンジ"]], "method": 5}}
+        cases = [("ケーキが1.5倍の速さで売れる！", {1}),
+                 ("タルトとパイが1.3倍の値段で売れる！", {2}),
+                 ("りんごのお菓子が1.4倍の値段で売れる！", {2}),
+                 ("揚げ菓子が1.5倍の速さで売れる！", {3}),
+                 ("冷たいドリンクが1.5倍の速さで売れる！", {4}),
+                 ("すべてのお菓子が1.3倍の速さと値段で売れる！", {1, 2, 3, 4}),
+                 ("大人のお菓子が1.5倍の値段で売れる！", set()),
+                 ("", set())]
+        for text, expected in cases:
+            with self.subTest(text=text):
+                self.assertEqual(voices.mission_sweets(text, known, self.reader), expected)
+
+
+class Report(unittest.TestCase):
+    def test_time_shares_add_up_to_a_hundred(self):
+        for seconds in ({"a": 1, "b": 1, "c": 1}, {"a": 2, "b": 997, "c": 1},
+                        {"a": 0.4, "b": 0.4, "c": 0.2}, {"a": 5}):
+            with self.subTest(seconds=seconds):
+                self.assertEqual(sum(report.shares(seconds).values()), 100)
+
+    def test_without_the_plot_library_it_writes_nothing_and_fails(self):
+        import contextlib
+        import io
+        import json
+        import tempfile
+        with tempfile.TemporaryDirectory() as folder:
+            history = os.path.join(folder, "run.json")
+            with open(history, "w") as out:
+                json.dump({"seed": 7, "visits_per_day": 1, "minutes": 12,
+                           "visits": [{"day": 1, "visit": 1}]}, out)
+            saved = sys.modules.get("matplotlib")
+            sys.modules["matplotlib"] = None      # import matplotlib now fails
+            said = io.StringIO()
+            try:
+                with contextlib.redirect_stderr(said):
+                    status = report.main([os.path.join(folder, "out"), history])
+            finally:
+                if saved is None:
+                    del sys.modules["matplotlib"]
+                else:
+                    sys.modules["matplotlib"] = saved
+            self.assertEqual(status, 1)
+            self.assertIn("cannot draw the plots", said.getvalue())
+            self.assertFalse(os.path.exists(os.path.join(folder, "out")))
+
+    def test_visits_with_nothing_new_and_labels(self):
+        rows = [{"day": 1, "visit": 1, "sweets_known": 1, "purchases": ["book 1"]},
+                {"day": 1, "visit": 2, "sweets_known": 1, "purchases": []},
+                {"day": 2, "visit": 1, "sweets_known": 2, "purchases": []},
+                {"day": 2, "visit": 2, "sweets_known": 2, "mission": "ケーキ祭り"},
+                {"day": 3, "visit": 1, "sweets_known": 2, "sale": "book"},
+                {"day": 3, "visit": 2, "sweets_known": 2}]
+        run = report.Run({"seed": 2027, "visits_per_day": 2, "minutes": 6, "visits": rows})
+        self.assertEqual(report.nothing_new(run), [(1, 2), (3, 2)])
+        self.assertEqual((run.label, run.key), ("seed 2027, 2 x 6 min", "s2027_v2_m6"))
+        self.assertNotEqual(run.key, report.Run({"seed": 7, "visits_per_day": 2,
+                                                 "minutes": 6, "visits": rows}).key)
 
 
 def offer(n, price):
