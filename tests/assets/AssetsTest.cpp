@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -443,3 +444,27 @@ INSTANTIATE_TEST_SUITE_P(Assets, LocalizedPage, ::testing::ValuesIn(localizedPag
                          [](const auto& p) { return paramName(p.param); });
 
 }  // namespace
+
+// The second set beside hd/: every image again at exactly twice its size, under the same name,
+// so the game may take any image from either set without a layout noticing.
+TEST(LargeImageSet, HoldsEveryImageAtTwiceItsSize) {
+    namespace fs = std::filesystem;
+    const fs::path large = fs::path(PASTELIA_HD_DIR).parent_path() / "hd2x";
+    const AssetIndex hd2x(large.string());
+    int images = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(PASTELIA_HD_DIR)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".png" && extension != ".jpg")) {
+            continue;
+        }
+        const std::string path = fs::relative(entry.path(), PASTELIA_HD_DIR).string();
+        ImageSize first;
+        ImageSize second;
+        ASSERT_TRUE(hd().fileSize(path, first)) << path;
+        ASSERT_TRUE(hd2x.fileSize(path, second)) << path << " is missing from hd2x/";
+        EXPECT_EQ(second.myWidth, 2 * first.myWidth) << path;
+        EXPECT_EQ(second.myHeight, 2 * first.myHeight) << path;
+        ++images;
+    }
+    EXPECT_GT(images, 500);
+}

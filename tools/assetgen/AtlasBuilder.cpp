@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -42,8 +43,21 @@ void AtlasBuilder::addFrame(const std::string& atlasPath, const std::string& fra
 }
 
 bool AtlasBuilder::writeAll(const std::string& outDir, std::string& error) {
+    // One thread per atlas: the large sheets take most of the time and are independent.
+    std::vector<std::string> errors(myAtlases.size());
+    std::vector<std::thread> threads;
+    size_t i = 0;
     for (auto& [path, frames] : myAtlases) {
-        if (!writeAtlas(outDir, path, frames, error)) {
+        threads.emplace_back([&, n = i++, p = &path, f = &frames]() {
+            writeAtlas(outDir, *p, *f, errors[n]);
+        });
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    for (const std::string& e : errors) {
+        if (!e.empty()) {
+            error = e;
             return false;
         }
     }
@@ -66,7 +80,8 @@ bool AtlasBuilder::writeAtlas(const std::string& outDir, const std::string& atla
             static_cast<double>(f.myCanvas->width() + kPadding) * (f.myCanvas->height() + kPadding);
         widest = std::max(widest, f.myCanvas->width() + kPadding);
     }
-    // Kept within 2048 pixels, the texture size every renderer the game may run on accepts.
+    // Kept within 2048 points: pixels of the first set, the texture size every renderer the
+    // game may run on accepts (the set at twice the size is for machines with large screens).
     const int sheetWidth =
         std::max(widest, std::min(kMaxSheet, static_cast<int>(std::sqrt(area) * 1.1) + 1));
     int x = 0;
@@ -88,7 +103,9 @@ bool AtlasBuilder::writeAtlas(const std::string& outDir, const std::string& atla
         error = atlasPath + ": frames need a sheet taller than " + std::to_string(kMaxSheet);
         return false;
     }
-    Canvas sheet(sheetWidth, sheetHeight);
+    // Packed in points, so a set drawn at twice the size packs exactly as the first and
+    // shares its index; its sheet has the frames' pixels.
+    Canvas sheet(sheetWidth, sheetHeight, frames.empty() ? 1.0 : frames.front().myCanvas->scale());
     for (const Frame& f : frames) {
         sheet.draw(*f.myCanvas, f.myX, f.myY);
     }

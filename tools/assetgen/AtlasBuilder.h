@@ -11,7 +11,8 @@
 // Collects the frames of every atlas while the painters run (from any thread), then packs each
 // atlas into one PNG sheet beside its index file. The index is our XML format:
 //   <atlas image="sheet.png"><frame name="a.png" x=".." y=".." w=".." h=".."/>...</atlas>
-// with pixel rectangles in the sheet, origin top-left, the sheet path relative to the index.
+// with rectangles in points in the sheet (pixels of the first set), origin top-left, the sheet
+// path relative to the index.
 class AtlasBuilder {
 public:
     void addFrame(const std::string& atlasPath, const std::string& frameName, Canvas&& frame);

@@ -7,11 +7,17 @@
 #include <cstring>
 #include <utility>
 
-Canvas::Canvas(int width, int height)
+#include "PngFile.h"
+
+Canvas::Canvas(int width, int height, double scale)
     : myWidth(width),
       myHeight(height),
-      mySurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      myScale(scale),
+      myPixelWidth(static_cast<int>(std::lround(width * scale))),
+      myPixelHeight(static_cast<int>(std::lround(height * scale))),
+      mySurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, myPixelWidth, myPixelHeight)),
       myCr(cairo_create(mySurface)) {
+    cairo_scale(myCr, scale, scale);
     cairo_set_line_join(myCr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(myCr, CAIRO_LINE_CAP_ROUND);
 }
@@ -28,6 +34,9 @@ Canvas::~Canvas() {
 Canvas::Canvas(Canvas&& other) noexcept
     : myWidth(other.myWidth),
       myHeight(other.myHeight),
+      myScale(other.myScale),
+      myPixelWidth(other.myPixelWidth),
+      myPixelHeight(other.myPixelHeight),
       mySurface(std::exchange(other.mySurface, nullptr)),
       myCr(std::exchange(other.myCr, nullptr)) {}
 
@@ -35,6 +44,9 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
     if (this != &other) {
         std::swap(myWidth, other.myWidth);
         std::swap(myHeight, other.myHeight);
+        std::swap(myScale, other.myScale);
+        std::swap(myPixelWidth, other.myPixelWidth);
+        std::swap(myPixelHeight, other.myPixelHeight);
         std::swap(mySurface, other.mySurface);
         std::swap(myCr, other.myCr);
     }
@@ -146,7 +158,8 @@ void Canvas::star(double cx, double cy, double rOuter, double rInner, int points
 void Canvas::draw(const Canvas& source, double x, double y, double scale) const {
     cairo_save(myCr);
     cairo_translate(myCr, x, y);
-    cairo_scale(myCr, scale, scale);
+    // The source's pixels are 1 / its scale points each.
+    cairo_scale(myCr, scale / source.scale(), scale / source.scale());
     cairo_set_source_surface(myCr, source.surface(), 0.0, 0.0);
     cairo_pattern_set_filter(cairo_get_source(myCr), CAIRO_FILTER_GOOD);
     cairo_paint(myCr);
@@ -154,22 +167,21 @@ void Canvas::draw(const Canvas& source, double x, double y, double scale) const 
 }
 
 bool Canvas::savePng(const std::string& path) const {
-    cairo_surface_flush(mySurface);
-    return cairo_surface_write_to_png(mySurface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    return PngFile::write(mySurface, path);
 }
 
 bool Canvas::saveJpeg(const std::string& path, int quality) const {
     cairo_surface_flush(mySurface);
     SDL_Surface* rgb =
-        SDL_CreateRGBSurfaceWithFormat(0, myWidth, myHeight, 24, SDL_PIXELFORMAT_RGB24);
+        SDL_CreateRGBSurfaceWithFormat(0, myPixelWidth, myPixelHeight, 24, SDL_PIXELFORMAT_RGB24);
     if (rgb == nullptr) {
         return false;
     }
     const unsigned char* src = cairo_image_surface_get_data(mySurface);
     const int stride = cairo_image_surface_get_stride(mySurface);
     auto* dst = static_cast<unsigned char*>(rgb->pixels);
-    for (int y = 0; y < myHeight; ++y) {
-        for (int x = 0; x < myWidth; ++x) {
+    for (int y = 0; y < myPixelHeight; ++y) {
+        for (int x = 0; x < myPixelWidth; ++x) {
             uint32_t px = 0;
             std::memcpy(&px, src + y * stride + x * 4, 4);
             unsigned char* d = dst + y * rgb->pitch + x * 3;
@@ -188,12 +200,12 @@ bool Canvas::opaqueBounds(int& x0, int& y0, int& x1, int& y1) const {
     cairo_surface_flush(mySurface);
     const unsigned char* data = cairo_image_surface_get_data(mySurface);
     const int stride = cairo_image_surface_get_stride(mySurface);
-    x0 = myWidth;
-    y0 = myHeight;
+    x0 = myPixelWidth;
+    y0 = myPixelHeight;
     x1 = -1;
     y1 = -1;
-    for (int y = 0; y < myHeight; ++y) {
-        for (int x = 0; x < myWidth; ++x) {
+    for (int y = 0; y < myPixelHeight; ++y) {
+        for (int x = 0; x < myPixelWidth; ++x) {
             uint32_t px = 0;
             std::memcpy(&px, data + y * stride + x * 4, 4);
             if ((px >> 24) != 0) {
@@ -204,21 +216,31 @@ bool Canvas::opaqueBounds(int& x0, int& y0, int& x1, int& y1) const {
             }
         }
     }
-    return x1 >= 0;
+    if (x1 < 0) {
+        return false;
+    }
+    x0 = static_cast<int>(std::floor(x0 / myScale));
+    y0 = static_cast<int>(std::floor(y0 / myScale));
+    x1 = static_cast<int>(std::floor(x1 / myScale));
+    y1 = static_cast<int>(std::floor(y1 / myScale));
+    return true;
 }
 
 int Canvas::firstOpaqueRow(int x, int from, int to) const {
-    if (x < 0 || x >= myWidth) {
+    const int px = static_cast<int>(std::floor((x + 0.5) * myScale));
+    if (x < 0 || px >= myPixelWidth) {
         return to;
     }
     cairo_surface_flush(mySurface);
     const unsigned char* data = cairo_image_surface_get_data(mySurface);
     const int stride = cairo_image_surface_get_stride(mySurface);
-    for (int y = std::max(0, from); y <= std::min(to, myHeight - 1); ++y) {
-        uint32_t px = 0;
-        std::memcpy(&px, data + y * stride + x * 4, 4);
-        if ((px >> 24) > 100) {
-            return y;
+    const int last = std::min(static_cast<int>(std::ceil((to + 1) * myScale)) - 1,
+                              myPixelHeight - 1);
+    for (int y = std::max(0, static_cast<int>(std::floor(from * myScale))); y <= last; ++y) {
+        uint32_t value = 0;
+        std::memcpy(&value, data + y * stride + px * 4, 4);
+        if ((value >> 24) > 100) {
+            return static_cast<int>(std::floor(y / myScale));
         }
     }
     return to;

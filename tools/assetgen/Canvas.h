@@ -7,19 +7,26 @@
 #include "Color.h"
 
 // An ARGB32 cairo image with the drawing helpers every painter shares. Coordinates are image
-// pixels with the origin at the top-left (cairo's convention, not the game's y-up design space).
+// points with the origin at the top-left (cairo's convention, not the game's y-up design
+// space). A canvas of scale 2 has twice the pixels along each side for the same points (the
+// second art set): painters draw in points and never see the difference; only what reads
+// pixels back (savePng, opaqueBounds, the pixel tests of painters) knows the scale.
 // Owns its surface and context; not copyable, movable.
 class Canvas {
 public:
-    Canvas(int width, int height);
+    Canvas(int width, int height, double scale = 1.0);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
     Canvas(Canvas&& other) noexcept;
     Canvas& operator=(Canvas&& other) noexcept;
 
+    // In points.
     int width() const { return myWidth; }
     int height() const { return myHeight; }
+    double scale() const { return myScale; }
+    int pixelWidth() const { return myPixelWidth; }
+    int pixelHeight() const { return myPixelHeight; }
     cairo_t* cr() const { return myCr; }
     cairo_surface_t* surface() const { return mySurface; }
 
@@ -45,7 +52,8 @@ public:
     // JPEG through SDL2_image; the image is flattened onto black first.
     bool saveJpeg(const std::string& path, int quality) const;
 
-    // Bounding box of the pixels whose alpha is above zero; false when all are transparent.
+    // Bounding box, in points, of the pixels whose alpha is above zero; false when all are
+    // transparent.
     bool opaqueBounds(int& x0, int& y0, int& x1, int& y1) const;
     // The first row from `from` to `to` where column `x` is mostly opaque (alpha above 100:
     // drawn parts, not soft shadows); `to` when there is none.
@@ -54,6 +62,9 @@ public:
 private:
     int myWidth = 0;
     int myHeight = 0;
+    double myScale = 1.0;
+    int myPixelWidth = 0;
+    int myPixelHeight = 0;
     cairo_surface_t* mySurface = nullptr;
     cairo_t* myCr = nullptr;
 };

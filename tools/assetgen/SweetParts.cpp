@@ -99,7 +99,7 @@ bool onDrawing(const Canvas& c, double x, double y) {
     cairo_user_to_device(c.cr(), &x, &y);
     const int px = static_cast<int>(std::floor(x));
     const int py = static_cast<int>(std::floor(y));
-    if (px < 0 || py < 0 || px >= c.width() || py >= c.height()) {
+    if (px < 0 || py < 0 || px >= c.pixelWidth() || py >= c.pixelHeight()) {
         return false;
     }
     cairo_surface_flush(c.surface());

@@ -1,15 +1,19 @@
 // assetgen: builds the game's asset folder (hd/) from the committed art description.
 //
-//   assetgen --art assets/art --data assets/data --out build/hd [--jobs N] [--sheet FILE]
-//            [--mock FILE --mock-out DIR] [--sweet-sheets DIR]
+//   assetgen --art assets/art --data assets/data --out build/hd [--out2x build/hd2x]
+//            [--jobs N] [--sheet FILE] [--mock FILE --mock-out DIR] [--sweet-sheets DIR]
 //   assetgen --art assets/art --data assets/data --sweet-layers DIR
 //
 // Draws every image and atlas frame of assets/art/hd.txt, packs the atlases, links the fonts
-// and synthesises the sounds. Exits non-zero when anything could not be made, or when a text
-// did not fit its box, so a broken description fails the build instead of shipping.
+// and synthesises the sounds. --out2x also draws every image and atlas sheet at twice its
+// size into a second folder of the same layout (images only: the game takes fonts, sounds,
+// catalogs and atlas indexes, whose rectangles are in points, from the first), in the same
+// pool of threads. Exits non-zero when anything could not be made, or when a text did not fit
+// its box, so a broken description fails the build instead of shipping.
 // --sweet-layers draws only the sweets, each as two pictures (the sweet, its garnish) per
 // size, for the tests that check where garnishes sit.
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -37,6 +41,7 @@ struct Options {
     std::string myArt = "assets/art";
     std::string myData = "assets/data";
     std::string myOut = "hd";
+    std::string myOut2x;
     std::string mySheet;
     std::string myMock;
     std::string myMockOut;
@@ -58,6 +63,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.myData = value;
         } else if (arg == "--out") {
             options.myOut = value;
+        } else if (arg == "--out2x") {
+            options.myOut2x = value;
         } else if (arg == "--sheet") {
             options.mySheet = value;
         } else if (arg == "--mock") {
@@ -168,6 +175,23 @@ bool writeSweetSheets(const Catalog& catalog, const std::string& hdDir, const st
     return true;
 }
 
+// Links a font or synthesises a sound of the description at `target`.
+void installFontOrSound(const ImageEntry& entry, const fs::path& target, const SoundSynth& synth,
+                        PaintContext& context) {
+    if (entry.myKind == "font") {
+        std::string fontError;
+        if (!installFont(target, entry.param("source"), fontError)) {
+            context.problem(fontError);
+        }
+        return;
+    }
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    if (!synth.write(target.string(), entry.param("voice"))) {
+        context.problem("cannot synthesise " + entry.myPath);
+    }
+}
+
 // Prints every problem met; true when there was none.
 bool reportProblems(const PaintContext& context) {
     const std::vector<std::string> problems = context.problems();
@@ -181,10 +205,14 @@ bool reportProblems(const PaintContext& context) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The painters make and free many images of several megabytes. Served from the heap and
+    // kept there when freed, they cost no fresh pages (and their faults) each time.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: assetgen --art DIR --data DIR --out DIR [--jobs N] [--sheet FILE]"
+                     "usage: assetgen --art DIR --data DIR --out DIR [--out2x DIR] [--jobs N] [--sheet FILE]"
                      " [--mock FILE --mock-out DIR] [--sweet-sheets DIR] [--sweet-layers DIR]\n");
         return 2;
     }
@@ -211,32 +239,31 @@ int main(int argc, char** argv) {
         writeSweetLayers(entries, context, options.mySweetLayers, options.myJobs);
         return reportProblems(context) ? 0 : 1;
     }
-    forEachParallel(entries.size(), options.myJobs, [&](size_t i) {
-        const ImageEntry& entry = entries[i];
-        const fs::path target = fs::path(options.myOut) / entry.myPath;
-        if (entry.myKind == "font") {
-            std::string fontError;
-            if (!installFont(target, entry.param("source"), fontError)) {
-                context.problem(fontError);
+    // Every entry once at 1x, and every image once more at 2x: one list, so the threads stay
+    // busy across both sets.
+    AtlasBuilder atlases2x;
+    const bool twice = !options.myOut2x.empty();
+    forEachParallel(entries.size() * (twice ? 2 : 1), options.myJobs, [&](size_t job) {
+        const ImageEntry& entry = entries[job % entries.size()];
+        const bool large = job >= entries.size();
+        const fs::path target =
+            fs::path(large ? options.myOut2x : options.myOut) / entry.myPath;
+        if (entry.myKind == "font" || entry.myKind == "sound") {
+            if (!large) {
+                installFontOrSound(entry, target, synth, context);
             }
             return;
         }
-        if (entry.myKind == "sound") {
-            std::error_code ec;
-            fs::create_directories(target.parent_path(), ec);
-            if (!synth.write(target.string(), entry.param("voice"))) {
-                context.problem("cannot synthesise " + entry.myPath);
-            }
-            return;
-        }
-        Canvas canvas(entry.myWidth, entry.myHeight);
+        Canvas canvas(entry.myWidth, entry.myHeight, large ? 2.0 : 1.0);
         if (!ImagePainter::paint(canvas, entry, context)) {
-            context.problem("line " + std::to_string(entry.myLine) + ": unknown kind " +
-                            entry.myKind);
+            if (!large) {
+                context.problem("line " + std::to_string(entry.myLine) + ": unknown kind " +
+                                entry.myKind);
+            }
             return;
         }
         if (!entry.myAtlas.empty()) {
-            atlases.addFrame(entry.myAtlas, entry.myPath, std::move(canvas));
+            (large ? atlases2x : atlases).addFrame(entry.myAtlas, entry.myPath, std::move(canvas));
             return;
         }
         std::error_code ec;
@@ -248,7 +275,8 @@ int main(int argc, char** argv) {
             context.problem("cannot write " + target.string());
         }
     });
-    if (!atlases.writeAll(options.myOut, error)) {
+    if (!atlases.writeAll(options.myOut, error) ||
+        (twice && !atlases2x.writeAll(options.myOut2x, error))) {
         context.problem(error);
     }
     if (!options.myMock.empty()) {
