@@ -7,6 +7,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/render/ImageSets.h"
 #include "engine/services/PluginManager.h"
 #include "engine/services/UserDefault.h"
 
@@ -45,6 +46,12 @@ bool EngineSetup::apply(const Options& options, std::string& error) {
                           hd.string().c_str());
     }
     files.setResourceRoot(hd.parent_path().string());
+    // The images at twice the size live beside hd/ wherever it was found; large windows use
+    // them (without the folder every screen uses hd/).
+    const fs::path hd2x = hd.parent_path() / "hd2x";
+    if (fs::is_directory(hd2x, ec)) {
+        engine::ImageSets::setScaledSet(hd.string(), hd2x.string(), 2.0f);
+    }
 
     if (!options.dataDir.empty()) {
         const fs::path data = fs::absolute(options.dataDir, ec);

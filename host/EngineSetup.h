@@ -14,7 +14,8 @@ public:
     // The built "hd" folder: --hd-dir, else $PASTELIA_HD_DIR, else the build's own, else the
     // installed copy.
     static std::string hdDirectory(const Options& options);
-    // Points the engine at assets and the data folder, picks the clock (virtual when headless
+    // Points the engine at assets (hd/, and hd2x/ beside it when it is there) and the data
+    // folder, picks the clock (virtual when headless
     // or with --clock) and seeds the random numbers. Returns false with a one-line `error`
     // when the data folder cannot be used. The store stays closed: the caller first takes the
     // folder's lock (DataFolderLock), then calls openStore().

@@ -12,6 +12,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/ImageSets.h"
 #include "engine/render/SdlRenderer.h"
 #include "host/Letterbox.h"
 #include "host/SceneDump.h"
@@ -211,11 +212,15 @@ CommandReply HeadlessDriver::shot(const std::string& path) {
         if (!myShotRenderer) {
             return failure("cannot make an off-screen surface for " + path);
         }
+        // A shot is a one-off picture: scaled images are sampled smoothly, as a window's
+        // graphics card does, not picked to the nearest pixel for speed.
+        myShotRenderer->setSmoothScaling(true);
     }
     const engine::Size screen(static_cast<float>(myScreenWidth),
                               static_cast<float>(myScreenHeight));
     const Letterbox box(director.getVisibleSize(), screen, screen);
     myShotRenderer->setViewport(box.viewport(), director.getVisibleSize());
+    engine::ImageSets::setPixelScale(box.scale());
     // Drawn outside a tick, so the shot shows the scene exactly as the last frame left it.
     director.setRenderer(myShotRenderer.get());
     myShotRenderer->beginFrame(engine::Color4B(0, 0, 0, 255));

@@ -13,6 +13,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/render/ImageSets.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/ui/EditBox.h"
@@ -249,6 +250,9 @@ void WindowHost::updateLetterbox() {
         Letterbox(visible, engine::Size(static_cast<float>(windowW), static_cast<float>(windowH)),
                   engine::Size(static_cast<float>(pixelW), static_cast<float>(pixelH)));
     myRenderer->setViewport(myLetterbox.viewport(), visible);
+    // Drawable pixels, not window points: on a HiDPI screen the art and the text are drawn
+    // for the pixels there are, never scaled up twice.
+    engine::ImageSets::setPixelScale(myLetterbox.scale());
 }
 
 void WindowHost::present() {

@@ -57,6 +57,7 @@ void Director::reset() {
     myDesignSize = Size(640.0f, 960.0f);
     myPolicy = ResolutionPolicy::FIXED_WIDTH;
     updateVisibleSize();
+    myPixelScale = 1.0f;
     myAnimationInterval = 1.0 / 60.0;
     myAnimationRunning = true;
     myTotalFrames = 0;
@@ -89,6 +90,13 @@ void Director::updateVisibleSize() {
     } else {
         myVisibleSize =
             Size(myDesignSize.height * myFrameSize.width / myFrameSize.height, myDesignSize.height);
+    }
+}
+
+void Director::setPixelScale(float scale) {
+    if (scale > 0.0f && scale != myPixelScale) {
+        myPixelScale = scale;
+        markPictureChanged();
     }
 }
 

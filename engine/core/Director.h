@@ -63,6 +63,11 @@ public:
     const Size& getWinSize() const { return myVisibleSize; }
     // Screen pixels per design point.
     float getFrameScale() const;
+    // Pixels per design point of the picture as the host draws it now (a window's drawable
+    // over its design frame; it changes as the window is resized). Labels compose their text
+    // at this scale, so it stays crisp. 1 until the host says otherwise.
+    void setPixelScale(float scale);
+    float getPixelScale() const { return myPixelScale; }
 
     // Seconds per frame the host aims for (1/60 by default).
     void setAnimationInterval(double seconds) { myAnimationInterval = seconds; }
@@ -127,6 +132,7 @@ private:
     Size myDesignSize{640.0f, 960.0f};
     Size myVisibleSize{640.0f, 960.0f};
     ResolutionPolicy myPolicy = ResolutionPolicy::FIXED_WIDTH;
+    float myPixelScale = 1.0f;
     double myAnimationInterval = 1.0 / 60.0;
     bool myAnimationRunning = true;
     unsigned long myTotalFrames = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The atlas index format: an XML file naming the sheet image (relative to the index file's
-// folder) and the pixel rectangle of every frame in it (origin top-left):
+// folder) and the rectangle of every frame in it, in points (the pixels of a sheet of the first
+// image set; see Texture2D), origin top-left:
 //
 //   <?xml version="1.0" encoding="UTF-8"?>
 //   <atlas image="7_foodstuff_list.png">

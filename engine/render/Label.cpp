@@ -7,6 +7,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontRegistry.h"
 #include "engine/render/LineBreaker.h"
@@ -223,11 +224,30 @@ void Label::relayout() {
     }
 }
 
-void Label::compose() {
+float Label::composeScale() {
+    // Quarter steps: a window resized pixel by pixel does not compose every text anew at
+    // each step. Never below one pixel per point (a small window scales the text down).
+    const float scale = std::round(Director::getInstance().getPixelScale() * 4.0f) / 4.0f;
+    return std::clamp(scale, 1.0f, MAX_COMPOSE_SCALE);
+}
+
+void Label::compose(float scale) {
     myTextureDirty = false;
-    int w = static_cast<int>(myQuad.size.width);
-    int h = static_cast<int>(myQuad.size.height);
-    if (!myFont || w <= 0 || h <= 0 || myPlaced.empty()) {
+    myComposedScale = scale;
+    // The layout stays the one of the font at its own size (so sizes and letter places do
+    // not depend on the screen); only the glyphs come from the font at the composed size.
+    Font* font = myFont;
+    if (scale != 1.0f && myFont) {
+        font = Font::get(myFontPath, myFace,
+                         static_cast<int>(std::lround(std::lround(myFontSize) * scale)));
+        if (!font) {
+            font = myFont;
+            scale = 1.0f;
+        }
+    }
+    int w = static_cast<int>(std::ceil(myQuad.size.width * scale));
+    int h = static_cast<int>(std::ceil(myQuad.size.height * scale));
+    if (!font || w <= 0 || h <= 0 || myPlaced.empty()) {
         myTexture = nullptr;
         return;
     }
@@ -236,22 +256,25 @@ void Label::compose() {
         myTexture = nullptr;
         return;
     }
-    int lineHeight = myFont->lineHeight();
+    const float lineHeight = static_cast<float>(myFont->lineHeight());
     for (const PlacedLetter& placed : myPlaced) {
         const LabelLetter& letter = *myLetters[placed.index];
         if (!letter.isVisible()) {
             continue;
         }
-        const Glyph& glyph = myFont->glyph(myChars[placed.index]);
+        const Glyph& glyph = font->glyph(myChars[placed.index]);
         if (glyph.image) {
-            blendGlyph(surface, glyph.image, placed.x + glyph.offsetX, placed.line * lineHeight,
-                       letter.getColor(), myTextColor.a);
+            const int x = static_cast<int>(std::lround(static_cast<float>(placed.x) * scale));
+            const int y =
+                static_cast<int>(std::lround(static_cast<float>(placed.line) * lineHeight * scale));
+            blendGlyph(surface, glyph.image, x + glyph.offsetX, y, letter.getColor(),
+                       myTextColor.a);
         }
     }
     if (myTexture) {
-        myTexture->setSurface(surface);
+        myTexture->setSurface(surface, scale);
     } else {
-        myTexture = Texture2D::createWithSurface(surface);
+        myTexture = Texture2D::createWithSurface(surface, scale);
     }
 }
 
@@ -262,8 +285,9 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
         renderer.isClippedAway(nodeToWorld, myQuad)) {
         return;
     }
-    if (myTextureDirty) {
-        compose();
+    const float scale = composeScale();
+    if (myTextureDirty || scale != myComposedScale) {
+        compose(scale);
     }
     if (!myTexture) {
         return;

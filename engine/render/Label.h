@@ -9,7 +9,10 @@
 // wherever the lines wrap.
 // Drawing: glyphs are rendered once per font (Font) and the label keeps its text composed in
 // one texture, rebuilt only after its text, box, colours or letters change, so a frame
-// without such a change renders no glyph and composes nothing.
+// without such a change renders no glyph and composes nothing. The text is composed at the
+// screen's pixels per point (the director's pixel scale, in quarter steps, at least 1) with
+// the font at that many times its size, so large windows show sharp text; the layout and
+// the content size are those of the font at its own size whatever the screen.
 // A missing font logs one line; the label then keeps its text but is 0 × 0 and draws nothing.
 
 #include <memory>
@@ -29,6 +32,8 @@ enum class TextVAlignment { TOP, CENTER, BOTTOM };
 
 class Label : public Node {
 public:
+    // The largest scale text is composed at (a 4K screen showing the phone layout is ~2).
+    static constexpr float MAX_COMPOSE_SCALE = 4.0f;
     // `fontFile` is an asset name or full path; its face comes from FontRegistry.
     static Label* createWithTTF(const std::string& text, const std::string& fontFile,
                                 float fontSize, const Size& dimensions = Size::ZERO,
@@ -89,7 +94,9 @@ private:
                        TextHAlignment hAlignment, TextVAlignment vAlignment);
     void openFont();
     void relayout();
-    void compose();
+    // Composes the text at `scale` pixels per point (the screen's, see composeScale).
+    void compose(float scale);
+    static float composeScale();
     void letterChanged() {
         myTextureDirty = true;
         pictureChanged();
@@ -112,6 +119,7 @@ private:
     Rect myQuad;  // where the composed texture lies in the label's space
     Ptr<Texture2D> myTexture;
     bool myTextureDirty = true;
+    float myComposedScale = 1.0f;
 };
 
 }  // namespace engine

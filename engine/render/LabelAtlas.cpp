@@ -63,8 +63,9 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!myTexture || myItemWidth == 0 || myItemHeight == 0) {
         return;
     }
-    int columns = myTexture->getPixelsWide() / myItemWidth;
-    int rows = myTexture->getPixelsHigh() / myItemHeight;
+    const Size sheet = myTexture->getContentSize();
+    int columns = static_cast<int>(sheet.width + 0.5f) / myItemWidth;
+    int rows = static_cast<int>(sheet.height + 0.5f) / myItemHeight;
     if (columns == 0 || rows == 0) {
         return;
     }

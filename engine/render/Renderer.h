@@ -20,7 +20,8 @@ public:
     virtual void beginFrame(const Color4B& clearColor) { (void)clearColor; }
     virtual void endFrame() {}
 
-    // Draws the part `textureRect` (texture pixels, origin top-left) of a texture onto the
+    // Draws the part `textureRect` (the texture's points, origin top-left: its pixels divided
+    // by its scale, see Texture2D) of a texture onto the
     // quad `quad` of a node's space, placed in the world by `nodeToWorld`, modulated by
     // `tint` (colour and opacity). The texture's top row lands on the quad's top edge (max y)
     // unless flipped.

@@ -366,8 +366,11 @@ void SdlRenderer::drawTextureNow(Texture2D* texture, const Rect& textureRect,
     }
     int texW = texture->getPixelsWide();
     int texH = texture->getPixelsHigh();
-    SDL_Rect src{roundToInt(textureRect.origin.x), roundToInt(textureRect.origin.y),
-                 roundToInt(textureRect.size.width), roundToInt(textureRect.size.height)};
+    // The rectangle is in the texture's points; a texture of a larger set has more pixels.
+    const float scale = texture->getScale();
+    SDL_Rect src{roundToInt(textureRect.origin.x * scale), roundToInt(textureRect.origin.y * scale),
+                 roundToInt(textureRect.size.width * scale),
+                 roundToInt(textureRect.size.height * scale)};
     src.x = std::clamp(src.x, 0, texW);
     src.y = std::clamp(src.y, 0, texH);
     src.w = std::min(src.w, texW - src.x);

@@ -12,7 +12,7 @@ class Texture2D;
 
 class SpriteFrame : public Ref {
 public:
-    // `rect` is in texture pixels, origin top-left. nullptr without a texture.
+    // `rect` is in the texture's points (Texture2D), origin top-left. nullptr without a texture.
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
     // The whole image `file` (through the texture cache); nullptr when it is missing.
     static SpriteFrame* create(const std::string& file, const Rect& rect);

@@ -47,7 +47,10 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& indexPath) {
         return false;  // the texture cache logged it
     }
     for (const AtlasFrameRect& f : index.frames) {
-        if (f.x + f.w > sheet->getPixelsWide() || f.y + f.h > sheet->getPixelsHigh()) {
+        // Frames are in points, as the sheet's content size, whichever set its pixels are of.
+        const Size sheetSize = sheet->getContentSize();
+        if (static_cast<float>(f.x + f.w) > sheetSize.width + 0.5f ||
+            static_cast<float>(f.y + f.h) > sheetSize.height + 0.5f) {
             Log::info("malformed atlas %s: frame %s lies outside the sheet", key.c_str(),
                       f.name.c_str());
             return false;

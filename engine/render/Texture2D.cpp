@@ -43,14 +43,19 @@ Texture2D* Texture2D::createWithFile(const std::string& fullPath) {
     return texture;
 }
 
-Texture2D* Texture2D::createDeferred(const std::string& fullPath) {
+Texture2D* Texture2D::createDeferred(const std::string& fullPath, float scale) {
     int width = 0;
     int height = 0;
     if (!ImageDecoder::readPngSize(fullPath, width, height)) {
-        return createWithFile(fullPath);
+        Texture2D* texture = createWithFile(fullPath);
+        if (texture) {
+            texture->myScale = scale;
+        }
+        return texture;
     }
     auto* texture = new Texture2D();
     texture->myPath = fullPath;
+    texture->myScale = scale;
     texture->myWidth = width;
     texture->myHeight = height;
     texture->myPendingDecode = ImageDecoder::enqueue(fullPath);
@@ -58,11 +63,39 @@ Texture2D* Texture2D::createDeferred(const std::string& fullPath) {
     return texture;
 }
 
-Texture2D* Texture2D::createWithSurface(SDL_Surface* surface) {
+Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, float scale) {
     auto* texture = new Texture2D();
     texture->mySurface = toArgb(surface);
+    texture->myScale = scale;
     texture->autorelease();
     return texture;
+}
+
+bool Texture2D::reloadFrom(const std::string& fullPath, float scale) {
+    int width = 0;
+    int height = 0;
+    if (ImageDecoder::readPngSize(fullPath, width, height)) {
+        ImageDecoder::cancel(myPendingDecode);
+        SDL_FreeSurface(mySurface);
+        mySurface = nullptr;
+        myWidth = width;
+        myHeight = height;
+        myPendingDecode = ImageDecoder::enqueue(fullPath);
+    } else {
+        SDL_Surface* surface = ImageDecoder::decode(fullPath);
+        if (!surface) {
+            return false;
+        }
+        ImageDecoder::cancel(myPendingDecode);
+        myPendingDecode.reset();
+        SDL_FreeSurface(mySurface);
+        mySurface = toArgb(surface);
+    }
+    myPath = fullPath;
+    myScale = scale;
+    ++myVersion;
+    Director::getInstance().markPictureChanged();
+    return true;
 }
 
 Texture2D::~Texture2D() {
@@ -106,14 +139,16 @@ int Texture2D::getPixelsHigh() const {
 }
 
 Size Texture2D::getContentSize() const {
-    return {static_cast<float>(getPixelsWide()), static_cast<float>(getPixelsHigh())};
+    return {static_cast<float>(getPixelsWide()) / myScale,
+            static_cast<float>(getPixelsHigh()) / myScale};
 }
 
-void Texture2D::setSurface(SDL_Surface* surface) {
+void Texture2D::setSurface(SDL_Surface* surface, float scale) {
     ImageDecoder::cancel(myPendingDecode);
     myPendingDecode.reset();
     SDL_FreeSurface(mySurface);
     mySurface = toArgb(surface);
+    myScale = scale;
     ++myVersion;
     Director::getInstance().markPictureChanged();  // sprites showing it draw new pixels
 }

@@ -3,6 +3,11 @@
 // texture from the pixels on first use (and again after the pixels change), so one texture
 // serves a window and any number of off-screen renderers.
 //
+// Scale: a texture's pixels per design point, 1 for images of the first set and for generated
+// textures, 2 for an image of a set drawn at twice the size (ImageSets.h). Its content size,
+// and every rectangle of it that sprites and frames name, are in design points (pixels divided
+// by the scale), so what shows it keeps its size whichever set its pixels come from.
+//
 // A texture may be deferred: it knows its size from the file's header and gets its pixels
 // from the background decoder (ImageDecoder.h) the first time anything asks for them
 // (drawing, `getSurface`, `getPixel`). A deferred file that then fails to decode shows as an
@@ -31,20 +36,25 @@ public:
     static Texture2D* createWithFile(const std::string& fullPath);
     // A PNG file's texture with its pixels decoded in the background and taken on first use;
     // the same as createWithFile for anything whose size cannot be read from its header.
-    static Texture2D* createDeferred(const std::string& fullPath);
-    // Takes ownership of `surface` (any format; converted to ARGB8888).
-    static Texture2D* createWithSurface(SDL_Surface* surface);
+    static Texture2D* createDeferred(const std::string& fullPath, float scale = 1.0f);
+    // Takes ownership of `surface` (any format; converted to ARGB8888), `scale` pixels per point.
+    static Texture2D* createWithSurface(SDL_Surface* surface, float scale = 1.0f);
     ~Texture2D() override;
 
     int getPixelsWide() const;
     int getPixelsHigh() const;
-    // One design point per pixel.
+    // In design points: the pixels divided by the scale.
     Size getContentSize() const;
+    float getScale() const { return myScale; }
     // The full path it was loaded from ("" for generated textures).
     const std::string& getPath() const { return myPath; }
 
     // Replaces the pixels (ownership of `surface` passes); renderers refresh their copies.
-    void setSurface(SDL_Surface* surface);
+    void setSurface(SDL_Surface* surface, float scale = 1.0f);
+    // Takes its pixels from another file of the same image, drawn at `scale` pixels per point
+    // (the same picture from another set), deferred like createDeferred. False, and the
+    // texture unchanged, when the file cannot be read.
+    bool reloadFrom(const std::string& fullPath, float scale);
     SDL_Surface* getSurface() const;
     // False while a deferred texture's pixels have not been asked for yet.
     bool isDecoded() const { return !myPendingDecode; }
@@ -72,6 +82,7 @@ private:
     int myWidth = 0;  // of a deferred texture, until its pixels arrive
     int myHeight = 0;
     std::string myPath;
+    float myScale = 1.0f;
     unsigned int myVersion = 1;
     uint64_t myId = 0;
     std::vector<Binding> myBindings;

@@ -2,6 +2,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/render/ImageSets.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -29,7 +30,12 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         return it->second.get();
     }
     // Pixels come from the background decoder; a texture nothing draws costs no decode here.
-    Texture2D* texture = Texture2D::createDeferred(key);
+    float scale = 1.0f;
+    const std::string file = ImageSets::choose(key, scale);
+    Texture2D* texture = Texture2D::createDeferred(file, scale);
+    if (!texture && file != key) {
+        texture = Texture2D::createDeferred(key);
+    }
     if (!texture) {
         Log::info("unreadable image: %s", key.c_str());
         return nullptr;
@@ -44,6 +50,16 @@ Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
         it = myTextures.find(keyFor(key));
     }
     return it == myTextures.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::reloadFromImageSets() {
+    for (auto& [key, texture] : myTextures) {
+        float scale = 1.0f;
+        const std::string file = ImageSets::choose(key, scale);
+        if (file != texture->getPath() || scale != texture->getScale()) {
+            texture->reloadFrom(file, scale);
+        }
+    }
 }
 
 std::string TextureCache::getKeyForTexture(const Texture2D* texture) const {

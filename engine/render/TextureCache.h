@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide cache of loaded images, keyed by full path. Asset names are resolved
-// through the search paths (FileUtils); a full path is used as it is.
+// through the search paths (FileUtils); a full path is used as it is. The key is the path in
+// the first image set; the pixels may come from the larger set (ImageSets.h).
 
 #include <string>
 #include <unordered_map>
@@ -21,6 +22,9 @@ public:
     Texture2D* addImage(const std::string& path);
     // The loaded texture for an asset name or full path, or nullptr; never loads.
     Texture2D* getTextureForKey(const std::string& key) const;
+    // Every cached texture read from a file takes its pixels from the image set in use
+    // (ImageSets.h); called when the set changes.
+    void reloadFromImageSets();
     // The key (full path) under which `texture` is cached, or "".
     std::string getKeyForTexture(const Texture2D* texture) const;
 

@@ -32,6 +32,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/render/ImageSets.h"
 #include "engine/render/Label.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/RecordingAudioBackend.h"
@@ -66,6 +67,10 @@ public:
         engine::Director::getInstance().reset();
         engine::FileUtils& files = engine::FileUtils::getInstance();
         files.setResourceRoot(std::filesystem::path(PASTELIA_HD_DIR).parent_path().string());
+        // As the program finds them: the large images beside hd/, used by large shots.
+        engine::ImageSets::setScaledSet(
+            PASTELIA_HD_DIR,
+            (std::filesystem::path(PASTELIA_HD_DIR).parent_path() / "hd2x").string(), 2.0f);
         files.setWritablePath(myFolder + "/");
         engine::Clock::useVirtual(EPOCH);
         engine::Random::seed(12345);
@@ -88,6 +93,7 @@ public:
         mySession.reset();
         engine::Director::getInstance().reset();
         engine::AutoreleasePool::getInstance().drain();
+        engine::ImageSets::reset();
         CommonFunction::getInstance()->setHost(nullptr);
         engine::Clock::useReal();
         engine::Random::clearScript();
