@@ -31,27 +31,14 @@ sys.path.insert(0, HERE)
 import farm        # noqa: E402
 import kitchen     # noqa: E402
 import knowledge   # noqa: E402
+import ledger      # noqa: E402
+import office      # noqa: E402
 import planner     # noqa: E402
+import report      # noqa: E402
 import screens     # noqa: E402
-import voices     # noqa: E402
+import town        # noqa: E402
+import voices      # noqa: E402
 from control import Game, GameStuck   # noqa: E402
-
-try:
-    import town      # noqa: E402
-except ImportError:  # the town's driver is written beside this one
-    town = None
-try:
-    import office    # noqa: E402
-except ImportError:
-    office = None
-try:
-    import ledger    # noqa: E402
-except ImportError:
-    ledger = None
-try:
-    import report    # noqa: E402
-except ImportError:
-    report = None
 
 START_CLOCK = 1767254400      # 2026-01-01 08:00 UTC: the first visit of day 1
 DAY = 86400
@@ -61,10 +48,6 @@ EXPERIMENTS_PER_VISIT = 3
 MAX_DAYS = 60                 # a run to the ending that takes longer counts as stuck
 MAX_IDLE_VISITS = 3           # visits in a row without money, recipes or debt moving
 LISTENS_PER_VISIT = 3         # walks through the street a visit, while no mission is heard
-
-
-def has(module, name):
-    return module is not None and hasattr(module, name)
 
 
 class Player:
@@ -106,7 +89,7 @@ class Player:
         day = 1
         try:
             self.game.wait(4.0)     # the splash
-            if a.check and has(ledger, "Ledger"):
+            if a.check:
                 self.checker = ledger.Ledger(a.data_dir, self.game.assets_dir,
                                              salt=ledger.find_salt(a.pastelia))
             while not self.ended and (a.days is None or day <= a.days):
@@ -230,12 +213,8 @@ class Player:
 
     def record(self, row):
         game = self.game
-        if has(office, "money"):
-            row["money"] = office.money(game)
-        else:
-            screens.go(game, "window", self.seen)
-            row["money"] = screens.money_on_screen(game)
-        row["debt"] = office.debt(game) if has(office, "debt") else None
+        row["money"] = office.money(game)
+        row["debt"] = office.debt(game)
         self.check("the visit's end")
         row["income"] = (row["money"] or 0) - self.money_before + self.spent + row["repaid"]
         self.money_before = row["money"] or 0
@@ -307,7 +286,7 @@ class Player:
         the player to the town memo for the mission's text. A new remark ends the mission
         heard before. A sale the street offers is started by sharing from its store."""
         game = self.game
-        if not has(town, "town_voice") or not town.street_unlocked(game):
+        if not town.street_unlocked(game):
             return
         t = game.played
         heard = town.town_voice(game)
@@ -322,7 +301,7 @@ class Player:
                 self.mission_heard = True
         elif text:
             self.mission = None
-        if self.sale is None and has(town, "sale_offered") and town.sale_offered(game):
+        if self.sale is None and town.sale_offered(game):
             self.sale = town.start_sale(game)
         row["town"] += game.played - t
 
@@ -353,7 +332,7 @@ class Player:
     def buy_food(self, missing):
         """Buys the units of `missing` ({ingredient: units}); True when all came. A visit
         that has heard a mission keeps off the street, where a new remark would end it."""
-        if not has(town, "buy_food") or self.mission_heard:
+        if self.mission_heard:
             return False
         walked_in = not town.open_kind(self.game)    # the street shows a new remark
         try:
@@ -422,8 +401,6 @@ class Player:
     def shop(self):
         game = self.game
         bought = []
-        if not has(town, "offered_books"):
-            return bought
         for _ in range(50):
             books = [dict(b, price_now=b["discount_price"] if b.get("discount") and
                           b.get("discount_price") else b["price"])
@@ -445,21 +422,18 @@ class Player:
                 break
             self.plan.bought(kind, item["id"])
             bought.append("%s %d" % (kind, item["id"]))
-        if has(town, "close_store") and has(town, "open_kind") and town.open_kind(game):
+        if town.open_kind(game):
             town.close_store(game)
         return bought
 
     def repay(self):
         game = self.game
-        if not has(office, "repay"):
-            return 0
         amount = self.plan.repayment(office.money(game) or 0, office.debt(game))
         if amount <= 0:
             return 0
         paid = office.repay(game, amount)
-        if paid and has(office, "ending_seen") and office.ending_seen(game):
-            if has(office, "see_ending"):
-                office.see_ending(game)
+        if paid and office.ending_seen(game):
+            office.see_ending(game)
             self.ended = True
         return paid
 
