@@ -173,7 +173,7 @@ BENCHMARK(BM_signing)->Unit(benchmark::kMicrosecond);
 
 void BM_SellingCheckFullWindowNothingDue(benchmark::State& state) {
     World world;
-    world.scene().myShowWindowLevel = 3;
+    world.scene().getRunState().myShowWindowLevel = 3;
     DessertManager& sweets = *world.scene().myDessertManager;
     for (int i = 0; i < 60; ++i) {
         sweets.addToStore(1 + i % 50);

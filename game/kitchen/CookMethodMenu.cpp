@@ -105,9 +105,9 @@ void CookMethodMenu::reset() {
 void CookMethodMenu::checkCookMethodAvailability() {
     const GameScene* scene = GameScene::getInstance();
     // Methods 1, 4 and 5 (indices 0, 3, 4) are the bought ones; 2 and 3 always show.
-    const bool cool = scene && scene->myCookMethodFlags[0] != 0;
-    const bool fry = scene && scene->myCookMethodFlags[1] != 0;
-    const bool drink = scene && scene->myCookMethodFlags[2] != 0;
+    const bool cool = scene && scene->getRunState().myCookMethodFlags[0] != 0;
+    const bool fry = scene && scene->getRunState().myCookMethodFlags[1] != 0;
+    const bool drink = scene && scene->getRunState().myCookMethodFlags[2] != 0;
     myMethodButtons[0]->setVisible(cool);
     myMethodButtons[1]->setVisible(true);
     myMethodButtons[2]->setVisible(true);

@@ -470,9 +470,9 @@ void KitchenMenu::updateRecipeStatus(int sweetID) {
     DataManager* data = DataManager::getInstance();
     const std::string statusKey = KitchenKeys::recipeStatus(sweetID);
     const int status = data->loadData(statusKey, 0);
-    if (scene && scene->myRecipeStatusCount <= RATE_AT_COUNT && (status == 0 || status == 1)) {
-        scene->myRecipeStatusCount += 1;
-        data->saveData(KitchenKeys::RECIPE_STATUS_COUNT, scene->myRecipeStatusCount);
+    if (scene && scene->getRunState().myRecipeStatusCount <= RATE_AT_COUNT && (status == 0 || status == 1)) {
+        scene->getRunState().myRecipeStatusCount += 1;
+        data->saveData(KitchenKeys::RECIPE_STATUS_COUNT, scene->getRunState().myRecipeStatusCount);
     }
     data->saveData(statusKey, 2);
 }
@@ -486,7 +486,7 @@ void KitchenMenu::dismissResult(bool mayRate) {
     myCookingFlag = 0;
     myTabMenu->setVisible(true);
     GameScene* scene = mainScene();
-    if (mayRate && scene && scene->myRecipeStatusCount == RATE_AT_COUNT) {
+    if (mayRate && scene && scene->getRunState().myRecipeStatusCount == RATE_AT_COUNT) {
         scene->showRate();
     }
 }
@@ -594,7 +594,7 @@ void KitchenMenu::tweetBtnCallback(engine::Ref* /*sender*/) {
     myShareFlag = true;
     myShareTimer = 0.0f;
     if (GameScene* scene = mainScene()) {
-        scene->myShareForSale = false;
+        scene->getRunState().myShareForSale = false;
     }
 }
 

@@ -10,7 +10,7 @@
 #include "frame/DataManager.h"
 #include "frame/Language.h"
 #include "kitchen/KitchenKeys.h"
-#include "shop/GameScene.h"
+#include "shop/RunState.h"
 
 void MatManager::loadXMLData() {
     CatalogReader reader;
@@ -113,13 +113,14 @@ void MatManager::setMatInStocks(int id, int stock) {
 }
 
 void MatManager::checkMat70Stocked(int id) const {
-    GameScene* scene = GameScene::getInstance();
-    if (id != MAT_70 || !scene || scene->myMat70Flag != 0) {
+    if (id != MAT_70 || myRun.myMat70Flag != 0) {
         return;
     }
-    scene->myMat70Flag = 1;
+    myRun.myMat70Flag = 1;
     DataManager::getInstance()->saveData(KitchenKeys::MAT_70_FLAG, 1);
-    scene->updateBookListInStore();
+    if (myMat70Stocked) {
+        myMat70Stocked();
+    }
 }
 
 bool MatManager::checkMatCategaryByType(int index, int category) const {

@@ -196,7 +196,7 @@ void SweetCreationList::update(float /*dt*/) {
     if (scene && scene->myDessertManager) {
         const int onSale =
             static_cast<int>(scene->myDessertManager->myDessertInStoreManager.size());
-        const int left = GameScene::getWindowCapacity(scene->myShowWindowLevel) - onSale;
+        const int left = RunState::getWindowCapacity(scene->getRunState().myShowWindowLevel) - onSale;
         const std::string text = std::to_string(left);
         if (myCapacityLabel->getString() != text) {
             myCapacityLabel->setString(text);

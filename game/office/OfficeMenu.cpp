@@ -71,7 +71,7 @@ bool OfficeMenu::init() {
     myEndFlag = DataManager::getInstance()->loadData(OfficeKeys::END_FLAG, 0);
     if (Debt::clampSaved()) {
         if (GameScene* scene = GameScene::getInstance()) {
-            scene->setMoney(0);
+            scene->getRunState().setMoney(0);
         }
     }
     myDebtValue = Debt::value();
@@ -181,7 +181,7 @@ void OfficeMenu::show() {
     myDebtValue = Debt::value();
     refreshLabels();
     GameScene* scene = GameScene::getInstance();
-    myPaymentButton->setVisible(myEndFlag == 0 && scene && scene->myBuyFirstBook != 0);
+    myPaymentButton->setVisible(myEndFlag == 0 && scene && scene->getRunState().myBuyFirstBook != 0);
     myDebtPanel->setVisible(myEndFlag == 0);
     showSoundState(AudioManager::loadSoundSettings());
     if (scene && DataManager::getInstance()->loadData(OfficeKeys::TUTORIAL_FLAG, 0) == 0) {
@@ -246,7 +246,7 @@ void OfficeMenu::update(float dt) {
 
 void OfficeMenu::refreshLabels() {
     const GameScene* scene = GameScene::getInstance();
-    myMoneyLabel->setString(MoneyLabel::format(scene ? scene->getMoney() : 0));
+    myMoneyLabel->setString(MoneyLabel::format(scene ? scene->getRunState().getMoney() : 0));
     myDebtLabel->setString(MoneyLabel::format(myDebtValue));
 }
 
@@ -274,7 +274,7 @@ void OfficeMenu::okBtnCallback(engine::Ref* /*sender*/) {
                                                        OfficePaymentDialog::alertButtonText());
     }
     GameScene* scene = GameScene::getInstance();
-    const int money = scene ? scene->getMoney() : 0;
+    const int money = scene ? scene->getRunState().getMoney() : 0;
     const long long amount = PaymentRules::readAmount(text);
     if (!PaymentRules::isPayable(amount, money)) {
         field->setText("");
@@ -283,7 +283,7 @@ void OfficeMenu::okBtnCallback(engine::Ref* /*sender*/) {
     }
     // Inside one tap: the money and the debt are written in the same store commit.
     const int paid = static_cast<int>(amount);
-    scene->setMoney(money - paid);
+    scene->getRunState().setMoney(money - paid);
     myDebtValue = Debt::repay(paid);
     myPopUpFlag = false;
     myPaymentDialog->close();

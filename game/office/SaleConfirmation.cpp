@@ -217,7 +217,7 @@ void SaleConfirmation::createHistoryList() {
     std::vector<engine::MenuItem*> rows;
     const GameScene* scene = GameScene::getInstance();
     if (myDessertManager && scene) {
-        for (const int id : scene->mySoldHistory) {
+        for (const int id : scene->getRunState().mySoldHistory) {
             if (id <= 0) {
                 continue;
             }
@@ -236,10 +236,10 @@ void SaleConfirmation::createHistoryList() {
 
 void SaleConfirmation::createCurrentVoice() {
     const GameScene* scene = GameScene::getInstance();
-    if (!scene || !scene->myVoiceManager || scene->myVoiceHistory.empty()) {
+    if (!scene || !scene->myVoiceManager || scene->getRunState().myVoiceHistory.empty()) {
         return;
     }
-    const int voiceID = scene->myVoiceHistory.front();
+    const int voiceID = scene->getRunState().myVoiceHistory.front();
     const Voice* voice = voiceID > 0 ? scene->myVoiceManager->getVoiceByID(voiceID) : nullptr;
     if (!voice || !voice->isMissionVoice()) {
         return;
@@ -254,7 +254,7 @@ void SaleConfirmation::createCurrentVoice() {
     if (!mission) {
         return;
     }
-    const int type = scene->myMissionTypes.empty() ? 0 : scene->myMissionTypes.front();
+    const int type = scene->getRunState().myMissionTypes.empty() ? 0 : scene->getRunState().myMissionTypes.front();
     myMissionText = SaleRecordRows::hangingLabel(mission->getText(type), MISSION_TEXT_SIZE,
                                                  MISSION_TEXT_WIDTH, engine::TextVAlignment::TOP);
     myMissionText->setColor(SaleRecordRows::missionTextColor(type));
@@ -265,18 +265,18 @@ void SaleConfirmation::createCurrentVoice() {
 
 void SaleConfirmation::createVoiceHistory() {
     const GameScene* scene = GameScene::getInstance();
-    if (!scene || !scene->myVoiceManager || scene->myVoiceHistory.size() < 2) {
+    if (!scene || !scene->myVoiceManager || scene->getRunState().myVoiceHistory.size() < 2) {
         return;
     }
     const float textWidth = myFrame->getContentSize().width - VOICE_ROW_MARGIN;
     std::vector<engine::MenuItem*> rows;
-    for (size_t k = 1; k < scene->myVoiceHistory.size(); ++k) {
-        const int voiceID = scene->myVoiceHistory[k];
+    for (size_t k = 1; k < scene->getRunState().myVoiceHistory.size(); ++k) {
+        const int voiceID = scene->getRunState().myVoiceHistory[k];
         const Voice* voice = scene->myVoiceManager->getVoiceByID(voiceID);
         const Mission* mission = voice && voice->isMissionVoice()
                                      ? scene->myVoiceManager->getMissionByVoiceID(voiceID)
                                      : nullptr;
-        const int type = k < scene->myMissionTypes.size() ? scene->myMissionTypes[k] : 0;
+        const int type = k < scene->getRunState().myMissionTypes.size() ? scene->getRunState().myMissionTypes[k] : 0;
         rows.push_back(SaleRecordRows::voiceRow(
             mission, type, textWidth, [this](engine::Ref* sender) { btnBtnCallback(sender); }));
     }

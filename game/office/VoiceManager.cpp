@@ -1,6 +1,5 @@
 #include "office/VoiceManager.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,10 +10,9 @@
 #include "frame/CatalogReader.h"
 #include "frame/DataManager.h"
 #include "frame/Language.h"
-#include "frame/NumberedList.h"
 #include "office/OfficeKeys.h"
 #include "platform/CommonFunction.h"
-#include "shop/GameScene.h"
+#include "shop/RunState.h"
 #include "town/TownKeys.h"
 
 namespace {
@@ -56,7 +54,7 @@ std::vector<std::string> readArray(const tinyxml2::XMLElement* entry, const char
 
 }  // namespace
 
-VoiceManager::VoiceManager() = default;
+VoiceManager::VoiceManager(RunState& run) : myRun(run) {}
 
 VoiceManager::~VoiceManager() {
     deinit();
@@ -169,8 +167,7 @@ bool VoiceManager::isRandomValid(int index) const {
     if (!getVoiceByID(id)) {
         return false;  // a short catalog: nothing to draw there
     }
-    const GameScene* scene = GameScene::getInstance();
-    const int level = scene ? scene->myShowWindowLevel : 1;
+    const int level = myRun.myShowWindowLevel;
     DataManager* data = DataManager::getInstance();
     if (id >= 10 && id <= 18 && level != 2) {
         return false;
@@ -217,33 +214,11 @@ Voice* VoiceManager::getRandomVoice() {
     if (mission) {
         myCurrentMissionType =
             hasTwoVariants(mission->getID()) ? static_cast<int>(engine::Random::next32() & 1) : 0;
-        recordMissionVoice(myCurrentVoiceID, myCurrentMissionType);
+        myRun.recordMissionVoice(myCurrentVoiceID, myCurrentMissionType);
     }
     myMissionTime = CommonFunction::getInstance()->getCurrentTime();
     DataManager::getInstance()->saveData(OfficeKeys::MISSION_TIME, std::to_string(myMissionTime));
     return voice;
-}
-
-void VoiceManager::recordMissionVoice(int voiceID, int missionType) {
-    GameScene* scene = GameScene::getInstance();
-    if (!scene) {
-        return;
-    }
-    std::vector<int>& voices = scene->myVoiceHistory;
-    std::vector<int>& types = scene->myMissionTypes;
-    voices.insert(voices.begin(), voiceID);
-    types.insert(types.begin(), missionType);
-    while (static_cast<int>(voices.size()) > GameScene::VOICE_HISTORY_MAX) {
-        voices.pop_back();
-    }
-    while (static_cast<int>(types.size()) > GameScene::VOICE_HISTORY_MAX) {
-        types.pop_back();
-    }
-    // A mission type is saved only beside a voice entry.
-    const size_t typed = std::min(types.size(), voices.size());
-    NumberedList::saveEntries(OfficeKeys::MISSION_TYPES,
-                              std::vector<int>(types.begin(), types.begin() + typed));
-    NumberedList::save(OfficeKeys::VOICE_HISTORY, voices);
 }
 
 Voice* VoiceManager::getRandomVoiceExceptTownMenu() {

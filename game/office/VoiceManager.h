@@ -2,7 +2,7 @@
 // The town voices (136, voice n at position n) and missions (30) of data/voice.xml, the
 // random draws under the unlock rules, the current voice and the running mission. The
 // running mission always follows the current voice, so a draw of a plain voice ends it.
-// The voice and mission-type histories live in the main scene; this writes them. Owned by
+// The voice and mission-type histories live in the run's state; this writes them. Owned by
 // the main scene.
 
 #include <array>
@@ -13,13 +13,14 @@
 #include "office/Voice.h"
 
 class CatalogReader;
+class RunState;
 
 class VoiceManager {
 public:
     static constexpr int MAX_VOICES = 136;
     static constexpr int MAX_MISSIONS = 30;
 
-    VoiceManager();
+    explicit VoiceManager(RunState& run);
     ~VoiceManager();
     VoiceManager(const VoiceManager&) = delete;
     VoiceManager& operator=(const VoiceManager&) = delete;
@@ -56,8 +57,8 @@ public:
 
 private:
     bool anyValid(bool plainOnly) const;
-    void recordMissionVoice(int voiceID, int missionType);
 
+    RunState& myRun;
     std::unique_ptr<CatalogReader> myDocument;
     std::array<engine::Ptr<Voice>, MAX_VOICES> myVoices;
     int myVoiceCount = 0;

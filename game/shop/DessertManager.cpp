@@ -13,7 +13,6 @@
 #include "engine/render/Sprite.h"
 #include "frame/CatalogReader.h"
 #include "frame/DataManager.h"
-#include "frame/NumberedList.h"
 #include "frame/SaturatingAdd.h"
 #include "kitchen/Mat.h"
 #include "kitchen/MatManager.h"
@@ -21,9 +20,8 @@
 #include "office/VoiceManager.h"
 #include "platform/CommonFunction.h"
 #include "shop/Combination.h"
-#include "shop/GameScene.h"
 #include "shop/ListText.h"
-#include "shop/ShopKeys.h"
+#include "shop/RunState.h"
 
 namespace {
 
@@ -67,16 +65,13 @@ const DessertManager::LevelRule* DessertManager::levelRule(int level) {
     return &RULES[level - 1];
 }
 
-int DessertManager::currentLevel() {
-    const GameScene* scene = GameScene::getInstance();
-    return scene ? scene->myShowWindowLevel : 1;
+int DessertManager::currentLevel() const {
+    return myRun.myShowWindowLevel;
 }
 
 void DessertManager::loadXMLData() {
     CatalogReader reader;
     reader.load("data/product.xml");
-    Combination* combination =
-        GameScene::getInstance() ? GameScene::getInstance()->myCombination.get() : nullptr;
     reader.forEachEntry("product", [&](const tinyxml2::XMLElement& entry) {
         if (myCount >= MAX_DESSERTS) {
             return;
@@ -90,9 +85,7 @@ void DessertManager::loadXMLData() {
                             CatalogReader::readLocalizedText(&entry, "Desc"),
                             CatalogReader::readLocalizedText(&entry, "HintDesc"));
         dessert->myPrice = CatalogReader::readInt(&entry, "price");
-        if (combination) {
-            combination->add(materials, std::to_string(method));
-        }
+        myCombination.add(materials, std::to_string(method));
         myDesserts[static_cast<size_t>(myCount)] = dessert;
         ++myCount;
     });
@@ -156,8 +149,7 @@ int DessertManager::getPriceByID(int id) const {
 
 bool DessertManager::getAvailableToMake(int id) const {
     const Dessert* dessert = getDessertByID(id);
-    const GameScene* scene = GameScene::getInstance();
-    if (!dessert || !scene || !scene->myMatManager) {
+    if (!dessert) {
         return false;
     }
     // Making takes one unit per listed material, so a material listed twice needs two.
@@ -166,7 +158,7 @@ bool DessertManager::getAvailableToMake(int id) const {
         ++needed[dessert->getMaterialsID(i)];
     }
     for (const auto& [matID, count] : needed) {
-        if (scene->myMatManager->getMatInStocks(matID) < count) {
+        if (myMats.getMatInStocks(matID) < count) {
             return false;
         }
     }
@@ -219,7 +211,7 @@ void DessertManager::initDessertInStore() {
     std::vector<std::string> ids = ListText::split(myStoreList);
     // The list is signed but not bounded: a list longer than the fullest window can only be
     // damage, and holding it all would make every later step pay for it. The rest is dropped.
-    const size_t capacity = static_cast<size_t>(GameScene::getWindowCapacity(3));
+    const size_t capacity = static_cast<size_t>(RunState::getWindowCapacity(3));
     if (ids.size() > capacity) {
         engine::Log::info("shop window: the saved list holds %zu sweets, more than the %zu the "
                           "window can hold; the rest are dropped",
@@ -339,17 +331,13 @@ void DessertManager::addToStore(int id) {
 }
 
 void DessertManager::grantSideProduct(int matID) const {
-    GameScene* scene = GameScene::getInstance();
-    if (!scene || !scene->myMatManager) {
-        return;
-    }
-    Mat* mat = scene->myMatManager->getMatByID(matID);
+    Mat* mat = myMats.getMatByID(matID);
     if (!mat) {
         return;
     }
     mat->addMat(1);
     mat->saveMat();
-    scene->myMatManager->checkMat70Stocked(matID);
+    myMats.checkMat70Stocked(matID);
 }
 
 void DessertManager::removeStore(Dessert* dessert, int position) {
@@ -465,29 +453,22 @@ int DessertManager::addMoney(int money, int amount) {
 }
 
 void DessertManager::sellDessert(Dessert* dessert, int position) {
-    GameScene* scene = GameScene::getInstance();
-    if (!dessert || !scene) {
+    if (!dessert) {
         return;
     }
     const int id = dessert->myID;
-    std::vector<int>& history = scene->mySoldHistory;
-    history.insert(history.begin(), id);
-    if (static_cast<int>(history.size()) > GameScene::SOLD_HISTORY_MAX) {
-        history.pop_back();
-    }
-    NumberedList::save(ShopKeys::SOLD_HISTORY, history);
+    myRun.recordSale(id);
 
     const int price = priceWithFactor(getCostByID(id), getRunningSellPriceEffect(id));
-    scene->setMoney(addMoney(scene->getMoney(), price));
+    myRun.setMoney(addMoney(myRun.getMoney(), price));
     removeStore(dessert, position);
 }
 
 float DessertManager::missionFactor(int id, const char* effectType) const {
-    const GameScene* scene = GameScene::getInstance();
-    if (!scene || !scene->myVoiceManager || !scene->myVoiceManager->getMissionFlag()) {
+    if (!myVoices.getMissionFlag()) {
         return 1.0f;
     }
-    const VoiceManager& voices = *scene->myVoiceManager;
+    const VoiceManager& voices = myVoices;
     const Mission* mission = voices.getRunningMission();
     const int type = voices.getCurrentMissionType();
     if (!mission || !mission->checkIsAffectingDessertByID(id, type)) {

@@ -16,10 +16,24 @@
 #include "engine/base/Ref.h"
 #include "shop/Dessert.h"
 
+class Combination;
+class MatManager;
+class RunState;
+class VoiceManager;
+
 class DessertManager {
 public:
     static constexpr int MAX_DESSERTS = 211;
     static constexpr int SIDE_PRODUCT_CHANCE = 30;  // percent
+
+    // What the sweets use, all owned by the main scene and outliving this catalog: the run's
+    // money, window level and sold history; the ingredients (stocks, side products); the
+    // recipe table the catalog fills; the voices (the running mission's factors).
+    DessertManager(RunState& run, MatManager& mats, Combination& combination,
+                   const VoiceManager& voices)
+        : myRun(run), myMats(mats), myCombination(combination), myVoices(voices) {}
+    DessertManager(const DessertManager&) = delete;
+    DessertManager& operator=(const DessertManager&) = delete;
 
     // Called for a sweet that sells now and should show its sold animation on its picture
     // (which a sweet beyond the drawn window positions does not have), just before its sale.
@@ -90,7 +104,7 @@ private:
         int myStagger;  // seconds between sweets of one group of three
     };
     static const LevelRule* levelRule(int level);
-    static int currentLevel();
+    int currentLevel() const;
     static std::string recordText(const Dessert& dessert);
     void saveRecord(int position1, const std::string& record) const;
     void saveStoreList() const;
@@ -98,6 +112,10 @@ private:
     float missionFactor(int id, const char* effectType) const;
     void grantSideProduct(int id) const;
 
+    RunState& myRun;
+    MatManager& myMats;
+    Combination& myCombination;
+    const VoiceManager& myVoices;
     std::array<engine::Ptr<Dessert>, MAX_DESSERTS> myDesserts;
     int myCount = 0;
 };

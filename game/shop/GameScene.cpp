@@ -101,58 +101,36 @@ bool GameScene::init() {
     if (!engine::Layer::init()) {
         return false;
     }
-    DataManager* data = DataManager::getInstance();
-    if (Debt::clampSaved()) {
-        setMoney(0);
-    }
-    loadSavedMembers();
+    myRunState.load();
     myGame = Game::getInstance();
     myAdManager = myGame ? myGame->getAdManager() : nullptr;
-    // The level must be known before the shop window is rebuilt: marking the sweets that sold
-    // while the game was closed compares the window's size with the level's threshold.
-    if (data->loadData(ShopKeys::WINDOW_LEVEL_2, 0) == 1) {
-        myShowWindowLevel = 2;
-    }
-    if (data->loadData(ShopKeys::WINDOW_LEVEL_3, 0) == 1) {
-        myShowWindowLevel = 3;
-    }
 
-    myCombination = std::make_unique<Combination>();
+    createManagers();
     myCombination->init();
-    myMatManager = std::make_unique<MatManager>();
     myMatManager->loadXMLData();
     myMatManager->initMatInStore();
-    myDessertManager = std::make_unique<DessertManager>();
     myDessertManager->loadXMLData();
     myDessertManager->initDessertInStore();
-    myStoreManager = std::make_unique<StoreManager>();
     myStoreManager->loadXMLData();
-    myVoiceManager = std::make_unique<VoiceManager>();
     myVoiceManager->loadXMLData();
 
     // Before any screen exists: showing the shop window may sell sweets at once, and each
     // sale writes the whole sold history, which must already hold the saved entries.
-    loadHistories();
+    myRunState.loadHistories();
     return true;
 }
 
-void GameScene::loadSavedMembers() {
-    DataManager* data = DataManager::getInstance();
-    myMoney = data->loadData(ShopKeys::MONEY, START_MONEY);
-    myBuyFirstBook = data->loadData(TownKeys::BUY_FIRST_BOOK, 0);
-    myCookMethodFlags[0] = data->loadData(KitchenKeys::cookMethodFlag(1), 0);
-    myCookMethodFlags[1] = data->loadData(KitchenKeys::cookMethodFlag(4), 0);
-    myCookMethodFlags[2] = data->loadData(KitchenKeys::cookMethodFlag(5), 0);
-    myFarmTutorialDone = data->loadData(ShopKeys::tutorialFlag(8), 0);
-    myMat70Flag = data->loadData(KitchenKeys::MAT_70_FLAG, 0);
-    myRecipeStatusCount = data->loadData(KitchenKeys::RECIPE_STATUS_COUNT, 0);
-}
-
-void GameScene::loadHistories() {
-    mySoldHistory = NumberedList::load(ShopKeys::SOLD_HISTORY);
-    myVoiceHistory = NumberedList::load(OfficeKeys::VOICE_HISTORY);
-    myMissionTypes = NumberedList::loadEntries(OfficeKeys::MISSION_TYPES,
-                                               NumberedList::count(OfficeKeys::VOICE_HISTORY));
+void GameScene::createManagers() {
+    myCombination = std::make_unique<Combination>();
+    myMatManager = std::make_unique<MatManager>(myRunState);
+    myVoiceManager = std::make_unique<VoiceManager>(myRunState);
+    myDessertManager = std::make_unique<DessertManager>(myRunState, *myMatManager,
+                                                        *myCombination, *myVoiceManager);
+    myStoreManager = std::make_unique<StoreManager>(myRunState);
+    myMatManager->setMat70StockedCallback([this] { updateBookListInStore(); });
+    myStoreManager->setCookMethodsChangedCallback([this] { checkCookMenuAvailability(); });
+    myStoreManager->setFarmLevelRaisedCallback(
+        [this](int area, int level) { setFarmLevel(area, level); });
 }
 
 void GameScene::initScene() {
@@ -284,7 +262,7 @@ void GameScene::showMenu(int number) {
     if (number == MENU_FARM && bridge->isNetworkAvailable()) {
         bridge->showWebViewAds(0);
     }
-    if (myRecipeStatusCount == 3) {
+    if (myRunState.myRecipeStatusCount == 3) {
         showRate();
     }
 }
@@ -323,12 +301,6 @@ void GameScene::hideCookAlertMsg() {
 void GameScene::alertOkBtnCallback(engine::Ref* /*sender*/) {
     AudioManager::playTapSound();
     hideCookAlertMsg();
-}
-
-void GameScene::startSaleTime(int kind) {
-    mySaleKind = kind;
-    mySaleTimeLeft = SALE_SECONDS;
-    setSaleFlag(true);
 }
 
 void GameScene::saveGame() {
@@ -405,46 +377,23 @@ void GameScene::updateSharedForSale() {
     if (!bridge->isGameShared()) {
         return;
     }
-    if (myShareForSale) {
-        if (myInSaleTime) {
+    if (myRunState.myShareForSale) {
+        if (myRunState.isInSaleTime()) {
             return;
         }
         bridge->resetGameShared();
-        startSaleTime(getReadyForDiscountMode());
+        myRunState.startSaleTime(getReadyForDiscountMode());
         return;
     }
     bridge->resetGameShared();
 }
 
 void GameScene::updateSaleCountdown(float dt) {
-    if (!myInSaleTime) {
-        return;
-    }
-    if (mySaleTimeLeft > 0.0f) {
-        mySaleTimeLeft -= dt;
+    if (!myRunState.countSaleDown(dt)) {
         return;
     }
     if (StreetMenu* street = getStreetMenu()) {
         street->mySaleDrawnFlag = false;
-    }
-    setSaleFlag(false);
-}
-
-void GameScene::setMoney(int money) {
-    myMoney = money;
-    DataManager::getInstance()->saveData(ShopKeys::MONEY, money);
-}
-
-int GameScene::getWindowCapacity(int level) {
-    switch (level) {
-        case 1:
-            return 20;
-        case 2:
-            return 40;
-        case 3:
-            return 60;
-        default:
-            return 0;
     }
 }
 
@@ -453,7 +402,7 @@ bool GameScene::availableToCook() const {
         return false;
     }
     return static_cast<int>(myDessertManager->myDessertInStoreManager.size()) <
-           getWindowCapacity(myShowWindowLevel);
+           myRunState.windowCapacity();
 }
 
 void GameScene::updateBookListInStore() {
@@ -511,15 +460,6 @@ int GameScene::getReadyForDiscountMode() const {
 
 float GameScene::getFooterHeight() const {
     return myFooter ? myFooter->getContentSize().height : 0.0f;
-}
-
-void GameScene::visitStore() {
-    DataManager* data = DataManager::getInstance();
-    data->saveData(TownKeys::VISIT_STORE_TIME, data->loadData(TownKeys::VISIT_STORE_TIME, 0) + 1);
-}
-
-int GameScene::getVisitStoreTime() const {
-    return DataManager::getInstance()->loadData(TownKeys::VISIT_STORE_TIME, 0);
 }
 
 void GameScene::showTutorial(int step) {

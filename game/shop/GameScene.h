@@ -1,7 +1,6 @@
 #pragma once
-// The main scene: the one owner of the game state for the whole run (money, the catalogs and
-// managers, the shop window level, the histories and the flags the rules share) and of every
-// screen. It draws the footer, switches screens (`showMenu`), drives every screen once per
+// The main scene: the one owner of the game state for the whole run (the run's state of
+// shop/RunState, the catalogs and managers) and of every screen. It draws the footer, switches screens (`showMenu`), drives every screen once per
 // frame from its own update, shows the shop-full alert and paces the interstitials.
 // Reached through getInstance() while one exists.
 //
@@ -20,6 +19,7 @@
 #include "engine/core/Layer.h"
 #include "shop/InterstitialPacing.h"
 #include "shop/MainScreens.h"
+#include "shop/RunState.h"
 
 namespace engine {
 class Scene;
@@ -44,11 +44,6 @@ class VoiceManager;
 
 class GameScene : public engine::Layer {
 public:
-    static constexpr int START_MONEY = 2000;
-    static constexpr int SOLD_HISTORY_MAX = 9;
-    static constexpr int VOICE_HISTORY_MAX = 8;
-    static constexpr float SALE_SECONDS = 300.0f;
-
     // Screen numbers of showMenu.
     static constexpr int MENU_SHOP = 0;
     static constexpr int MENU_KITCHEN = 1;
@@ -78,20 +73,15 @@ public:
     // The screens, the footer and the per-frame update: the rest of the scene's creation.
     void initScene();
 
-    int getMoney() const { return myMoney; }
-    // Sets and saves the money.
-    void setMoney(int money);
+    // The run's money, level, histories, flags and sale: handed by reference to whoever uses
+    // them.
+    RunState& getRunState() { return myRunState; }
+    const RunState& getRunState() const { return myRunState; }
     // The shop window has room for another sweet at its level.
     bool availableToCook() const;
-    static int getWindowCapacity(int level);
 
     void showMenu(int number);
     int getCurrentMenu() const { return myCurrentMenu; }
-
-    bool isInSaleTime() const { return myInSaleTime; }
-    void setSaleFlag(bool inSale) { myInSaleTime = inSale; }
-    // A 300-second discount sale in the store of that kind.
-    void startSaleTime(int kind);
 
     void showCookAlertMsg();
     void hideCookAlertMsg();
@@ -121,8 +111,6 @@ public:
     // (-1: none, also before the street exists).
     int getReadyForDiscountMode() const;
     float getFooterHeight() const;
-    void visitStore();
-    int getVisitStoreTime() const;
 
     // The tutorials and the rating dialog (shop/TutorialOverlay).
     void showTutorial(int step);
@@ -146,23 +134,17 @@ public:
     FarmMenu* getFarmMenu() const;
     StreetMenu* getStreetMenu() const;
 
-    int mySaleKind = -1;
+private:
+    // Declared before the managers, which keep references to it.
+    RunState myRunState;
+
+public:
     std::unique_ptr<StoreManager> myStoreManager;
     std::unique_ptr<MatManager> myMatManager;
     std::unique_ptr<DessertManager> myDessertManager;
     std::unique_ptr<Combination> myCombination;
     std::unique_ptr<VoiceManager> myVoiceManager;
     bool myDialogShowing = false;
-    bool myShareForSale = false;
-    int myShowWindowLevel = 1;
-    std::vector<int> mySoldHistory;   // sweet IDs, newest first
-    std::vector<int> myVoiceHistory;  // mission voice IDs, newest first
-    std::vector<int> myMissionTypes;  // the mission type drawn with each voice-history entry
-    int myBuyFirstBook = 0;
-    std::array<int, 3> myCookMethodFlags = {0, 0, 0};  // methods 1, 4 and 5 bought
-    int myFarmTutorialDone = 0;
-    int myMat70Flag = 0;
-    int myRecipeStatusCount = 0;
     int myOpeningState = 0;
     bool myGameLoaded = false;
     bool myTutorialShowing = false;
@@ -178,14 +160,11 @@ public:
     MainMenu*& myFarmMenu = myScreens[MENU_FARM];
     MainMenu*& myRecipeMenu = myScreens[MENU_RECIPE];
     int myCurrentMenu = MENU_SHOP;
-    bool myInSaleTime = false;
-    float mySaleTimeLeft = 0.0f;  // frame seconds
-    int myMoney = START_MONEY;
     bool myInterstitialShown = false;
 
 private:
-    void loadSavedMembers();
-    void loadHistories();
+    // Builds the managers over the run's state and connects what they signal.
+    void createManagers();
     // The screen of that number, created (and added hidden at (0, 0), at its z-order) if
     // needed; nullptr when the game has no such screen.
     MainMenu* screenFor(int number);

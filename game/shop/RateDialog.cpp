@@ -97,7 +97,7 @@ void RateDialog::showRate() {
 
     myScene.myDialogShowing = true;
     myScene.myRateShowing = true;
-    myScene.myRecipeStatusCount = SHOWN_COUNT;
+    myScene.getRunState().myRecipeStatusCount = SHOWN_COUNT;
     DataManager::getInstance()->saveData(KitchenKeys::RECIPE_STATUS_COUNT, SHOWN_COUNT);
 }
 

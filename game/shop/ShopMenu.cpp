@@ -265,7 +265,7 @@ void ShopMenu::update(float dt) {
     }
     updateCovers();
     if (const GameScene* scene = GameScene::getInstance()) {
-        myMoneyLabel->setString(formatMoney(scene->getMoney()));
+        myMoneyLabel->setString(formatMoney(scene->getRunState().getMoney()));
     }
     if (myTutorialDone == 0 && !myTutorialLock) {
         myTutorialLock = true;
@@ -277,7 +277,7 @@ void ShopMenu::update(float dt) {
 
 void ShopMenu::updateCovers() {
     const GameScene* scene = GameScene::getInstance();
-    const int level = scene ? scene->myShowWindowLevel : 1;
+    const int level = scene ? scene->getRunState().myShowWindowLevel : 1;
     myBrokenGlass->setVisible(level == 1);
     myLid->setVisible(level == 1 || level == 2);
 }
@@ -362,7 +362,7 @@ void ShopMenu::tweetBtnCallback(engine::Ref* /*sender*/) {
     saveScreenshot(myShotFileName, this);
     myShotPending = true;
     if (GameScene* scene = GameScene::getInstance()) {
-        scene->myShareForSale = false;
+        scene->getRunState().myShareForSale = false;
     }
 }
 

@@ -62,7 +62,7 @@ void lockFarm(GameScene& scene) {
 
 void unlockFarm(GameScene& scene, bool seen) {
     if (seen) {
-        scene.myFarmTutorialDone = 1;
+        scene.getRunState().myFarmTutorialDone = 1;
     }
     if (FarmMenu* farm = scene.getFarmMenu()) {
         farm->myTutorialFlag = false;

@@ -43,7 +43,7 @@ BookStoreMenu* BookStoreMenu::create() {
 
 bool BookStoreMenu::init() {
     const GameScene* scene = GameScene::getInstance();
-    myFirstBookFlag = scene ? scene->myBuyFirstBook : 0;
+    myFirstBookFlag = scene ? scene->getRunState().myBuyFirstBook : 0;
     return ItemStoreMenu::init();
 }
 
@@ -108,6 +108,6 @@ void BookStoreMenu::buy(int id) {
     if (id == FIRST_BOOK) {
         DataManager::getInstance()->saveData(TownKeys::BUY_FIRST_BOOK, 1);
         myFirstBookFlag = 1;
-        scene->myBuyFirstBook = 1;
+        scene->getRunState().myBuyFirstBook = 1;
     }
 }

@@ -68,7 +68,7 @@ bool FarmMenu::init() {
     }
     loadPlots();
     if (const GameScene* scene = GameScene::getInstance()) {
-        myMat70Flag = scene->myMat70Flag;
+        myMat70Flag = scene->getRunState().myMat70Flag;
     }
     initGUI();
     buildObjects();
@@ -217,13 +217,13 @@ void FarmMenu::show() {
     }
     GameScene* scene = GameScene::getInstance();
     if (scene) {
-        if (scene->myFarmTutorialDone == 0) {
+        if (scene->getRunState().myFarmTutorialDone == 0) {
             // Set first: the scene clears it when the tutorial ends, or at once when it cannot
             // show it now.
             myTutorialFlag = true;
             scene->showTutorial(FARM_TUTORIAL);
         }
-        myMat70Flag = scene->myMat70Flag;
+        myMat70Flag = scene->getRunState().myMat70Flag;
     }
     DataManager* data = DataManager::getInstance();
     for (int area = 0; area < FarmTables::AREA_COUNT; ++area) {
@@ -628,7 +628,7 @@ void FarmMenu::addItemInInventory(Mat* mat, int index, int count) {
         myMat70Flag = 1;
         DataManager::getInstance()->saveData(KitchenKeys::MAT_70_FLAG, 1);
         if (GameScene* scene = GameScene::getInstance()) {
-            scene->myMat70Flag = 1;
+            scene->getRunState().myMat70Flag = 1;
             scene->updateBookListInStore();
         }
     }

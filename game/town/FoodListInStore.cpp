@@ -206,12 +206,12 @@ void FoodListInStore::buyBtnCallback(engine::Ref* sender) {
     const int id = button->getTag();
     const int price = StoreSale::priceFor(StoreSale::FOOD_STORE, catalog->getPriceByID(id),
                                           catalog->getDiscountPriceByID(id));
-    if (scene->getMoney() < price) {
+    if (scene->getRunState().getMoney() < price) {
         return;
     }
     // One tap, one store commit: the money and the stock (and for ingredient 70 its book).
     AudioManager::playEff(COIN_SOUND);
-    scene->setMoney(scene->getMoney() - price);
+    scene->getRunState().setMoney(scene->getRunState().getMoney() - price);
     const int units = id == BULK_MAT ? BULK_UNITS : 1;
     catalog->setMatInStocks(id, catalog->getMatInStocks(id) + units);
     if (auto* stock = dynamic_cast<engine::Label*>(button->getChildByTag(STOCK_TEXT_TAG))) {

@@ -60,7 +60,7 @@ void FoodStoreMenu::show() {
         }
     }
     if (GameScene* scene = GameScene::getInstance()) {
-        scene->visitStore();
+        scene->getRunState().visitStore();
     }
 }
 

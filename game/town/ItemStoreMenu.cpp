@@ -73,7 +73,7 @@ void ItemStoreMenu::show() {
     removeScrollView();
     createScrollView();
     if (GameScene* scene = GameScene::getInstance()) {
-        scene->visitStore();
+        scene->getRunState().visitStore();
     }
 }
 
@@ -163,12 +163,12 @@ void ItemStoreMenu::buyBtnCallback(engine::Ref* sender) {
     }
     const int id = button->getTag();
     const int price = StoreSale::priceFor(myKind, priceOf(id), discountPriceOf(id));
-    if (scene->getMoney() < price) {
+    if (scene->getRunState().getMoney() < price) {
         showPurchaseFailMessage();
         return;
     }
     // One tap, one store commit: the money, the item with its effect and what it puts on sale.
-    scene->setMoney(scene->getMoney() - price);
+    scene->getRunState().setMoney(scene->getRunState().getMoney() - price);
     buy(id);
     mySavedScrollY = keptOffset(myList.getScrollView()->getContentOffset().y);
     myRestoreScrollFlag = true;

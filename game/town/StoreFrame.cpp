@@ -68,7 +68,7 @@ void StoreFrame::build(engine::Node* store, int kind, const std::string& headerI
     store->addChild(myMoneyPlate, FRONT_Z);
     const GameScene* scene = GameScene::getInstance();
     myMoneyLabel = MoneyLabel::create(MONEY_DIGITS, MONEY_GLYPH_WIDTH, MONEY_GLYPH_HEIGHT,
-                                      scene ? scene->getMoney() : 0);
+                                      scene ? scene->getRunState().getMoney() : 0);
     myMoneyLabel->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
     myMoneyLabel->setPosition(plate.width - 50.0f, plate.height / 2 - 20.0f);
     myMoneyPlate->addChild(myMoneyLabel);
@@ -89,5 +89,5 @@ void StoreFrame::update() {
     const float plateWidth = myMoneyPlate->getContentSize().width;
     myMoneyPlate->setPositionX(offered ? c - plateWidth / 2 : c);
     const GameScene* scene = GameScene::getInstance();
-    myMoneyLabel->setString(MoneyLabel::format(scene ? scene->getMoney() : 0));
+    myMoneyLabel->setString(MoneyLabel::format(scene ? scene->getRunState().getMoney() : 0));
 }

@@ -7,8 +7,8 @@
 #include "frame/CatalogReader.h"
 #include "frame/DataManager.h"
 #include "kitchen/KitchenKeys.h"
-#include "shop/GameScene.h"
 #include "shop/ListText.h"
+#include "shop/RunState.h"
 #include "shop/ShopKeys.h"
 #include "town/FarmKeys.h"
 #include "town/TownKeys.h"
@@ -23,7 +23,7 @@ constexpr int FIELD_LEVEL_2_TOOL = 8;
 
 }  // namespace
 
-StoreManager::StoreManager() = default;
+StoreManager::StoreManager(RunState& run) : myRun(run) {}
 StoreManager::~StoreManager() = default;
 
 void StoreManager::loadXMLData() {
@@ -115,10 +115,8 @@ bool StoreManager::bookConditionHolds(int id) const {
         case 29:
         case 31:
             return DataManager::getInstance()->loadData(FarmKeys::level(FIELD_AREA), 1) > 1;
-        case 26: {
-            const GameScene* scene = GameScene::getInstance();
-            return scene && scene->myMat70Flag == 1;
-        }
+        case 26:
+            return myRun.myMat70Flag == 1;
         case 28:
             return allBought({3, 4, 5, 26});
         case 34:
@@ -175,34 +173,29 @@ void StoreManager::buyTool(int id) {
         return;
     }
     tool->setStatus(STATUS_BOUGHT);
-    GameScene* scene = GameScene::getInstance();
     DataManager* data = DataManager::getInstance();
     // Tools 1 to 3 unlock the methods 5, 1 and 4; the scene mirrors methods 1, 4, 5.
     static constexpr int METHOD_OF_TOOL[] = {5, 1, 4};
     static constexpr int FLAG_OF_TOOL[] = {2, 0, 1};
     if (id >= 1 && id <= 3) {
         const int method = METHOD_OF_TOOL[id - 1];
-        if (scene) {
-            scene->myCookMethodFlags[static_cast<size_t>(FLAG_OF_TOOL[id - 1])] = 1;
-        }
+        myRun.myCookMethodFlags[static_cast<size_t>(FLAG_OF_TOOL[id - 1])] = 1;
         data->saveData(KitchenKeys::cookMethodFlag(method), 1);
-        if (scene) {
-            scene->checkCookMenuAvailability();
+        if (myCookMethodsChanged) {
+            myCookMethodsChanged();
         }
     } else if (id == 4) {
-        if (scene) {
-            scene->myShowWindowLevel = 2;
-        }
+        myRun.myShowWindowLevel = 2;
         data->saveData(ShopKeys::WINDOW_LEVEL_2, 1);
     } else if (id == 5) {
-        if (scene) {
-            scene->myShowWindowLevel = 3;
-        }
+        myRun.myShowWindowLevel = 3;
         data->saveData(ShopKeys::WINDOW_LEVEL_3, 1);
-    } else if (id >= FIRST_FARM_TOOL && scene) {
+    } else if (id >= FIRST_FARM_TOOL) {
         const int area = (id - FIRST_FARM_TOOL) / 2;
         const int level = 2 + (id - FIRST_FARM_TOOL) % 2;
-        scene->setFarmLevel(area, level);
+        if (myFarmLevelRaised) {
+            myFarmLevelRaised(area, level);
+        }
         if (id == FIELD_LEVEL_2_TOOL) {
             checkBookAvailableInStore();
         }

@@ -13,7 +13,7 @@ constexpr const char* SHARE_IMAGE = "R_Android_Header.png";
 
 bool StoreSale::isDiscounting(int kind) {
     const GameScene* scene = GameScene::getInstance();
-    return scene && scene->isInSaleTime() && scene->mySaleKind == kind;
+    return scene && scene->getRunState().isInSaleTime() && scene->getRunState().mySaleKind == kind;
 }
 
 int StoreSale::priceFor(int kind, int price, int discountPrice) {
@@ -22,12 +22,12 @@ int StoreSale::priceFor(int kind, int price, int discountPrice) {
 
 bool StoreSale::isShareOffered(int kind) {
     const GameScene* scene = GameScene::getInstance();
-    return scene && !scene->isInSaleTime() && scene->getReadyForDiscountMode() == kind;
+    return scene && !scene->getRunState().isInSaleTime() && scene->getReadyForDiscountMode() == kind;
 }
 
 void StoreSale::share() {
     if (GameScene* scene = GameScene::getInstance()) {
-        scene->myShareForSale = true;
+        scene->getRunState().myShareForSale = true;
     }
     AudioManager::playTapSound();
     CommonFunction* bridge = CommonFunction::getInstance();

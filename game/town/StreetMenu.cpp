@@ -73,7 +73,7 @@ bool StreetMenu::init() {
     myToolStore = addStore<ToolStoreMenu>(this);
     myFoodStore = addStore<FoodStoreMenu>(this);
     const GameScene* scene = GameScene::getInstance();
-    myFirstBookFlag = scene ? scene->myBuyFirstBook : 0;
+    myFirstBookFlag = scene ? scene->getRunState().myBuyFirstBook : 0;
     return true;
 }
 
@@ -162,15 +162,15 @@ void StreetMenu::buildVoiceDisplay() {
 
 void StreetMenu::restoreRunningVoice() {
     GameScene* scene = GameScene::getInstance();
-    if (!scene || !scene->myVoiceManager || scene->myVoiceHistory.empty() ||
-        scene->myVoiceHistory.front() == -1) {
+    if (!scene || !scene->myVoiceManager || scene->getRunState().myVoiceHistory.empty() ||
+        scene->getRunState().myVoiceHistory.front() == -1) {
         return;
     }
     const int missionTime = std::atoi(
         DataManager::getInstance()->loadData(OfficeKeys::MISSION_TIME, std::string("0")).c_str());
-    const int missionType = scene->myMissionTypes.empty() ? 0 : scene->myMissionTypes.front();
+    const int missionType = scene->getRunState().myMissionTypes.empty() ? 0 : scene->getRunState().myMissionTypes.front();
     VoiceManager& voices = *scene->myVoiceManager;
-    voices.restoreState(scene->myVoiceHistory.front(), missionTime, missionType);
+    voices.restoreState(scene->getRunState().myVoiceHistory.front(), missionTime, missionType);
     myMissionVoiceFlag = voices.getMissionFlag();
 }
 
@@ -180,7 +180,7 @@ void StreetMenu::show() {
     if (!scene) {
         return;
     }
-    myFirstBookFlag = scene->myBuyFirstBook;
+    myFirstBookFlag = scene->getRunState().myBuyFirstBook;
     DataManager* data = DataManager::getInstance();
     if (data->loadData(ShopKeys::tutorialFlag(STREET_TUTORIAL), 0) == 0) {
         myStreetTutorialFlag = true;
@@ -303,7 +303,7 @@ void StreetMenu::update(float dt) {
         return;
     }
     if (myFirstBookFlag == 0) {
-        myFirstBookFlag = scene->myBuyFirstBook;
+        myFirstBookFlag = scene->getRunState().myBuyFirstBook;
         if (myFirstBookFlag == 1) {
             myStoreButtons[StoreSale::TOOL_STORE]->setVisible(true);
             myStoreButtons[StoreSale::FOOD_STORE]->setVisible(true);
@@ -316,7 +316,7 @@ void StreetMenu::update(float dt) {
     if (myJustUnlockedFlag) {
         return;
     }
-    if (scene->isInSaleTime()) {
+    if (scene->getRunState().isInSaleTime()) {
         OnSale();
         return;
     }

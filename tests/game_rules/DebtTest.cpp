@@ -20,11 +20,11 @@ class DebtClampTest : public DebtTest, public ::testing::WithParamInterface<Clam
 
 TEST_P(DebtClampTest, ASavedDebtAboveTheStartIsResetWithTheMoneyAtTheNextStart) {
     DataManager::getInstance()->saveData("KEY_DEBT_VALUE", GetParam().saved);
-    scene().setMoney(4321);
+    scene().getRunState().setMoney(4321);
     restartScene();
     EXPECT_EQ(Debt::value(), GetParam().debtAfterStart);
     EXPECT_EQ(DataManager::getInstance()->loadData("KEY_DEBT_VALUE", 0), GetParam().debtAfterStart);
-    EXPECT_EQ(scene().getMoney(), GetParam().moneyAfterStart);
+    EXPECT_EQ(scene().getRunState().getMoney(), GetParam().moneyAfterStart);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saved, DebtClampTest,

@@ -35,19 +35,19 @@ protected:
 };
 
 TEST_P(EconomyRun, StoreAndMoneyStayConsistentFrameByFrame) {
-    scene().myShowWindowLevel = GetParam();
+    scene().getRunState().myShowWindowLevel = GetParam();
     int earned = 0;
     int sold = 0;
-    const int startMoney = scene().getMoney();
+    const int startMoney = scene().getRunState().getMoney();
     for (int frame = 0; frame < 1800; ++frame) {
         if (frame % 4 == 0 && scene().availableToCook() && frame < 1200) {
             sweets().addToStore(1 + (frame * 7) % DessertManager::MAX_DESSERTS);
         }
         if (frame % 97 == 0) {
             const Snapshot before = snapshot();
-            const int level = scene().myShowWindowLevel;
+            const int level = scene().getRunState().myShowWindowLevel;
             restartScene();
-            scene().myShowWindowLevel = level;
+            scene().getRunState().myShowWindowLevel = level;
             ASSERT_EQ(snapshot(), before) << "frame " << frame;
         }
         const std::map<int, int> before = countByID();
@@ -56,7 +56,7 @@ TEST_P(EconomyRun, StoreAndMoneyStayConsistentFrameByFrame) {
         for (const auto& [id, count] : before) {
             earned += (count - after[id]) * sweets().getCostByID(id);
         }
-        ASSERT_EQ(scene().getMoney(), startMoney + earned) << "frame " << frame;
+        ASSERT_EQ(scene().getRunState().getMoney(), startMoney + earned) << "frame " << frame;
         advance(1);
     }
     EXPECT_GT(sold, 100);

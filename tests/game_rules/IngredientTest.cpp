@@ -148,11 +148,11 @@ TEST_F(Ingredients, FirstStockOfIngredient70OpensItsBookOnce) {
     StoreManager& store = *scene().myStoreManager;
     ASSERT_EQ(store.getBookStatusByID(26), 0);
     mats().setMatInStocks(69, 3);
-    EXPECT_EQ(scene().myMat70Flag, 0);
+    EXPECT_EQ(scene().getRunState().myMat70Flag, 0);
     EXPECT_EQ(store.getBookStatusByID(26), 0);
 
     mats().setMatInStocks(70, 1);
-    EXPECT_EQ(scene().myMat70Flag, 1);
+    EXPECT_EQ(scene().getRunState().myMat70Flag, 1);
     EXPECT_EQ(DataManager::getInstance()->loadData("KEY_MAT_70_FLAG", 0), 1);
     EXPECT_EQ(store.getBookStatusByID(26), 1);
 
@@ -163,7 +163,7 @@ TEST_F(Ingredients, FirstStockOfIngredient70OpensItsBookOnce) {
     EXPECT_EQ(store.getBookStatusByID(26), 0);
 
     restartScene();
-    EXPECT_EQ(scene().myMat70Flag, 1);
+    EXPECT_EQ(scene().getRunState().myMat70Flag, 1);
     EXPECT_EQ(scene().myStoreManager->getBookStatusByID(26), 1) << "re-checked at start";
 }
 

@@ -44,13 +44,13 @@ TEST_F(MissingCatalogs, DrawingAVoiceGivesNoneInsteadOfSearchingForever) {
 TEST_F(MissingCatalogs, PurchasesAndSalesOfUnknownItemsChangeNothing) {
     scene().myStoreManager->buyBook(3);
     scene().myStoreManager->buyTool(4);
-    EXPECT_EQ(scene().myShowWindowLevel, 1);
+    EXPECT_EQ(scene().getRunState().myShowWindowLevel, 1);
     scene().myDessertManager->addToStore(5);
     ASSERT_EQ(scene().myDessertManager->myDessertInStoreManager.size(), 1u);
-    const int money = scene().getMoney();
+    const int money = scene().getRunState().getMoney();
     advance(3600);
     EXPECT_EQ(scene().myDessertManager->checkSelling(false, nullptr), 1);
-    EXPECT_EQ(scene().getMoney(), money) << "a sweet the catalog lacks earns nothing";
+    EXPECT_EQ(scene().getRunState().getMoney(), money) << "a sweet the catalog lacks earns nothing";
 }
 
 }  // namespace

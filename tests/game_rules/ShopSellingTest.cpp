@@ -56,10 +56,10 @@ protected:
     int sellDue(bool shown = false) {
         return sweets().checkSelling(shown, [this](Dessert& d) { myAnimated.push_back(d.myID); });
     }
-    void setLevel(int level) { scene().myShowWindowLevel = level; }
+    void setLevel(int level) { scene().getRunState().myShowWindowLevel = level; }
     int soldCountOf(int id) const {
         int count = 0;
-        for (int sold : myScene->mySoldHistory) {
+        for (int sold : myScene->getRunState().mySoldHistory) {
             count += sold == id ? 1 : 0;
         }
         return count;
@@ -123,7 +123,7 @@ TEST_F(ShopWindow, FewSweetsSellAfterTheFewTimeAndAFullerWindowAfterTheManyTime)
     EXPECT_EQ(sellDue(), 0);
     advance(1);
     EXPECT_EQ(sellDue(), 1);
-    EXPECT_EQ(scene().mySoldHistory.front(), 11);
+    EXPECT_EQ(scene().getRunState().mySoldHistory.front(), 11);
     EXPECT_EQ(now() - start, 40);
 }
 
@@ -138,7 +138,7 @@ TEST_F(ShopWindow, FiveSweetsAtLevelOneSwitchToTheManyTime) {
     EXPECT_EQ(sellDue(), 0);
     advance(1);
     EXPECT_EQ(sellDue(), 1);
-    EXPECT_EQ(scene().mySoldHistory, std::vector<int>{11});
+    EXPECT_EQ(scene().getRunState().mySoldHistory, std::vector<int>{11});
     // Four left: the few-sweets times count again.
     EXPECT_EQ(sweets().getSellingTime(0), window()[0]->mySellingTimeFew);
 }
@@ -210,7 +210,7 @@ TEST_F(ShopWindow, IngredientSeventyAsASideProductOpensItsBook) {
     script({0, 0, 0});
     sweets().addToStore(40);
     EXPECT_EQ(scene().myMatManager->getMatInStocks(MatManager::MAT_70), 1);
-    EXPECT_EQ(scene().myMat70Flag, 1);
+    EXPECT_EQ(scene().getRunState().myMat70Flag, 1);
     EXPECT_EQ(scene().myStoreManager->getBookStatusByID(26), 1);
 }
 
@@ -231,13 +231,13 @@ TEST_P(MissionFactors, ScaleTheSellingTimeAndThePrice) {
     sweets().getDessertByID(31)->myPrice = 300;
     runMission(c.mission, c.affected ? 31 : 32, c.effectType, c.value);
     add(31, 5, 5);
-    const int money = scene().getMoney();
+    const int money = scene().getRunState().getMoney();
     advance(c.sellsAfter - 1);
     EXPECT_EQ(sellDue(), 0);
     advance(1);
     EXPECT_EQ(sellDue(), 1);
-    EXPECT_EQ(scene().getMoney() - money, c.earns);
-    EXPECT_EQ(loadInt("KEY_MONEY", 0), scene().getMoney());
+    EXPECT_EQ(scene().getRunState().getMoney() - money, c.earns);
+    EXPECT_EQ(loadInt("KEY_MONEY", 0), scene().getRunState().getMoney());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -373,12 +373,12 @@ TEST_F(ShopWindow, TheTenthSaleDropsTheOldestHistoryEntry) {
         sweets().sellDessert(window().back().get(), static_cast<int>(window().size()) - 1);
     }
     const std::vector<int> expected = {110, 109, 108, 107, 106, 105, 104, 103, 102};
-    EXPECT_EQ(scene().mySoldHistory, expected);
+    EXPECT_EQ(scene().getRunState().mySoldHistory, expected);
     EXPECT_EQ(loadInt("KEY_SOLD_HISTORY", 0), 9);
     EXPECT_EQ(loadInt("KEY_SOLD_HISTORY_1", 0), 110);
     EXPECT_EQ(loadInt("KEY_SOLD_HISTORY_9", 0), 102);
     restartScene();
-    EXPECT_EQ(scene().mySoldHistory, expected);
+    EXPECT_EQ(scene().getRunState().mySoldHistory, expected);
 }
 
 class AwayForADay : public ShopWindow, public ::testing::WithParamInterface<bool> {
@@ -388,7 +388,7 @@ protected:
             add(id, 0, 0);
             myExpected += sweets().getCostByID(id);
         }
-        myExpected += scene().getMoney();
+        myExpected += scene().getRunState().getMoney();
         advance(24 * 3600);
     }
     // The window screen's show: sells every marked sweet at its own position.
@@ -403,12 +403,12 @@ protected:
     }
     void expectEachSoldOnce() {
         EXPECT_TRUE(window().empty());
-        EXPECT_EQ(scene().getMoney(), myExpected);
+        EXPECT_EQ(scene().getRunState().getMoney(), myExpected);
         for (int id = 51; id <= 56; ++id) {
             EXPECT_EQ(soldCountOf(id), 1) << id;
         }
         EXPECT_EQ(sellDue(true), 0);
-        EXPECT_EQ(scene().getMoney(), myExpected);
+        EXPECT_EQ(scene().getRunState().getMoney(), myExpected);
     }
     int myExpected = 0;
 };
@@ -463,7 +463,7 @@ TEST_F(ShopWindow, TheSoldAnimationPlaysOnlyWhileTheWindowIsShown) {
     advance(15);
     EXPECT_EQ(sellDue(true), 1);
     EXPECT_EQ(myAnimated, std::vector<int>{62});
-    EXPECT_EQ(scene().mySoldHistory, (std::vector<int>{62, 61}));
+    EXPECT_EQ(scene().getRunState().mySoldHistory, (std::vector<int>{62, 61}));
 }
 
 TEST_F(ShopWindow, LaterSweetsAreCheckedFirst) {
@@ -472,7 +472,7 @@ TEST_F(ShopWindow, LaterSweetsAreCheckedFirst) {
     add(63, 0, 0);
     advance(3600);
     EXPECT_EQ(sellDue(), 3);
-    EXPECT_EQ(scene().mySoldHistory, (std::vector<int>{61, 62, 63}));
+    EXPECT_EQ(scene().getRunState().mySoldHistory, (std::vector<int>{61, 62, 63}));
 }
 
 // At level 3 a window of five sweets still counts as few; the start-up marking must use the
@@ -480,7 +480,7 @@ TEST_F(ShopWindow, LaterSweetsAreCheckedFirst) {
 TEST_F(ShopWindow, StartUpMarksWithTheSavedWindowLevel) {
     DataManager::getInstance()->saveData("KEY_SHOW_WINDOW_FLAG_2", 1);
     restartScene();
-    ASSERT_EQ(scene().myShowWindowLevel, 3);
+    ASSERT_EQ(scene().getRunState().myShowWindowLevel, 3);
     for (int id = 61; id <= 65; ++id) {
         add(id, 14, 0);  // 29 s with few sweets, 8 s with many
     }
@@ -513,19 +513,19 @@ TEST_F(ShopWindow, StartUpReadsLegacyTimesAndThenClearsThem) {
     EXPECT_FALSE(window()[0]->mySoldWhileAway);
     EXPECT_EQ(window()[0]->myName, sweets().getName(7));
     EXPECT_EQ(sellDue(), 1);
-    EXPECT_EQ(scene().mySoldHistory, std::vector<int>{9});
+    EXPECT_EQ(scene().getRunState().mySoldHistory, std::vector<int>{9});
 }
 
 TEST_F(ShopWindow, ClearingTheWindowSellsNothing) {
     for (int id = 71; id <= 74; ++id) {
         add(id, 0, 0);
     }
-    const int money = scene().getMoney();
+    const int money = scene().getRunState().getMoney();
     sweets().clearAllSweetsInStock();
     EXPECT_TRUE(window().empty());
     EXPECT_EQ(sweets().myTrashManager.size(), 4u);
-    EXPECT_EQ(scene().getMoney(), money);
-    EXPECT_TRUE(scene().mySoldHistory.empty());
+    EXPECT_EQ(scene().getRunState().getMoney(), money);
+    EXPECT_TRUE(scene().getRunState().mySoldHistory.empty());
     EXPECT_EQ(loadText("KEY_HOW_MANY_PRODUCT_IN_STORE", ""), "-");
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(loadText(recordKey(k), ""), "0") << k;
@@ -623,16 +623,16 @@ INSTANTIATE_TEST_SUITE_P(Levels, WindowCapacity,
 TEST_F(ShopWindow, MoneyAboveTwoToTheTwentyFourGainsExactlyThePrice) {
     sweets().getDessertByID(91)->myPrice = 301;
     const int rich = (1 << 24) + 1;
-    scene().setMoney(rich);
+    scene().getRunState().setMoney(rich);
     add(91, 0, 0);
     sweets().sellDessert(window()[0].get(), 0);
-    EXPECT_EQ(scene().getMoney(), rich + 301);
+    EXPECT_EQ(scene().getRunState().getMoney(), rich + 301);
     EXPECT_EQ(loadInt("KEY_MONEY", 0), rich + 301);
 
-    scene().setMoney(INT_MAX - 100);
+    scene().getRunState().setMoney(INT_MAX - 100);
     add(91, 0, 0);
     sweets().sellDessert(window()[0].get(), 0);
-    EXPECT_EQ(scene().getMoney(), INT_MAX) << "saturates instead of wrapping";
+    EXPECT_EQ(scene().getRunState().getMoney(), INT_MAX) << "saturates instead of wrapping";
 }
 
 struct PriceCase {

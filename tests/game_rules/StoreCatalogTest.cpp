@@ -248,11 +248,11 @@ TEST_P(ToolPurchase, HasItsEffectAndIsCountedWhenItIsAWindowOrFarmTool) {
     store().buyTool(c.tool);
     EXPECT_EQ(store().getToolStatusByID(c.tool), 2);
     EXPECT_EQ(loadInt(c.key, 0), c.value) << c.key;
-    EXPECT_EQ(scene().myShowWindowLevel, c.windowLevel);
+    EXPECT_EQ(scene().getRunState().myShowWindowLevel, c.windowLevel);
     EXPECT_EQ(store().getToolGot(), c.counted ? 1 : 0);
     EXPECT_EQ(loadInt("KEY_TOOL_GOT", 0), c.counted ? 1 : 0);
     restartScene();
-    EXPECT_EQ(scene().myShowWindowLevel, c.windowLevel);
+    EXPECT_EQ(scene().getRunState().myShowWindowLevel, c.windowLevel);
     EXPECT_EQ(store().getToolStatusByID(c.tool), 2);
 }
 
@@ -274,18 +274,18 @@ INSTANTIATE_TEST_SUITE_P(Tools, ToolPurchase,
 
 TEST_F(StoreCatalog, MethodToolsSetTheScenesFlags) {
     store().buyTool(1);
-    EXPECT_EQ(scene().myCookMethodFlags, (std::array<int, 3>{0, 0, 1}));
+    EXPECT_EQ(scene().getRunState().myCookMethodFlags, (std::array<int, 3>{0, 0, 1}));
     store().buyTool(2);
     store().buyTool(3);
-    EXPECT_EQ(scene().myCookMethodFlags, (std::array<int, 3>{1, 1, 1}));
+    EXPECT_EQ(scene().getRunState().myCookMethodFlags, (std::array<int, 3>{1, 1, 1}));
     restartScene();
-    EXPECT_EQ(scene().myCookMethodFlags, (std::array<int, 3>{1, 1, 1}));
+    EXPECT_EQ(scene().getRunState().myCookMethodFlags, (std::array<int, 3>{1, 1, 1}));
 }
 
 TEST_F(StoreCatalog, TheSecondWindowKeyWinsAtStart) {
     DataManager::getInstance()->saveData("KEY_SHOW_WINDOW_FLAG_2", 1);
     restartScene();
-    EXPECT_EQ(scene().myShowWindowLevel, 3);
+    EXPECT_EQ(scene().getRunState().myShowWindowLevel, 3);
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ class UnlockRules : public Voices, public ::testing::WithParamInterface<UnlockCa
 
 TEST_P(UnlockRules, OpenVoicesByWindowLevelAndPurchases) {
     const UnlockCase& c = GetParam();
-    scene().myShowWindowLevel = c.level;
+    scene().getRunState().myShowWindowLevel = c.level;
     DataManager::getInstance()->saveData("KEY_BOOKRECIPE_GOT", c.bookRecipes);
     DataManager::getInstance()->saveData("KEY_TOOL_GOT", c.tools);
     for (int voice : {9, 10, 18, 19, 27, 28, 100, 101, 103, 104}) {
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<UnlockCase>& param) { return param.param.name; });
 
 TEST_F(Voices, AtLevelThreeVoicesTenToEighteenAreNeverDrawn) {
-    scene().myShowWindowLevel = 3;
+    scene().getRunState().myShowWindowLevel = 3;
     for (int i = 0; i < 5000; ++i) {
         const int id = voices().getRandomVoice()->getID();
         ASSERT_FALSE(id >= 10 && id <= 18) << id;
@@ -189,8 +189,8 @@ TEST_F(Voices, AMissionVoiceRecordsItsTypeTimeAndHistory) {
     EXPECT_EQ(voices().getMissionTime(), now());
     EXPECT_EQ(DataManager::getInstance()->loadData("KEY_MISSION_TIME", std::string("0")),
               std::to_string(now()));
-    EXPECT_EQ(scene().myVoiceHistory, std::vector<int>{28});
-    EXPECT_EQ(scene().myMissionTypes, std::vector<int>{1});
+    EXPECT_EQ(scene().getRunState().myVoiceHistory, std::vector<int>{28});
+    EXPECT_EQ(scene().getRunState().myMissionTypes, std::vector<int>{1});
     EXPECT_EQ(loadInt("KEY_VOICE_HISTORY", 0), 1);
     EXPECT_EQ(loadInt("KEY_VOICE_HISTORY_1", 0), 28);
     EXPECT_EQ(loadInt("KEY_CURRENT_MISSION_TYPE_1", 0), 1);
@@ -211,14 +211,14 @@ TEST_F(Voices, TheHistoryKeepsTheEightNewestMissionVoices) {
     }
     const std::vector<int> expected = {52, 49, 46, 43, 40, 37, 34, 31};
     const std::vector<int> types = {0, 0, 0, 0, 0, 0, 0, 1};
-    EXPECT_EQ(scene().myVoiceHistory, expected);
-    EXPECT_EQ(scene().myMissionTypes, types);
+    EXPECT_EQ(scene().getRunState().myVoiceHistory, expected);
+    EXPECT_EQ(scene().getRunState().myMissionTypes, types);
     EXPECT_EQ(loadInt("KEY_VOICE_HISTORY", 0), 8);
     EXPECT_EQ(loadInt("KEY_VOICE_HISTORY_8", 0), 31);
     EXPECT_EQ(loadInt("KEY_CURRENT_MISSION_TYPE_8", -1), 1);
     restartScene();
-    EXPECT_EQ(scene().myVoiceHistory, expected);
-    EXPECT_EQ(scene().myMissionTypes, types);
+    EXPECT_EQ(scene().getRunState().myVoiceHistory, expected);
+    EXPECT_EQ(scene().getRunState().myMissionTypes, types);
     EXPECT_EQ(scene().myVoiceManager->getCurrentVoiceID(), 0) << "a restart runs no mission";
 }
 
@@ -232,8 +232,8 @@ TEST_F(Voices, APlainVoiceEndsTheMissionAndKeepsTheRecords) {
     EXPECT_EQ(voices().getMissionTime(), missionTime);
     EXPECT_EQ(DataManager::getInstance()->loadData("KEY_MISSION_TIME", std::string("0")),
               std::to_string(missionTime));
-    EXPECT_EQ(scene().myVoiceHistory, std::vector<int>{40});
-    EXPECT_EQ(scene().myMissionTypes, std::vector<int>{0});
+    EXPECT_EQ(scene().getRunState().myVoiceHistory, std::vector<int>{40});
+    EXPECT_EQ(scene().getRunState().myMissionTypes, std::vector<int>{0});
 }
 
 TEST_F(Voices, TheStreetsPlainDrawLeavesTheMissionStateAlone) {
@@ -244,7 +244,7 @@ TEST_F(Voices, TheStreetsPlainDrawLeavesTheMissionStateAlone) {
     EXPECT_EQ(voices().getRandomVoiceExceptTownMenu()->getID(), 1);
     EXPECT_TRUE(voices().getMissionFlag());
     EXPECT_EQ(voices().getMissionTime(), missionTime);
-    EXPECT_EQ(scene().myVoiceHistory, std::vector<int>{40});
+    EXPECT_EQ(scene().getRunState().myVoiceHistory, std::vector<int>{40});
 }
 
 TEST_F(Voices, ARestoredMissionVoiceRunsItsMissionAgain) {

@@ -352,7 +352,7 @@ TEST_F(Harvest, IngredientSeventySetsItsFlagAndRefreshesTheBooks) {
     engine::Random::clearScript();
     EXPECT_EQ(stock(70), 6);
     EXPECT_EQ(data.loadData("KEY_MAT_70_FLAG", 0), 1);
-    EXPECT_EQ(GameScene::getInstance()->myMat70Flag, 1);
+    EXPECT_EQ(GameScene::getInstance()->getRunState().myMat70Flag, 1);
     EXPECT_EQ(farm()->myMat70Flag, 1);
     EXPECT_EQ(store.getBookStatusByID(26), 1);
 }

@@ -50,7 +50,7 @@ TEST_P(GalleryShopPanelsTest, TheTwoRecordPanels) {
     for (const int id : {12, 40, 12, 7, 88, 151, 211}) {
         addSweets(id, 1);
     }
-    scene().mySoldHistory = {40, 3, 3, 151, 9, 211, 120, 66, 1};
+    scene().getRunState().mySoldHistory = {40, 3, 3, 151, 9, 211, 120, 66, 1};
     VoiceManager& voices = *scene().myVoiceManager;
     std::vector<int> heard;
     for (int id = 1; id <= VoiceManager::MAX_VOICES && heard.size() < 8; ++id) {
@@ -59,10 +59,10 @@ TEST_P(GalleryShopPanelsTest, TheTwoRecordPanels) {
             id += 7;  // voices of different missions
         }
     }
-    scene().myVoiceHistory = heard;
-    scene().myMissionTypes.clear();
+    scene().getRunState().myVoiceHistory = heard;
+    scene().getRunState().myMissionTypes.clear();
     for (size_t k = 0; k < heard.size(); ++k) {
-        scene().myMissionTypes.push_back(static_cast<int>(k % 2));  // both kinds of mission
+        scene().getRunState().myMissionTypes.push_back(static_cast<int>(k % 2));  // both kinds of mission
     }
     reshowShop();
     harness().runFrames(1);
@@ -80,7 +80,7 @@ TEST_P(GalleryShopPanelsTest, TheTwoRecordPanels) {
 
 TEST_P(GalleryShopPanelsTest, TheRatingQuestion) {
     start();
-    scene().myRecipeStatusCount = 3;
+    scene().getRunState().myRecipeStatusCount = 3;
     scene().myAdManager->setHasDialogAds(true);
     reshowShop();
     harness().runFrames(1);

@@ -62,7 +62,7 @@ TEST_P(GalleryTownTest, StreetAndStores) {
     harness().tap(tools()->getFrame().getShareButton());
     harness().host().myGameShared = true;
     harness().runFrames(2);
-    ASSERT_TRUE(scene().isInSaleTime());
+    ASSERT_TRUE(scene().getRunState().isInSaleTime());
     for (const engine::Sprite* tag : tools()->getDiscountTags()) {
         ASSERT_TRUE(tag->isEffectivelyVisible());
     }
@@ -82,7 +82,7 @@ TEST_P(GalleryTownTest, StoresInASale) {
     saveStartKeys(true, true);
     openStreet();
     for (const int kind : {StoreSale::BOOK_STORE, StoreSale::FOOD_STORE}) {
-        scene().startSaleTime(kind);
+        scene().getRunState().startSaleTime(kind);
         tapStreetButton(kind);
         harness().runFrames(2);
         const std::vector<engine::Sprite*>& tags = kind == StoreSale::BOOK_STORE
@@ -92,7 +92,7 @@ TEST_P(GalleryTownTest, StoresInASale) {
         EXPECT_TRUE(tags.front()->isEffectivelyVisible()) << kind;
         look(kind == StoreSale::BOOK_STORE ? "town_books_sale" : "town_food_sale");
         closeStore(kind == StoreSale::BOOK_STORE ? books()->getFrame() : foods()->getFrame());
-        scene().setSaleFlag(false);
+        scene().getRunState().setSaleFlag(false);
     }
 }
 

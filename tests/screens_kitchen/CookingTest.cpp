@@ -70,7 +70,7 @@ TEST_P(LaterMakingTest, TheFirstMakingLearnsTheRecipeAndALaterOnePlacesTheSweet)
         giveStock(id, 2);
     }
     giveStock(recipe.mySideID, 0);
-    const int countBefore = scene().myRecipeStatusCount;
+    const int countBefore = scene().getRunState().myRecipeStatusCount;
     openKitchen();
 
     // First making: learned, nothing placed, one side product always.
@@ -86,7 +86,7 @@ TEST_P(LaterMakingTest, TheFirstMakingLearnsTheRecipeAndALaterOnePlacesTheSweet)
     EXPECT_EQ(sweets().getDessertByID(recipe.mySweetID)->myMadeFlag, 1);
     EXPECT_EQ(savedInt("KEY_PRODUCT_MADE_FLAG_" + std::to_string(recipe.mySweetID)), 1);
     EXPECT_EQ(savedInt("KEY_RECIPE_STATUS_" + std::to_string(recipe.mySweetID)), 2);
-    EXPECT_EQ(scene().myRecipeStatusCount, countBefore + 1);
+    EXPECT_EQ(scene().getRunState().myRecipeStatusCount, countBefore + 1);
     EXPECT_EQ(savedInt("KEY_RECIPE_STATUS_COUNT"), countBefore + 1);
     EXPECT_EQ(stock(recipe.mySideID), 1);
     EXPECT_EQ(kitchen().myLastResultID, recipe.mySweetID);
@@ -126,7 +126,7 @@ TEST_P(LaterMakingTest, TheFirstMakingLearnsTheRecipeAndALaterOnePlacesTheSweet)
     ASSERT_EQ(onSale(), 1);
     EXPECT_EQ(sweets().myDessertInStoreManager[0]->myID, recipe.mySweetID);
     EXPECT_EQ(stock(recipe.mySideID), sideWon ? 2 : 1);
-    EXPECT_EQ(scene().myRecipeStatusCount, countBefore + 1) << "a known recipe counts once";
+    EXPECT_EQ(scene().getRunState().myRecipeStatusCount, countBefore + 1) << "a known recipe counts once";
     harness().runSeconds(0.5);
     EXPECT_EQ(result->getSidePlate() != nullptr, sideWon);
 }
@@ -253,7 +253,7 @@ TEST_P(RecipeStatusTest, TheCountRisesOnlyForARecipeNotMadeBefore) {
     putInSlots(recipe.myMats);
     chooseMethod(recipe.myMethodIndex);
     cook();
-    EXPECT_EQ(scene().myRecipeStatusCount, GetParam().myCountAfter);
+    EXPECT_EQ(scene().getRunState().myRecipeStatusCount, GetParam().myCountAfter);
     EXPECT_EQ(savedInt("KEY_RECIPE_STATUS_COUNT"), GetParam().myCountAfter);
     EXPECT_EQ(savedInt("KEY_RECIPE_STATUS_" + std::to_string(recipe.mySweetID)), 2);
 }
@@ -267,7 +267,7 @@ TEST_F(CookingTest, SharingAResultSavesAHalfSizeScreenshotAndSharesItHalfASecond
     for (int id : recipe.myMats) {
         giveStock(id, 1);
     }
-    scene().myShareForSale = true;
+    scene().getRunState().myShareForSale = true;
     openKitchen();
     putInSlots(recipe.myMats);
     chooseMethod(recipe.myMethodIndex);
@@ -275,7 +275,7 @@ TEST_F(CookingTest, SharingAResultSavesAHalfSizeScreenshotAndSharesItHalfASecond
     harness().runSeconds(1.2);
     harness().host().clearCalls();
     ASSERT_TRUE(harness().tap(kitchen().getResultLayer()->getShareButton()));
-    EXPECT_FALSE(scene().myShareForSale);
+    EXPECT_FALSE(scene().getRunState().myShareForSale);
     const std::string name = kitchen().myScreenshotName;
     EXPECT_EQ(name.rfind("screenshot", 0), 0u);
     EXPECT_EQ(name.substr(name.size() - 4), ".png");

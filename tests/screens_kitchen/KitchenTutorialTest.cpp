@@ -89,13 +89,13 @@ TEST_F(KitchenTutorialTest, TheFirstResultRunsItsPagesAndThenItsOkButtonAnswers)
 TEST_F(KitchenTutorialTest, TheThirdRecipeAsksForARatingOnceItsResultIsDismissed) {
     ScreenHarness& game = startUnseen(true, true);
     ScreenHarness::data().saveData("KEY_RECIPE_STATUS_COUNT", 2);
-    scene().myRecipeStatusCount = 2;
+    scene().getRunState().myRecipeStatusCount = 2;
     scene().myAdManager->setHasDialogAds(true);
     const Recipe recipe = findRecipe(false);
     ASSERT_GT(recipe.mySweetID, 0);
     openKitchen();
     cookFirstMaking(recipe);
-    EXPECT_EQ(scene().myRecipeStatusCount, 3);
+    EXPECT_EQ(scene().getRunState().myRecipeStatusCount, 3);
     RateDialog& rate = *screens::tutorialOverlay().getRateDialog();
     EXPECT_FALSE(rate.isOpen()) << "not over the result";
     game.runSeconds(1.2);

@@ -30,7 +30,7 @@ TEST_P(MethodUnlockTest, OnlyBoughtMethodsBesidesAsIsAndBakeAreOffered) {
         EXPECT_EQ(picker->getMethodButton(i)->isVisible(), GetParam().myVisible[i]) << i;
     }
     // Buying the rest later shows them once the scene passes the news on.
-    scene().myCookMethodFlags = {1, 1, 1};
+    scene().getRunState().myCookMethodFlags = {1, 1, 1};
     scene().checkCookMenuAvailability();
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(picker->getMethodButton(i)->isVisible()) << i;

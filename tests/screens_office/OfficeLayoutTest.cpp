@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Amounts, MoneyLabelTest,
 // The money label follows a sale while the office is shown.
 TEST_F(OfficeLayoutTest, TheMoneyLabelFollowsTheMoneyEachFrame) {
     startInOffice();
-    scene().setMoney(45678);
+    scene().getRunState().setMoney(45678);
     harness().runFrames(1);
     EXPECT_EQ(office()->getMoneyLabel()->getString(), "45/678");
 }

@@ -178,7 +178,7 @@ TEST_F(OfficePaymentTest, ThePaymentButtonWaitsForTheFirstRecipeBook) {
     game.firstBookBought = false;
     startInOffice(game);
     EXPECT_FALSE(office()->getPaymentButton()->isVisible());
-    scene().myBuyFirstBook = 1;
+    scene().getRunState().myBuyFirstBook = 1;
     scene().showMenu(GameScene::MENU_SHOP);
     openOffice();
     EXPECT_TRUE(office()->getPaymentButton()->isEffectivelyVisible());

@@ -112,7 +112,7 @@ protected:
     // The saved store holds what the game shows, and nothing is left to commit.
     void expectSaved(int money, int debt) {
         EXPECT_FALSE(engine::UserDefault::getInstance().hasPendingWrites());
-        EXPECT_EQ(scene().getMoney(), money);
+        EXPECT_EQ(scene().getRunState().getMoney(), money);
         EXPECT_EQ(savedMoney(), money);
         EXPECT_EQ(office()->getDebtValue(), debt);
         EXPECT_EQ(savedDebt(), debt);

@@ -230,7 +230,7 @@ TEST_P(FullWindowTest, MakingInAFullWindowOnlyPulsesThePlate) {
     const int level = GetParam();
     prepareKitchen(level);
     SweetCreationList& list = open(BAKE);
-    const int capacity = GameScene::getWindowCapacity(level);
+    const int capacity = RunState::getWindowCapacity(level);
     for (int i = 0; i < capacity; ++i) {
         scene().myDessertManager->addToStore(COOKIE);
     }

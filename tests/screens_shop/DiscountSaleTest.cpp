@@ -14,35 +14,35 @@ class DiscountSaleTest : public ShopScreenTest {};
 
 TEST_F(DiscountSaleTest, AStoreShareStartsAThreeHundredSecondSale) {
     ScreenHarness& game = launchGame();
-    scene().myShareForSale = true;
+    scene().getRunState().myShareForSale = true;
     game.host().myGameShared = true;
     game.runFrames(1);
-    EXPECT_TRUE(scene().isInSaleTime());
-    EXPECT_EQ(scene().mySaleKind, scene().getReadyForDiscountMode());
+    EXPECT_TRUE(scene().getRunState().isInSaleTime());
+    EXPECT_EQ(scene().getRunState().mySaleKind, scene().getReadyForDiscountMode());
     EXPECT_EQ(game.host().countOf("resetGameShared"), 1u);
     game.runSeconds(299.0);
-    EXPECT_TRUE(scene().isInSaleTime());
+    EXPECT_TRUE(scene().getRunState().isInSaleTime());
     game.runSeconds(1.1);
-    EXPECT_FALSE(scene().isInSaleTime());
+    EXPECT_FALSE(scene().getRunState().isInSaleTime());
 }
 
 TEST_F(DiscountSaleTest, AShareFromElsewhereOnlyClearsTheHostsFlag) {
     ScreenHarness& game = launchGame();
-    scene().myShareForSale = false;
+    scene().getRunState().myShareForSale = false;
     game.host().myGameShared = true;
     game.runFrames(1);
-    EXPECT_FALSE(scene().isInSaleTime());
+    EXPECT_FALSE(scene().getRunState().isInSaleTime());
     EXPECT_EQ(game.host().countOf("resetGameShared"), 1u);
 }
 
 TEST_F(DiscountSaleTest, ASecondShareDuringASaleWaitsForItsEnd) {
     ScreenHarness& game = launchGame();
-    scene().startSaleTime(1);
-    scene().myShareForSale = true;
+    scene().getRunState().startSaleTime(1);
+    scene().getRunState().myShareForSale = true;
     game.host().myGameShared = true;
     game.runSeconds(10.0);
     EXPECT_EQ(game.host().countOf("resetGameShared"), 0u) << "the share was used up mid-sale";
-    EXPECT_EQ(scene().mySaleKind, 1);
+    EXPECT_EQ(scene().getRunState().mySaleKind, 1);
 }
 
 }  // namespace

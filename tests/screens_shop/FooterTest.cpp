@@ -206,7 +206,7 @@ TEST_F(FooterTest, ASavedDebtAboveTheStartIsResetAndTheMoneyWithIt) {
     ScreenHarness::data().saveData("KEY_MONEY", 123456);
     launchGame();
     EXPECT_EQ(ScreenHarness::data().loadData("KEY_DEBT_VALUE", 0), 3000000);
-    EXPECT_EQ(scene().getMoney(), 0);
+    EXPECT_EQ(scene().getRunState().getMoney(), 0);
 }
 
 }  // namespace

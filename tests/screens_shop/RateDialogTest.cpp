@@ -53,7 +53,7 @@ TEST_F(RateDialogTest, WithDialogsOffItIsNeverAskedAndTheCountStaysThree) {
                               "1_Main/btn_sweets.png"}) {
         tapFooter(image);
         EXPECT_FALSE(dialog().isOpen()) << image;
-        EXPECT_EQ(scene().myRecipeStatusCount, 3);
+        EXPECT_EQ(scene().getRunState().myRecipeStatusCount, 3);
     }
     EXPECT_EQ(ScreenHarness::data().loadData("KEY_RECIPE_STATUS_COUNT", 0), 3);
     EXPECT_EQ(scene().getCurrentMenu(), GameScene::MENU_SHOP);
@@ -65,7 +65,7 @@ TEST_F(RateDialogTest, IsAskedOnceAtTheNextScreenChangeAndOwnsEveryTouch) {
     ASSERT_TRUE(dialog().isOpen());
     EXPECT_TRUE(dialog().getDialog()->isEffectivelyVisible());
     EXPECT_TRUE(scene().myDialogShowing);
-    EXPECT_EQ(scene().myRecipeStatusCount, 5);
+    EXPECT_EQ(scene().getRunState().myRecipeStatusCount, 5);
     EXPECT_EQ(ScreenHarness::data().loadData("KEY_RECIPE_STATUS_COUNT", 0), 5);
     EXPECT_EQ(scene().getCurrentMenu(), GameScene::MENU_KITCHEN);
 

@@ -101,7 +101,7 @@ TEST_F(SaleConfirmationTest, TheStockListHasOneRowPerSweetWithItsCountOnSale) {
 
 TEST_F(SaleConfirmationTest, TheSalesHistoryIsNewestFirstWithPricesAndSkipsEmptyEntries) {
     start();
-    scene().mySoldHistory = {7, 0, 2, 7};
+    scene().getRunState().mySoldHistory = {7, 0, 2, 7};
     SaleConfirmation* panel = openSales();
     ASSERT_NE(panel, nullptr);
     const SaleConfirmation::List& history = panel->getLists()[1];
@@ -146,8 +146,8 @@ class SaleConfirmationHeights : public SaleConfirmationTest,
 TEST_P(SaleConfirmationHeights, FollowTheScreensHeight) {
     const ViewCase& c = GetParam();
     start(c.height);
-    scene().myVoiceHistory = {twoTypeMissionVoice(), twoTypeMissionVoice()};
-    scene().myMissionTypes = {0, 1};
+    scene().getRunState().myVoiceHistory = {twoTypeMissionVoice(), twoTypeMissionVoice()};
+    scene().getRunState().myMissionTypes = {0, 1};
     SaleConfirmation* sales = openSales();
     ASSERT_NE(sales, nullptr);
     EXPECT_FLOAT_EQ(sales->getLists()[0].myViewHeight, c.stock);
@@ -188,8 +188,8 @@ TEST_F(SaleConfirmationTest, TheNewestMissionVoiceShowsItsTextInTheTypesColour) 
     ASSERT_NE(voiceID, 0);
     const Mission* mission = scene().myVoiceManager->getMissionByVoiceID(voiceID);
     for (const int type : {0, 1}) {
-        scene().myVoiceHistory = {voiceID};
-        scene().myMissionTypes = {type};
+        scene().getRunState().myVoiceHistory = {voiceID};
+        scene().getRunState().myMissionTypes = {type};
         SaleConfirmation* panel = openVoices();
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(panel->getMissionTitle(), nullptr);
@@ -214,8 +214,8 @@ TEST_F(SaleConfirmationTest, EarlierVoicesAreRowsWithTheirOwnMissionTypes) {
     const int plain = plainVoice();
     ASSERT_NE(mission, 0);
     ASSERT_NE(plain, 0);
-    scene().myVoiceHistory = {mission, mission, plain, mission};
-    scene().myMissionTypes = {0, 1, 0, 0};
+    scene().getRunState().myVoiceHistory = {mission, mission, plain, mission};
+    scene().getRunState().myMissionTypes = {0, 1, 0, 0};
     SaleConfirmation* panel = openVoices();
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->getLists().size(), 1u);
@@ -233,8 +233,8 @@ TEST_F(SaleConfirmationTest, EarlierVoicesAreRowsWithTheirOwnMissionTypes) {
 TEST_F(SaleConfirmationTest, AnEmptyOrPlainNewestVoiceLeavesTheTitlesOnly) {
     start();
     for (const std::vector<int>& history : {std::vector<int>{}, std::vector<int>{plainVoice()}}) {
-        scene().myVoiceHistory = history;
-        scene().myMissionTypes = std::vector<int>(history.size(), 0);
+        scene().getRunState().myVoiceHistory = history;
+        scene().getRunState().myMissionTypes = std::vector<int>(history.size(), 0);
         SaleConfirmation* panel = openVoices();
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->getMissionTitle(), nullptr);

@@ -107,14 +107,14 @@ TEST_F(ShareTest, AShareSavesAHalfSizeScreenshotAndHandsItOverHalfASecondLater) 
     EXPECT_NE(info[0].find("http://" + LocalizedString("SHARE_URL_AND")), std::string::npos)
         << info[0];
     EXPECT_NE(info[0].find(path), std::string::npos) << info[0];
-    EXPECT_FALSE(scene().myShareForSale);
+    EXPECT_FALSE(scene().getRunState().myShareForSale);
     game.runSeconds(1.0);
     EXPECT_EQ(shares(), 1u);
 }
 
 TEST_F(ShareTest, TwoPressesWithinHalfASecondShareOnceWithTheSecondShot) {
     ScreenHarness& game = launchGame();
-    scene().myShareForSale = true;  // left over from a store's share
+    scene().getRunState().myShareForSale = true;  // left over from a store's share
     game.host().clearCalls();
     ASSERT_TRUE(game.tap(shop().myShareButton));
     const std::string first = shop().myShotFileName;
@@ -131,7 +131,7 @@ TEST_F(ShareTest, TwoPressesWithinHalfASecondShareOnceWithTheSecondShot) {
     const std::vector<std::string> info = game.host().callsNamed("setGameShareInfo");
     ASSERT_EQ(info.size(), 1u);
     EXPECT_NE(info[0].find(second), std::string::npos) << info[0] << " " << second;
-    EXPECT_FALSE(scene().myShareForSale) << "a share from the shop window starts no sale";
+    EXPECT_FALSE(scene().getRunState().myShareForSale) << "a share from the shop window starts no sale";
     game.runSeconds(1.0);
     EXPECT_EQ(shares(), 1u);
 }

@@ -21,7 +21,7 @@ TEST_F(ShopSellingTest, ASweetSellsAfterItsTimeAndTheMoneyRises) {
     ScreenHarness& game = launchGame();
     ASSERT_EQ(scene().getCurrentMenu(), GameScene::MENU_SHOP);
     ASSERT_TRUE(shop().isShown());
-    const int moneyBefore = scene().getMoney();
+    const int moneyBefore = scene().getRunState().getMoney();
     addSweets(SWEET, 1);
     reshowShop();
     Dessert& sweet = sweetAt(0);
@@ -33,15 +33,15 @@ TEST_F(ShopSellingTest, ASweetSellsAfterItsTimeAndTheMoneyRises) {
 
     game.runSeconds(sellingTime - 1.5);
     EXPECT_EQ(onSale(), 1) << "sold before its time";
-    EXPECT_EQ(scene().getMoney(), moneyBefore);
+    EXPECT_EQ(scene().getRunState().getMoney(), moneyBefore);
 
     game.runSeconds(1.5);
     EXPECT_EQ(onSale(), 0);
     const int price = sweets().getCostByID(SWEET);
     ASSERT_GT(price, 0);
-    EXPECT_EQ(scene().getMoney(), moneyBefore + price);
+    EXPECT_EQ(scene().getRunState().getMoney(), moneyBefore + price);
     EXPECT_EQ(ScreenHarness::data().loadData("KEY_MONEY", 0), moneyBefore + price);
-    EXPECT_EQ(scene().mySoldHistory.front(), SWEET);
+    EXPECT_EQ(scene().getRunState().mySoldHistory.front(), SWEET);
     EXPECT_EQ(shop().myMoneyLabel->getString(), ShopMenu::formatMoney(moneyBefore + price));
     // The sold animation: the picture fades while it still stands on the shelf.
     game.runFrames(2);
@@ -61,17 +61,17 @@ TEST_F(ShopSellingTest, SellingGoesOnWhileTheWindowIsHidden) {
     ASSERT_TRUE(game.tap(ScreenHarness::findVisibleByImage("1_Main/btn_recipe.png")));
     ASSERT_EQ(scene().getCurrentMenu(), GameScene::MENU_KITCHEN);
     ASSERT_FALSE(shop().isShown());
-    const int moneyBefore = scene().getMoney();
+    const int moneyBefore = scene().getRunState().getMoney();
     game.runSeconds(60.0);
     EXPECT_EQ(onSale(), 0);
-    EXPECT_EQ(scene().getMoney(), moneyBefore + 2 * sweets().getCostByID(SWEET));
+    EXPECT_EQ(scene().getRunState().getMoney(), moneyBefore + 2 * sweets().getCostByID(SWEET));
 }
 
 TEST_F(ShopSellingTest, AnHourInTheBackgroundSellsWhatRanOutOnceOnReturn) {
     ScreenHarness& game = launchGame();
     addSweets(SWEET, 4);
     reshowShop();
-    const int moneyBefore = scene().getMoney();
+    const int moneyBefore = scene().getRunState().getMoney();
     game.background();
     ScreenHarness::jumpClock(3600.0);
     game.runSeconds(1.0);  // no frames run in the background
@@ -80,13 +80,13 @@ TEST_F(ShopSellingTest, AnHourInTheBackgroundSellsWhatRanOutOnceOnReturn) {
     // The return shows the shop window, which sells the marked sweets at once.
     EXPECT_EQ(onSale(), 0);
     const int price = sweets().getCostByID(SWEET);
-    EXPECT_EQ(scene().getMoney(), moneyBefore + 4 * price);
-    EXPECT_EQ(scene().mySoldHistory.size(), 4u);
+    EXPECT_EQ(scene().getRunState().getMoney(), moneyBefore + 4 * price);
+    EXPECT_EQ(scene().getRunState().mySoldHistory.size(), 4u);
     EXPECT_EQ(ScreenHarness::data().loadData("KEY_SOLD_HISTORY", 0), 4);
 
     game.runSeconds(2.0);
-    EXPECT_EQ(scene().getMoney(), moneyBefore + 4 * price) << "a sweet was sold twice";
-    EXPECT_EQ(scene().mySoldHistory.size(), 4u);
+    EXPECT_EQ(scene().getRunState().getMoney(), moneyBefore + 4 * price) << "a sweet was sold twice";
+    EXPECT_EQ(scene().getRunState().mySoldHistory.size(), 4u);
     EXPECT_EQ(ScreenHarness::data().loadData("KEY_HOW_MANY_PRODUCT_IN_STORE", std::string()), "-");
 }
 
@@ -94,7 +94,7 @@ TEST_F(ShopSellingTest, SweetsThatRanOutWhileHiddenAreSoldOnceWithoutTheWindow) 
     ScreenHarness& game = launchGame();
     addSweets(SWEET, 3);
     shop().hide();
-    const int moneyBefore = scene().getMoney();
+    const int moneyBefore = scene().getRunState().getMoney();
     game.background();
     ScreenHarness::jumpClock(3600.0);
     // A return right after a footer interstitial keeps the window hidden.
@@ -104,9 +104,9 @@ TEST_F(ShopSellingTest, SweetsThatRanOutWhileHiddenAreSoldOnceWithoutTheWindow) 
     EXPECT_EQ(onSale(), 3);
     game.runFrames(1);
     EXPECT_EQ(onSale(), 0);
-    EXPECT_EQ(scene().getMoney(), moneyBefore + 3 * sweets().getCostByID(SWEET));
+    EXPECT_EQ(scene().getRunState().getMoney(), moneyBefore + 3 * sweets().getCostByID(SWEET));
     game.runSeconds(1.0);
-    EXPECT_EQ(scene().mySoldHistory.size(), 3u);
+    EXPECT_EQ(scene().getRunState().mySoldHistory.size(), 3u);
 }
 
 TEST_F(ShopSellingTest, TheReturnInterstitialShowsOnceHalfASecondAfterTheFirstReturn) {

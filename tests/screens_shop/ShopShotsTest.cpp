@@ -120,7 +120,7 @@ TEST_P(ShopShotsTest, TheTwoRecordViews) {
     for (const int id : {12, 40, 12, 7, 88}) {
         addSweets(id, 1);
     }
-    scene().mySoldHistory = {40, 3, 3, 151, 9};
+    scene().getRunState().mySoldHistory = {40, 3, 3, 151, 9};
     VoiceManager& voices = *scene().myVoiceManager;
     std::vector<int> missionVoices;
     for (int id = 1; id <= VoiceManager::MAX_VOICES && missionVoices.size() < 3; ++id) {
@@ -130,8 +130,8 @@ TEST_P(ShopShotsTest, TheTwoRecordViews) {
         }
     }
     ASSERT_EQ(missionVoices.size(), 3u);
-    scene().myVoiceHistory = missionVoices;
-    scene().myMissionTypes = {0, 1, 0};
+    scene().getRunState().myVoiceHistory = missionVoices;
+    scene().getRunState().myMissionTypes = {0, 1, 0};
     reshowShop();
     harness().runFrames(1);
 
@@ -153,7 +153,7 @@ TEST_P(ShopShotsTest, TheTwoRecordViews) {
 TEST_P(ShopShotsTest, TheRatingQuestion) {
     start(1);
     const Surface empty(take("empty"));
-    scene().myRecipeStatusCount = 3;
+    scene().getRunState().myRecipeStatusCount = 3;
     scene().myAdManager->setHasDialogAds(true);
     scene().showMenu(GameScene::MENU_SHOP);
     harness().runFrames(1);

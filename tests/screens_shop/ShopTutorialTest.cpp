@@ -83,15 +83,15 @@ TEST_F(ShopTutorialTest, NothingSellsWhileAPageShows) {
     ScreenHarness& game = start();
     addSweets(SWEET, 1);
     reshowShop();
-    const int money = scene().getMoney();
+    const int money = scene().getRunState().getMoney();
     const int sellingTime = sweetAt(0).mySellingTimeFew;
     game.runSeconds(sellingTime + 5.0);
     EXPECT_EQ(onSale(), 1) << "sold under a tutorial page";
-    EXPECT_EQ(scene().getMoney(), money);
+    EXPECT_EQ(scene().getRunState().getMoney(), money);
     screens::tapThroughTutorial(game);
     game.runFrames(2);
     EXPECT_EQ(onSale(), 0) << "the sale waits only for the page";
-    EXPECT_GT(scene().getMoney(), money);
+    EXPECT_GT(scene().getRunState().getMoney(), money);
 }
 
 TEST_F(ShopTutorialTest, TheBackgroundCutsASequenceShortAndItRunsAgainNextTime) {
@@ -112,7 +112,7 @@ TEST_F(ShopTutorialTest, TheBackgroundCutsASequenceShortAndItRunsAgainNextTime) 
     EXPECT_FALSE(scene().myTutorialShowing);
     EXPECT_FALSE(farm->myTutorialFlag) << "the farm stays locked for the rest of the run";
     EXPECT_EQ(ScreenHarness::data().loadData("KEY_TUTORIAL_FLAG_8", 0), 0);
-    EXPECT_EQ(scene().myFarmTutorialDone, 0);
+    EXPECT_EQ(scene().getRunState().myFarmTutorialDone, 0);
 
     game.foreground();
     game.runSeconds(1.0);
@@ -125,7 +125,7 @@ TEST_F(ShopTutorialTest, TheBackgroundCutsASequenceShortAndItRunsAgainNextTime) 
     EXPECT_EQ(screens::shownTutorialPage(), 8);
     EXPECT_EQ(screens::tapThroughTutorial(game), 2);
     EXPECT_EQ(ScreenHarness::data().loadData("KEY_TUTORIAL_FLAG_8", 0), 1);
-    EXPECT_EQ(scene().myFarmTutorialDone, 1);
+    EXPECT_EQ(scene().getRunState().myFarmTutorialDone, 1);
     EXPECT_FALSE(farm->myTutorialFlag);
 }
 

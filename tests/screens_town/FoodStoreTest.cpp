@@ -95,7 +95,7 @@ TEST_F(FoodStore, IngredientSixSellsByTenForOnePrice) {
     EXPECT_EQ(nameOf(6), mats().getNameByID(6) + " x10");
     EXPECT_EQ(stockText(6), "在庫数：003");
     buyFood(6);
-    EXPECT_EQ(scene().getMoney(), 1000 - price);
+    EXPECT_EQ(scene().getRunState().getMoney(), 1000 - price);
     EXPECT_EQ(mats().getMatInStocks(6), 13);
     EXPECT_EQ(stockText(6), "在庫数：013");
     EXPECT_EQ(ScreenHarness::countPlayed("playEffect", COIN_SOUND), 1u);
@@ -120,7 +120,7 @@ TEST_F(FoodStore, NotEnoughMoneyDoesNothing) {
     openFoodStore();
     ASSERT_EQ(mats().getPriceByID(6), 80);
     buyFood(6);
-    EXPECT_EQ(scene().getMoney(), 79);
+    EXPECT_EQ(scene().getRunState().getMoney(), 79);
     EXPECT_EQ(mats().getMatInStocks(6), 0);
     EXPECT_EQ(ScreenHarness::countPlayed("playEffect", COIN_SOUND), 0u);
     EXPECT_EQ(flyingPictures(6), 0u);
@@ -134,15 +134,15 @@ TEST_F(FoodStore, AFoodSaleChargesTheDiscountPriceDownToNoMoneyLeft) {
     harness().tap(foods()->getFrame().getShareButton());
     harness().host().myGameShared = true;
     harness().runFrames(2);
-    ASSERT_TRUE(scene().isInSaleTime());
-    ASSERT_EQ(scene().mySaleKind, StoreSale::FOOD_STORE);
+    ASSERT_TRUE(scene().getRunState().isInSaleTime());
+    ASSERT_EQ(scene().getRunState().mySaleKind, StoreSale::FOOD_STORE);
     for (const engine::Sprite* tag : foodList()->getDiscountTags()) {
         EXPECT_TRUE(tag->isEffectivelyVisible());
     }
     EXPECT_FALSE(foods()->getFrame().getShareButton()->isEffectivelyVisible());
     ASSERT_EQ(mats().getDiscountPriceByID(6), 56);
     buyFood(6);
-    EXPECT_EQ(scene().getMoney(), 0);
+    EXPECT_EQ(scene().getRunState().getMoney(), 0);
     EXPECT_EQ(mats().getMatInStocks(6), 10);
     EXPECT_EQ(saved().signedInt("KEY_MONEY", -1), 0);
 }
@@ -151,13 +151,13 @@ TEST_F(FoodStore, ABookStoreSaleLeavesTheFoodStoreAtNormalPrices) {
     saveHarvested(6);
     saveMoney(1000);
     openFoodStore();
-    scene().startSaleTime(StoreSale::BOOK_STORE);
+    scene().getRunState().startSaleTime(StoreSale::BOOK_STORE);
     harness().runFrames(1);
     for (const engine::Sprite* tag : foodList()->getDiscountTags()) {
         EXPECT_FALSE(tag->isEffectivelyVisible());
     }
     buyFood(6);
-    EXPECT_EQ(scene().getMoney(), 1000 - mats().getPriceByID(6));
+    EXPECT_EQ(scene().getRunState().getMoney(), 1000 - mats().getPriceByID(6));
 }
 
 TEST_F(FoodStore, BuyingIngredientSeventyFirstPutsBookTwentySixOnSale) {
@@ -203,11 +203,11 @@ TEST_F(FoodStore, ATapOnARowScrolledOutOfTheWindowBuysNothing) {
     view->setContentOffset(engine::Vec2(0.0f, -10.0f - rowInView));
     harness().tap(first);
     harness().runFrames(1);
-    EXPECT_EQ(scene().getMoney(), 100000);
+    EXPECT_EQ(scene().getRunState().getMoney(), 100000);
     view->setContentOffset(engine::Vec2(0.0f, 10.0f - rowInView));
     harness().tap(first);
     harness().runFrames(1);
-    EXPECT_LT(scene().getMoney(), 100000);
+    EXPECT_LT(scene().getRunState().getMoney(), 100000);
 }
 
 // The rows the list opens with are whole or well below the window's edge, never cut by a few
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, FoodStoreRows,
 
 TEST_F(FoodStore, AVisitCountsInTheStoreVisitCounter) {
     openFoodStore();
-    EXPECT_EQ(scene().getVisitStoreTime(), 1);
+    EXPECT_EQ(scene().getRunState().getVisitStoreTime(), 1);
     closeStore(foods()->getFrame());
     openItemStore(StoreSale::TOOL_STORE);
     EXPECT_EQ(saved().signedInt("KEY_VISIT_STORE_TIME", -1), 2);

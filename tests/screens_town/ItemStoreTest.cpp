@@ -37,7 +37,7 @@ TEST_F(ItemStore, ANewGameListsBookOneAloneThenTheBooksAndToolsOnSale) {
     EXPECT_EQ(listed(store->getItems()), std::vector<int>({1}));
     buyItem(store, 1);
     EXPECT_EQ(listed(store->getItems()), NEW_GAME_BOOKS);
-    EXPECT_EQ(scene().getMoney(), 2000 - bookPrice(1));
+    EXPECT_EQ(scene().getRunState().getMoney(), 2000 - bookPrice(1));
     EXPECT_EQ(ScreenHarness::countPlayed("playEffect", COIN_SOUND), 1u);
 
     const SavedStore disk = saved();
@@ -161,11 +161,11 @@ TEST_F(ItemStore, TheWindowAndTheMethodsFollowAToolAtOnce) {
     openStreet();
     ItemStoreMenu* store = openItemStore(StoreSale::TOOL_STORE);
     buyItem(store, 4);
-    EXPECT_EQ(scene().myShowWindowLevel, 2);
+    EXPECT_EQ(scene().getRunState().myShowWindowLevel, 2);
     buyItem(store, 5);
-    EXPECT_EQ(scene().myShowWindowLevel, 3);
+    EXPECT_EQ(scene().getRunState().myShowWindowLevel, 3);
     buyItem(store, 2);
-    EXPECT_EQ(scene().myCookMethodFlags[0], 1);
+    EXPECT_EQ(scene().getRunState().myCookMethodFlags[0], 1);
 }
 
 TEST_F(ItemStore, MoneyEqualToThePriceBuysAndLeavesNothing) {
@@ -174,7 +174,7 @@ TEST_F(ItemStore, MoneyEqualToThePriceBuysAndLeavesNothing) {
     ASSERT_EQ(bookPrice(3), 2500);
     ItemStoreMenu* store = openItemStore(StoreSale::BOOK_STORE);
     buyItem(store, 3);
-    EXPECT_EQ(scene().getMoney(), 0);
+    EXPECT_EQ(scene().getRunState().getMoney(), 0);
     EXPECT_EQ(saved().signedInt("KEY_MONEY", -1), 0);
     EXPECT_EQ(saved().signedInt(Book::statusKey(3), -1), 2);
 }
@@ -186,7 +186,7 @@ TEST_F(ItemStore, MoneyOneShortOfThePriceDoesNothing) {
     ItemStoreMenu* store = openItemStore(StoreSale::TOOL_STORE);
     const std::vector<int> before = listed(store->getItems());
     buyItem(store, 2);
-    EXPECT_EQ(scene().getMoney(), 4999);
+    EXPECT_EQ(scene().getRunState().getMoney(), 4999);
     EXPECT_EQ(listed(store->getItems()), before);
     EXPECT_EQ(catalog().getToolStatusByID(2), 1);
     EXPECT_EQ(ScreenHarness::countPlayed("playEffect", COIN_SOUND), 0u);
@@ -232,7 +232,7 @@ TEST_F(ItemStore, ATapOnARowOutsideTheVisibleWindowBuysNothing) {
     const int id = first->getTag();
     harness().tap(first);
     harness().runFrames(2);
-    EXPECT_EQ(scene().getMoney(), 1000000);
+    EXPECT_EQ(scene().getRunState().getMoney(), 1000000);
     EXPECT_TRUE(lists(store, id));
     // Back inside the window the same tap buys.
     view->setContentOffset(engine::Vec2(0.0f, store->getViewHeight() - 10.0f - rowInView));
@@ -249,7 +249,7 @@ TEST_F(ItemStore, AMovedTouchScrollsAndDoesNotBuy) {
     const engine::Vec2 from = ScreenHarness::centreOf(first);
     harness().drag(from, from + engine::Vec2(0.0f, 40.0f), 4);
     harness().runFrames(2);
-    EXPECT_EQ(scene().getMoney(), 1000000);
+    EXPECT_EQ(scene().getRunState().getMoney(), 1000000);
     EXPECT_TRUE(lists(store, first->getTag()));
 }
 

@@ -30,7 +30,7 @@ protected:
         harness().tap(tools()->getFrame().getShareButton());
         harness().host().myGameShared = true;  // what the host does once the share is done
         harness().runFrames(1);
-        ASSERT_TRUE(scene().isInSaleTime());
+        ASSERT_TRUE(scene().getRunState().isInSaleTime());
     }
     static bool allTagsShown(const std::vector<engine::Sprite*>& tags, bool shown) {
         for (const engine::Sprite* tag : tags) {
@@ -59,14 +59,14 @@ TEST_F(Sale, TheDrawnStoreOffersItsShareBesideTheMoneyPlate) {
 
 TEST_F(Sale, TheStoresShareGoesThroughTheBridgeAndStartsTheSaleForThatStore) {
     startToolSale();
-    EXPECT_TRUE(scene().myShareForSale);
+    EXPECT_TRUE(scene().getRunState().myShareForSale);
     const std::vector<std::string> info = harness().host().callsNamed("setGameShareInfo");
     ASSERT_FALSE(info.empty());
     EXPECT_EQ(info.back(), "setGameShareInfo(" + LocalizedString("APP_NAME") + ", " +
                            LocalizedString("SHARE_DESC") + ", http://" +
                            LocalizedString("SHARE_URL_AND") + ", R_Android_Header.png)");
     EXPECT_EQ(harness().host().countOf("showGameShareTwitter"), 1u);
-    EXPECT_EQ(scene().mySaleKind, StoreSale::TOOL_STORE);
+    EXPECT_EQ(scene().getRunState().mySaleKind, StoreSale::TOOL_STORE);
     // From the next frame on the share is not offered again and the plate sits in the middle.
     harness().runFrames(1);
     const StoreFrame& frame = tools()->getFrame();
@@ -82,22 +82,22 @@ TEST_F(Sale, TheSaleStoreChargesItsDiscountPriceAndTheOthersTheirNormalOnes) {
     startToolSale();
     const int toolDiscount = catalog().getToolDiscountPriceByID(2);
     buyItem(tools(), 2);
-    EXPECT_EQ(scene().getMoney(), 1000000 - toolDiscount);
+    EXPECT_EQ(scene().getRunState().getMoney(), 1000000 - toolDiscount);
     EXPECT_EQ(saved().signedInt("KEY_MONEY", -1), 1000000 - toolDiscount);
     closeStore(tools()->getFrame());
 
     ItemStoreMenu* bookStore = openItemStore(StoreSale::BOOK_STORE);
     EXPECT_TRUE(allTagsShown(bookStore->getDiscountTags(), false));
-    int money = scene().getMoney();
+    int money = scene().getRunState().getMoney();
     buyItem(bookStore, 3);
-    EXPECT_EQ(scene().getMoney(), money - catalog().getBookPriceByID(3));
+    EXPECT_EQ(scene().getRunState().getMoney(), money - catalog().getBookPriceByID(3));
     closeStore(bookStore->getFrame());
 
     tapStreetButton(StoreSale::FOOD_STORE);
     EXPECT_TRUE(allTagsShown(foodList()->getDiscountTags(), false));
-    money = scene().getMoney();
+    money = scene().getRunState().getMoney();
     buyFood(6);
-    EXPECT_EQ(scene().getMoney(), money - mats().getPriceByID(6));
+    EXPECT_EQ(scene().getRunState().getMoney(), money - mats().getPriceByID(6));
 }
 
 TEST_F(Sale, DuringTheToolSaleMoneyEqualToTheDiscountPriceBuysAndLeavesNothing) {
@@ -106,7 +106,7 @@ TEST_F(Sale, DuringTheToolSaleMoneyEqualToTheDiscountPriceBuysAndLeavesNothing) 
     startToolSale();
     ASSERT_EQ(catalog().getToolDiscountPriceByID(2), 3500);
     buyItem(tools(), 2);
-    EXPECT_EQ(scene().getMoney(), 0);
+    EXPECT_EQ(scene().getRunState().getMoney(), 0);
     EXPECT_EQ(saved().signedInt(Tool::statusKey(2), -1), 2);
 }
 
@@ -117,7 +117,7 @@ TEST_F(Sale, AVisitDuringTheSaleDrawsAgainWhileTheDiscountStaysWithItsStore) {
     for (int kind = 0; kind < 3; ++kind) {
         EXPECT_FALSE(street()->getShareButton(kind)->isEffectivelyVisible()) << kind;
     }
-    EXPECT_EQ(scene().mySaleKind, StoreSale::TOOL_STORE);
+    EXPECT_EQ(scene().getRunState().mySaleKind, StoreSale::TOOL_STORE);
     ItemStoreMenu* store = openItemStore(StoreSale::TOOL_STORE);
     EXPECT_TRUE(allTagsShown(store->getDiscountTags(), true));
     closeStore(store->getFrame());
@@ -125,7 +125,7 @@ TEST_F(Sale, AVisitDuringTheSaleDrawsAgainWhileTheDiscountStaysWithItsStore) {
     revisitStreet({DRAWN, StoreSale::BOOK_STORE, PLAIN_VOICE_1});
     EXPECT_TRUE(street()->getShareButton(StoreSale::BOOK_STORE)->isEffectivelyVisible());
     ItemStoreMenu* bookStore = openItemStore(StoreSale::BOOK_STORE);
-    EXPECT_TRUE(scene().isInSaleTime());
+    EXPECT_TRUE(scene().getRunState().isInSaleTime());
     EXPECT_FALSE(bookStore->getFrame().getShareButton()->isEffectivelyVisible())
         << "no second share while a sale runs";
     EXPECT_TRUE(allTagsShown(bookStore->getDiscountTags(), false));
@@ -136,9 +136,9 @@ TEST_F(Sale, TheSaleEndsAfterThreeHundredSecondsAndTakesTheShareButtonsAway) {
     closeStore(tools()->getFrame());
     EXPECT_TRUE(street()->getShareButton(StoreSale::TOOL_STORE)->isEffectivelyVisible());
     harness().runSeconds(299.0);
-    EXPECT_TRUE(scene().isInSaleTime());
+    EXPECT_TRUE(scene().getRunState().isInSaleTime());
     harness().runSeconds(1.1);
-    EXPECT_FALSE(scene().isInSaleTime());
+    EXPECT_FALSE(scene().getRunState().isInSaleTime());
     EXPECT_FALSE(street()->mySaleDrawnFlag);
     harness().runFrames(1);
     EXPECT_EQ(street()->mySaleStore, -1);

@@ -152,7 +152,7 @@ TEST_F(Street, BuyingBookOneUnlocksTheStoresAtOnceAndTheVoiceOnTheNextVisit) {
     finishTutorial();
     ItemStoreMenu* store = openItemStore(StoreSale::BOOK_STORE);
     buyItem(store, 1);
-    EXPECT_EQ(scene().myBuyFirstBook, 1);
+    EXPECT_EQ(scene().getRunState().myBuyFirstBook, 1);
     EXPECT_TRUE(street()->getStoreButton(StoreSale::TOOL_STORE)->isVisible())
         << "the tool store button waits for the store to close";
     closeStore(store->getFrame());
@@ -345,12 +345,12 @@ TEST_F(Street, NothingBeneathAStoreReactsToATapAnywhereOffItsButtons) {
                           : kind == StoreSale::TOOL_STORE ? static_cast<MainMenu*>(tools())
                                                           : static_cast<MainMenu*>(foods());
         ASSERT_TRUE(store->isShown());
-        const int money = scene().getMoney();
+        const int money = scene().getRunState().getMoney();
         const size_t clicks = ScreenHarness::countPlayed("playEffect", CLICK_SOUND);
         EXPECT_GT(screens::tapAroundPanelInGame(harness(), store), 100);
         EXPECT_TRUE(store->isShown()) << "store " << kind;
         EXPECT_TRUE(town->isShown());
-        EXPECT_EQ(scene().getMoney(), money);
+        EXPECT_EQ(scene().getRunState().getMoney(), money);
         EXPECT_EQ(ScreenHarness::countPlayed("playEffect", CLICK_SOUND), clicks) << kind;
         for (MainMenu* other : {static_cast<MainMenu*>(books()), static_cast<MainMenu*>(tools()),
                                 static_cast<MainMenu*>(foods())}) {

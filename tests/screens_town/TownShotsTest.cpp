@@ -72,7 +72,7 @@ TEST_P(TownShots, FromTheLockedStreetToARunningSale) {
     harness().tap(tools()->getFrame().getShareButton());
     harness().host().myGameShared = true;
     harness().runFrames(2);
-    ASSERT_TRUE(scene().isInSaleTime());
+    ASSERT_TRUE(scene().getRunState().isInSaleTime());
     for (const engine::Sprite* tag : tools()->getDiscountTags()) {
         ASSERT_TRUE(tag->isEffectivelyVisible());
     }
