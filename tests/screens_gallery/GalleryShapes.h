@@ -26,14 +26,19 @@ struct Shape {
 };
 
 // Japanese, traditional and simplified Chinese, each on both phones and on a tablet held
-// sideways.
+// sideways; and the desktop's wide screens (the phone layout fitted to their height, with
+// the side art; at 3840 × 2160 from the images at twice the size) in Japanese and, at
+// 1920 × 1080, traditional Chinese.
 inline auto galleryShapes() {
     return ::testing::Values(Shape{"ja", "ja", 640, 960, false, "640x960"},
                              Shape{"ja", "ja", 640, 1136, false, "640x1136"},
                              Shape{"ja", "ja", 1024, 768, true, "tablet"},
+                             Shape{"ja", "ja", 1920, 1080, false, "1920x1080"},
+                             Shape{"ja", "ja", 3840, 2160, false, "3840x2160"},
                              Shape{"zh_TW", "zh_TW", 640, 960, false, "640x960"},
                              Shape{"zh_TW", "zh_TW", 640, 1136, false, "640x1136"},
                              Shape{"zh_TW", "zh_TW", 1024, 768, true, "tablet"},
+                             Shape{"zh_TW", "zh_TW", 1920, 1080, false, "1920x1080"},
                              Shape{"zh_CN", "zh_CN", 640, 960, false, "640x960"},
                              Shape{"zh_CN", "zh_CN", 640, 1136, false, "640x1136"},
                              Shape{"zh_CN", "zh_CN", 1024, 768, true, "tablet"});
@@ -46,8 +51,12 @@ inline void PrintTo(const Shape& shape, std::ostream* out) {
 
 inline std::string shapeName(const ::testing::TestParamInfo<Shape>& shape) {
     const std::string tag = shape.param.myTag;
-    return std::string(tag == "ja" ? "Ja" : tag == "zh_TW" ? "ZhTW" : "ZhCN") +
-           (shape.param.myTablet ? "Tablet" : shape.param.myHeight == 960 ? "Phone960" : "Phone1136");
+    const Shape& s = shape.param;
+    const std::string size = s.myTablet                ? "Tablet"
+                             : s.myWidth > s.myHeight ? "Desktop" + std::to_string(s.myWidth)
+                             : s.myHeight == 960      ? "Phone960"
+                                                      : "Phone1136";
+    return std::string(tag == "ja" ? "Ja" : tag == "zh_TW" ? "ZhTW" : "ZhCN") + size;
 }
 
 // Boxes painted inside pictures that labels are drawn into.
