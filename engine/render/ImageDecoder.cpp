@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -22,6 +23,15 @@ public:
 };
 
 namespace {
+
+// Decoded pixels that nobody has taken yet are held up to this many bytes; beyond it the
+// queue waits (a job taken meanwhile is decoded by its taker), so building many screens at
+// once does not hold every picture they might show.
+constexpr size_t kPrefetchBudgetBytes = size_t{32} << 20;
+
+size_t bytesOf(const SDL_Surface* surface) {
+    return surface ? static_cast<size_t>(surface->h) * static_cast<size_t>(surface->pitch) : 0;
+}
 
 // The queue and its worker. Never destroyed: the worker sleeps on the condition when the
 // queue is empty, and a process that exits mid-decode simply ends it.
@@ -58,6 +68,7 @@ public:
         myDone.wait(lock, [&] { return job->myState == State::Done; });
         SDL_Surface* surface = job->mySurface;
         job->mySurface = nullptr;
+        release(surface);
         return surface;
     }
 
@@ -69,6 +80,7 @@ public:
             return;
         }
         myDone.wait(lock, [&] { return job->myState == State::Done; });
+        release(job->mySurface);
         SDL_FreeSurface(job->mySurface);
         job->mySurface = nullptr;
     }
@@ -76,11 +88,18 @@ public:
 private:
     Worker() = default;
 
+    // A decoded surface leaves the queue's keeping (under the lock).
+    void release(const SDL_Surface* surface) {
+        myHeldBytes -= std::min(myHeldBytes, bytesOf(surface));
+        myWake.notify_one();
+    }
+
     void run() {
         using State = ImageDecoder::Job::State;
         std::unique_lock<std::mutex> lock(myMutex);
         for (;;) {
-            myWake.wait(lock, [&] { return !myQueue.empty(); });
+            myWake.wait(lock,
+                        [&] { return !myQueue.empty() && myHeldBytes < kPrefetchBudgetBytes; });
             std::shared_ptr<ImageDecoder::Job> job = myQueue.front();
             myQueue.pop_front();
             if (job->myState != State::Queued || job.use_count() == 1) {
@@ -92,6 +111,7 @@ private:
             lock.lock();
             job->mySurface = surface;
             job->myState = State::Done;
+            myHeldBytes += bytesOf(surface);
             myDone.notify_all();
         }
     }
@@ -101,6 +121,7 @@ private:
     std::condition_variable myDone;
     std::deque<std::shared_ptr<ImageDecoder::Job>> myQueue;
     bool myStarted = false;
+    size_t myHeldBytes = 0;  // decoded and not taken yet
 };
 
 }  // namespace

@@ -163,6 +163,7 @@ PixelRect SdlRenderer::outputRect() const {
 
 void SdlRenderer::beginFrame(const Color4B& clearColor) {
     ++myFrameNumber;
+    myNowMs = SDL_GetTicks64();
     myStats = RenderStats();
     myClips.resize(1);
     if (myKeepsPixels) {
@@ -202,6 +203,11 @@ void SdlRenderer::endFrame() {
     }
     SDL_RenderFlush(myRenderer);
     myCache->endFrame(myFrameNumber);
+    std::sort(myFrameTextureIds.begin(), myFrameTextureIds.end());
+    myFrameTextureIds.erase(std::unique(myFrameTextureIds.begin(), myFrameTextureIds.end()),
+                            myFrameTextureIds.end());
+    myShownTextureIds.swap(myFrameTextureIds);
+    myFrameTextureIds.clear();
 }
 
 void SdlRenderer::record(DrawCommand command, const AffineTransform& nodeToWorld,
@@ -301,12 +307,15 @@ AffineTransform SdlRenderer::toPixels(const AffineTransform& nodeToWorld) const 
 }
 
 SDL_Texture* SdlRenderer::bind(Texture2D* texture) {
-    if (!texture || !texture->getSurface()) {
+    if (!texture) {
         return nullptr;
     }
     Texture2D::Binding* binding = texture->findBinding(this);
     if (binding && binding->version == texture->getVersion()) {
-        return binding->texture;
+        return binding->texture;  // its pixels may be gone from memory: this copy has them
+    }
+    if (!texture->getSurface()) {
+        return nullptr;
     }
     if (binding) {
         myCache->dropSource(binding->texture);
@@ -319,13 +328,49 @@ SDL_Texture* SdlRenderer::bind(Texture2D* texture) {
         return nullptr;
     }
     ++myStats.uploads;
+    texture->releasePixels();  // this copy is the only one needed while it is shown
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
     // On software targets per-frame scaled draws stay nearest unless asked (they are
     // transient: animations); the cached steady images are made with linear sampling.
     SDL_SetTextureScaleMode(gpu, scaleModeFor(mySoftware, mySmoothScaling));
-    texture->myBindings.push_back({this, gpu, texture->getVersion()});
+    texture->myBindings.push_back({this, gpu, texture->getVersion(), myNowMs});
     myBoundTextures.insert(texture);
     return gpu;
+}
+
+void SdlRenderer::markShown(Texture2D* texture) {
+    if (myReplaying) {
+        return;  // marked when it was recorded
+    }
+    myFrameTextureIds.push_back(texture->getId());
+    if (Texture2D::Binding* binding = texture->findBinding(this)) {
+        binding->lastShownMs = myNowMs;
+    }
+}
+
+size_t SdlRenderer::releaseIdleTextures(double idleSeconds) {
+    const uint64_t now = SDL_GetTicks64();
+    const auto idleMs = static_cast<uint64_t>(idleSeconds * 1000.0);
+    size_t released = 0;
+    for (auto it = myBoundTextures.begin(); it != myBoundTextures.end();) {
+        Texture2D* texture = *it;
+        Texture2D::Binding* binding = texture->findBinding(this);
+        // What the last frame showed stays, however long ago it was drawn (an idle screen).
+        const bool onScreen = std::binary_search(myShownTextureIds.begin(),
+                                                 myShownTextureIds.end(), texture->getId());
+        if (binding && (onScreen || now - binding->lastShownMs < idleMs)) {
+            ++it;
+            continue;
+        }
+        if (binding) {
+            myCache->dropSource(binding->texture);
+            SDL_DestroyTexture(binding->texture);
+            texture->forgetRenderer(this);
+        }
+        it = myBoundTextures.erase(it);
+        ++released;
+    }
+    return released;
 }
 
 void SdlRenderer::textureDestroyed(Texture2D* texture, SDL_Texture* gpuTexture) {
@@ -345,6 +390,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& textureRect,
         isClippedAway(nodeToWorld, quad)) {
         return;
     }
+    markShown(texture);
     DrawCommand command;
     command.kind = DrawCommand::Kind::Texture;
     command.texture = texture;
@@ -382,6 +428,7 @@ void SdlRenderer::drawTextureNow(Texture2D* texture, const Rect& textureRect,
     if (!gpu) {
         return;
     }
+    markShown(texture);
 
     // The texture's top-left corner in target pixels, and its top and left edges as vectors.
     AffineTransform m = toPixels(nodeToWorld);

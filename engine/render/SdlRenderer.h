@@ -110,7 +110,15 @@ public:
     uint64_t getFrameNumber() const { return myFrameNumber; }
     SDL_Renderer* getSdlRenderer() const { return myRenderer; }
 
-    // The GPU copy of `texture` for this renderer, made or refreshed on demand.
+    // Drops the copies of textures that no frame has shown for `idleSeconds` (the images of
+    // a screen hidden for a while); they are made again (their pixels read from the file
+    // again if need be) when next drawn. What the last frame showed is kept however long ago
+    // it was drawn. Returns the number dropped.
+    size_t releaseIdleTextures(double idleSeconds);
+    size_t getBoundTextureCount() const { return myBoundTextures.size(); }
+
+    // The GPU copy of `texture` for this renderer, made or refreshed on demand. An image read
+    // from a file then gives up its own pixels (Texture2D::releasePixels).
     SDL_Texture* bind(Texture2D* texture);
     // Called by a texture that is being destroyed.
     void textureDestroyed(Texture2D* texture, SDL_Texture* gpuTexture);
@@ -136,6 +144,7 @@ private:
     void beginStencilMaskNow();
     void endStencilNow(float alphaThreshold, bool inverted);
     PixelRect outputRect() const;
+    void markShown(Texture2D* texture);
     // Draws an unskewed (rotated, scaled, mirrored) quad as a rotated copy; false if skewed.
     bool copyRotated(SDL_Texture* gpu, const SDL_Rect& src, const Vec2& origin, const Vec2& across,
                      const Vec2& down);
@@ -176,6 +185,9 @@ private:
     DrawList myDraws;
     DrawList myPreviousDraws;
     std::vector<PixelRect> myChanged;
+    uint64_t myNowMs = 0;  // SDL ticks at the current frame
+    std::vector<uint64_t> myFrameTextureIds;  // textures the current frame shows
+    std::vector<uint64_t> myShownTextureIds;  // those of the last finished frame, sorted
 };
 
 }  // namespace engine

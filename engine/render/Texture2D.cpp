@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/SdlRenderer.h"
@@ -19,6 +21,11 @@ SDL_Surface* toArgb(SDL_Surface* surface) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     return converted;
+}
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 uint64_t nextTextureId() {
@@ -40,6 +47,7 @@ Texture2D* Texture2D::createWithFile(const std::string& fullPath) {
     }
     Texture2D* texture = createWithSurface(surface);
     texture->myPath = fullPath;
+    texture->myPixelsFromFile = true;
     return texture;
 }
 
@@ -59,6 +67,8 @@ Texture2D* Texture2D::createDeferred(const std::string& fullPath, float scale) {
     texture->myWidth = width;
     texture->myHeight = height;
     texture->myPendingDecode = ImageDecoder::enqueue(fullPath);
+    texture->myPixelsFromFile = true;
+    texture->myQueuedAt = steadySeconds();
     texture->autorelease();
     return texture;
 }
@@ -120,19 +130,51 @@ SDL_Surface* Texture2D::getSurface() const {
             mySurface = SDL_CreateRGBSurfaceWithFormat(0, myWidth, myHeight, 32,
                                                        SDL_PIXELFORMAT_ARGB8888);
         }
+    } else if (myReleased) {
+        myReleased = false;
+        mySurface = ImageDecoder::decode(myPath);
+        if (!mySurface || mySurface->w != myWidth || mySurface->h != myHeight) {
+            Log::info("unreadable image: %s", myPath.c_str());
+            SDL_FreeSurface(mySurface);
+            mySurface = SDL_CreateRGBSurfaceWithFormat(0, myWidth, myHeight, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+        }
     }
     return mySurface;
 }
 
-int Texture2D::getPixelsWide() const {
+bool Texture2D::releasePixels() {
+    if (!myPixelsFromFile || myPath.empty()) {
+        return false;
+    }
     if (myPendingDecode) {
+        ImageDecoder::cancel(myPendingDecode);
+        myPendingDecode.reset();
+    } else if (mySurface) {
+        myWidth = mySurface->w;
+        myHeight = mySurface->h;
+        SDL_FreeSurface(mySurface);
+        mySurface = nullptr;
+    } else {
+        return myReleased;
+    }
+    myReleased = true;
+    return true;
+}
+
+double Texture2D::secondsPending() const {
+    return myPendingDecode ? steadySeconds() - myQueuedAt : -1.0;
+}
+
+int Texture2D::getPixelsWide() const {
+    if (myPendingDecode || myReleased) {
         return myWidth;
     }
     return mySurface ? mySurface->w : 0;
 }
 
 int Texture2D::getPixelsHigh() const {
-    if (myPendingDecode) {
+    if (myPendingDecode || myReleased) {
         return myHeight;
     }
     return mySurface ? mySurface->h : 0;
@@ -146,6 +188,8 @@ Size Texture2D::getContentSize() const {
 void Texture2D::setSurface(SDL_Surface* surface, float scale) {
     ImageDecoder::cancel(myPendingDecode);
     myPendingDecode.reset();
+    myReleased = false;
+    myPixelsFromFile = false;
     SDL_FreeSurface(mySurface);
     mySurface = toArgb(surface);
     myScale = scale;

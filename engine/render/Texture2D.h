@@ -12,6 +12,10 @@
 // from the background decoder (ImageDecoder.h) the first time anything asks for them
 // (drawing, `getSurface`, `getPixel`). A deferred file that then fails to decode shows as an
 // empty texture of its size, and logs one line.
+//
+// Memory: an image read from a file keeps no pixels of its own once a renderer has its copy
+// (`releasePixels`); a renderer drops its copies of textures it has not drawn for a while,
+// and the pixels are read from the file again when one is drawn again.
 
 #include <cstdint>
 #include <memory>
@@ -56,8 +60,16 @@ public:
     // texture unchanged, when the file cannot be read.
     bool reloadFrom(const std::string& fullPath, float scale);
     SDL_Surface* getSurface() const;
-    // False while a deferred texture's pixels have not been asked for yet.
-    bool isDecoded() const { return !myPendingDecode; }
+    // False while a deferred texture's pixels have not been asked for yet (or were released).
+    bool isDecoded() const { return !myPendingDecode && !myReleased; }
+    // Frees the pixels of an image read from a file (a renderer holds its own copy, or
+    // nothing has shown it for a while); they are read from the file again when next asked
+    // for. False, and nothing done, for pixels that exist nowhere else (generated images,
+    // or pixels replaced by setSurface).
+    bool releasePixels();
+    // Seconds since a deferred texture's pixels were queued for decoding while nobody has
+    // asked for them yet; negative when no decode is pending.
+    double secondsPending() const;
     // Pixel at (x, y), origin top-left; transparent black outside the image.
     Color4B getPixel(int x, int y) const;
     unsigned int getVersion() const { return myVersion; }
@@ -70,6 +82,7 @@ private:
         SdlRenderer* renderer = nullptr;
         SDL_Texture* texture = nullptr;
         unsigned int version = 0;
+        uint64_t lastShownMs = 0;  // the renderer's clock when a frame last showed it
     };
 
     Texture2D();
@@ -79,8 +92,11 @@ private:
     // Pixels and pending decode are filled lazily by the const getters.
     mutable SDL_Surface* mySurface = nullptr;
     mutable std::shared_ptr<ImageDecoder::Job> myPendingDecode;
-    int myWidth = 0;  // of a deferred texture, until its pixels arrive
+    int myWidth = 0;  // of a deferred or released texture, until its pixels arrive
     int myHeight = 0;
+    mutable bool myReleased = false;  // no pixels held: read from the file on demand
+    bool myPixelsFromFile = false;    // the pixels are the file's own (so they can be re-read)
+    double myQueuedAt = 0.0;          // steady-clock seconds when the decode was queued
     std::string myPath;
     float myScale = 1.0f;
     unsigned int myVersion = 1;

@@ -95,6 +95,17 @@ void TextureCache::removeTextureForKey(const std::string& key) {
     }
 }
 
+size_t TextureCache::releaseUndrawnPixels(double idleSeconds) {
+    size_t released = 0;
+    for (auto& entry : myTextures) {
+        Texture2D* texture = entry.second.get();
+        if (texture->secondsPending() >= idleSeconds && texture->releasePixels()) {
+            ++released;
+        }
+    }
+    return released;
+}
+
 void TextureCache::removeUnusedTextures() {
     for (auto it = myTextures.begin(); it != myTextures.end();) {
         if (it->second->getReferenceCount() == 1) {

@@ -30,6 +30,10 @@ public:
 
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& key);
+    // Frees the decoded pixels of images queued for decoding `idleSeconds` ago or more that
+    // nothing has drawn since (a screen built but not shown); they are read again from the
+    // file when first drawn. Returns how many were freed.
+    size_t releaseUndrawnPixels(double idleSeconds);
     // Drops the textures nothing but the cache uses.
     void removeUnusedTextures();
     void removeAllTextures();
