@@ -192,6 +192,7 @@ int runGameChild(const std::string& screen, const std::string& size, const std::
 int runFloorChild(const std::string& size) {
     int w = 0;
     int h = 0;
+    const std::string glRenderer = host::WindowCanvas::probeGlRenderer();
     if (!parseSize(size, w, h) || SDL_Init(SDL_INIT_VIDEO) != 0) {
         return 1;
     }
@@ -199,7 +200,7 @@ int runFloorChild(const std::string& size) {
                                           w, h, SDL_WINDOW_ALLOW_HIGHDPI);
     std::string error;
     auto canvas = std::make_unique<host::WindowCanvas>();
-    if (window == nullptr || !canvas->create(window, host::RendererPreference::Auto, error)) {
+    if (window == nullptr || !canvas->create(window, host::RendererPreference::Auto, glRenderer, error)) {
         return 1;
     }
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -253,7 +254,7 @@ benchwindow::Display& display() {
 
 // Runs this program as a child with `args` and reads its report line.
 bool runChild(const std::vector<std::string>& args, double& cpu, unsigned long& frames,
-              double& wall, long& peakKb) {
+              double& wall, long& peakKb, std::string& failure) {
     int fds[2];
     if (pipe(fds) != 0) {
         return false;
@@ -277,8 +278,17 @@ bool runChild(const std::vector<std::string>& args, double& cpu, unsigned long& 
     close(fds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    return std::sscanf(output.c_str(), "%lf %lu %lf %ld", &cpu, &frames, &wall, &peakKb) == 4 &&
-           frames > 0;
+    // The report is the last line the child printed.
+    const size_t end = output.find_last_not_of('\n');
+    const size_t begin = end == std::string::npos ? 0 : output.rfind('\n', end);
+    const std::string last = output.substr(begin == std::string::npos ? 0 : begin + 1);
+    if (std::sscanf(last.c_str(), "%lf %lu %lf %ld", &cpu, &frames, &wall, &peakKb) == 4 &&
+        frames > 0) {
+        return true;
+    }
+    failure = "the window did not run (status " + std::to_string(status) + ", output '" + last +
+              "')";
+    return false;
 }
 
 void measureChild(benchmark::State& state, const std::function<std::vector<std::string>()>& args) {
@@ -291,8 +301,9 @@ void measureChild(benchmark::State& state, const std::function<std::vector<std::
         double wall = 0.0;
         unsigned long frames = 0;
         long peakKb = 0;
-        if (!runChild(args(), cpu, frames, wall, peakKb)) {
-            state.SkipWithError("the window did not run");
+        std::string failure;
+        if (!runChild(args(), cpu, frames, wall, peakKb, failure)) {
+            state.SkipWithError(failure.c_str());
             return;
         }
         state.SetIterationTime(cpu / static_cast<double>(frames));

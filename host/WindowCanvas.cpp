@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "engine/base/Log.h"
@@ -14,19 +19,25 @@ namespace {
 
 using GetStringFunction = const GLubyte*(APIENTRY*)(GLenum);
 
-// GL_RENDERER of the context an OpenGL SDL renderer has just made current; "" for others.
-std::string glRendererOf(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
-        SDL_strncmp(info.name, "opengl", 6) != 0) {
+// GL_RENDERER of a context on a hidden window of this process's (fresh) video subsystem.
+std::string glRendererHere() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return "";
     }
-    auto getString = reinterpret_cast<GetStringFunction>(SDL_GL_GetProcAddress("glGetString"));
-    if (getString == nullptr) {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (probe == nullptr) {
         return "";
     }
-    const GLubyte* name = getString(GL_RENDERER);
-    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+    std::string renderer;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        auto getString =
+            reinterpret_cast<GetStringFunction>(SDL_GL_GetProcAddress("glGetString"));
+        const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+        renderer = name != nullptr ? reinterpret_cast<const char*>(name) : "";
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return renderer;
 }
 
 int softwareDriverIndex() {
@@ -41,7 +52,42 @@ int softwareDriverIndex() {
     return -1;
 }
 
+// Longest wait for the probe's answer; a driver that hangs counts as no OpenGL.
+constexpr int PROBE_TIMEOUT_MS = 5000;
+
 }  // namespace
+
+std::string WindowCanvas::probeGlRenderer() {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return "";
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        const std::string renderer = glRendererHere();
+        const ssize_t written = write(fds[1], renderer.data(), renderer.size());
+        _exit(written == static_cast<ssize_t>(renderer.size()) ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string renderer;
+    if (child > 0) {
+        pollfd ready{fds[0], POLLIN, 0};
+        char buffer[256];
+        while (poll(&ready, 1, PROBE_TIMEOUT_MS) > 0) {
+            const ssize_t got = read(fds[0], buffer, sizeof buffer);
+            if (got <= 0) {
+                break;
+            }
+            renderer.append(buffer, static_cast<size_t>(got));
+        }
+        kill(child, SIGKILL);  // gone already unless it hangs
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    close(fds[0]);
+    return renderer;
+}
 
 WindowCanvas::~WindowCanvas() {
     destroy();
@@ -69,27 +115,20 @@ SDL_Renderer* WindowCanvas::createAccelerated(bool overrideDriverHint) {
     return SDL_CreateRenderer(myWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
 }
 
-bool WindowCanvas::create(SDL_Window* window, RendererPreference preference,
-                          std::string& error) {
-    myWindow = window;
+std::string WindowCanvas::renderDriverHint() {
     const char* hint = std::getenv("SDL_RENDER_DRIVER");
-    const std::string driver = hint != nullptr ? hint : "";
-    SDL_Renderer* accelerated = nullptr;
-    if (needsGlRenderer(preference, driver)) {
-        accelerated = createAccelerated(false);
-        if (accelerated != nullptr) {
-            myGlRenderer = glRendererOf(accelerated);
-        }
-    }
+    return hint != nullptr ? hint : "";
+}
+
+bool WindowCanvas::create(SDL_Window* window, RendererPreference preference,
+                          const std::string& glRenderer, std::string& error) {
+    myWindow = window;
+    const std::string driver = renderDriverHint();
+    myGlRenderer = glRenderer;
     myKind = chooseRenderer(preference, driver, myGlRenderer);
-    if (myKind == RendererKind::Software && accelerated != nullptr) {
-        SDL_DestroyRenderer(accelerated);
-        accelerated = nullptr;
+    if (myKind == RendererKind::Accelerated) {
+        myRenderer = createAccelerated(preference == RendererPreference::Accelerated);
     }
-    if (myKind == RendererKind::Accelerated && accelerated == nullptr) {
-        accelerated = createAccelerated(preference == RendererPreference::Accelerated);
-    }
-    myRenderer = accelerated;
     if (myRenderer == nullptr) {
         myKind = RendererKind::Software;  // no accelerated renderer on this machine
         myRenderer = createSoftware();

@@ -31,8 +31,17 @@ public:
     WindowCanvas(const WindowCanvas&) = delete;
     WindowCanvas& operator=(const WindowCanvas&) = delete;
 
-    // Makes the renderer for `window`. False with a one-line `error` when none can be made.
-    bool create(SDL_Window* window, RendererPreference preference, std::string& error);
+    // What OpenGL on this display reports as its renderer (GL_RENDERER), "" without OpenGL.
+    // Asked in a child process, before this process starts SDL's video: the OpenGL driver
+    // of a CPU rasteriser maps tens of megabytes (it links a whole compiler), which then
+    // never load into the game when the software renderer is chosen.
+    static std::string probeGlRenderer();
+    // SDL_RENDER_DRIVER, "" when unset.
+    static std::string renderDriverHint();
+    // Makes the renderer for `window`; `glRenderer` is the probe's answer (needed only when
+    // needsGlRenderer says so). False with a one-line `error` when none can be made.
+    bool create(SDL_Window* window, RendererPreference preference, const std::string& glRenderer,
+                std::string& error);
     // Destroys the renderer (before its window goes).
     void destroy();
     SDL_Renderer* renderer() const { return myRenderer; }

@@ -15,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/ImageSets.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/ui/EditBox.h"
 #include "host/HostSession.h"
@@ -45,6 +46,13 @@ void fitToDisplay(int& width, int& height) {
     width = std::max(1, static_cast<int>(width * scale));
     height = std::max(1, static_cast<int>(height * scale));
 }
+
+// Images no frame has shown for this long (a hidden screen's, a screen built but never
+// shown) give up their memory; they are read from their files again when shown.
+constexpr double IMAGE_IDLE_SECONDS = 10.0;
+
+// Share of the scene's pixels one frame must change for the art beside it to be taken anew.
+constexpr double SIDE_ART_CHANGE = 0.25;
 
 // Least time between two copies of the scene for the art beside it.
 constexpr Uint64 SIDE_ART_MS = 250;
@@ -109,6 +117,13 @@ bool WindowHost::open(std::string& error) {
         error = "no display found; use --headless --script FILE or --headless --control";
         return false;
     }
+    // Asked before this process starts its own video (WindowCanvas.h).
+    const bool offscreenDriver =
+        driverChosen && (std::string(asked) == "dummy" || std::string(asked) == "offscreen");
+    const std::string glRenderer =
+        !offscreenDriver && needsGlRenderer(myOptions.renderer, WindowCanvas::renderDriverHint())
+            ? WindowCanvas::probeGlRenderer()
+            : std::string();
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display available (") + SDL_GetError() +
@@ -150,7 +165,7 @@ bool WindowHost::open(std::string& error) {
     myGeometry.window = {x, y, width, height};
     rememberWindowedPlace();
     setWindowIcon(myWindow);
-    if (!myCanvas.create(myWindow, myOptions.renderer, error)) {
+    if (!myCanvas.create(myWindow, myOptions.renderer, glRenderer, error)) {
         return false;
     }
     mySdlRenderer = myCanvas.renderer();
@@ -229,6 +244,7 @@ void WindowHost::frame(float dt) {
     // The game's rules run every tick; the picture is drawn and presented only when
     // something in it changed since the last presented frame.
     mySession.frame(dt);
+    releaseIdleImages();
     myAdPlaceholders.refresh(director.getVisibleSize());
     followEditFocus();
     const bool sideArtDue = mySideArtDue && SDL_GetTicks64() - mySideArtTaken >= SIDE_ART_MS;
@@ -236,6 +252,16 @@ void WindowHost::frame(float dt) {
         return;
     }
     present();
+}
+
+void WindowHost::releaseIdleImages() {
+    const Uint64 now = SDL_GetTicks64();
+    if (now - myImagesSwept < 1000) {
+        return;
+    }
+    myImagesSwept = now;
+    myRenderer->releaseIdleTextures(IMAGE_IDLE_SECONDS);
+    engine::TextureCache::getInstance().releaseUndrawnPixels(IMAGE_IDLE_SECONDS);
 }
 
 void WindowHost::updateLetterbox() {
@@ -269,7 +295,11 @@ void WindowHost::present() {
                                    myRenderer->getOutputHeight()};
     std::vector<engine::PixelRect> shown = myRenderer->getChangedAreas();
     const bool whole = shown.size() == 1 && shown.front() == output;
-    if (drawSideArt(whole)) {
+    long long changed = 0;
+    for (const engine::PixelRect& area : shown) {
+        changed += static_cast<long long>(area.w) * area.h;
+    }
+    if (drawSideArt(whole, changed)) {
         shown.assign(1, output);
     }
     // Read back before presenting: after it the back buffer's contents are undefined.
@@ -282,7 +312,7 @@ void WindowHost::present() {
     ++myPresentedFrames;
 }
 
-bool WindowHost::drawSideArt(bool wholeFrame) {
+bool WindowHost::drawSideArt(bool wholeFrame, long long changedPixels) {
     if (!SideArt::isNeeded(*myRenderer)) {
         mySideArt.clear();
         mySideArtDue = false;
@@ -293,16 +323,24 @@ bool WindowHost::drawSideArt(bool wholeFrame) {
     const Uint64 now = SDL_GetTicks64();
     const bool sizeChanged = myRenderer->getOutputWidth() != mySideArtWidth ||
                              myRenderer->getOutputHeight() != mySideArtHeight;
+    // The sides follow the screen's colours, not its every frame: where only changed parts
+    // are redrawn, a frame that changed a good share of the scene (another screen, a panel,
+    // a scroll, a fade) is worth a new copy; a small animation, however long it runs, is not.
+    const engine::PixelRect& viewport = myRenderer->getViewport();
+    const auto bigChange = static_cast<long long>(SIDE_ART_CHANGE * viewport.w * viewport.h);
+    mySideArtChanged = mySideArtChanged || wholeFrame || changedPixels >= bigChange;
+    const bool worthIt = !myCanvas.keepsPixels() || mySideArtChanged;
     bool captured = false;
-    if (!mySideArt.hasArt() || sizeChanged || now - mySideArtTaken >= SIDE_ART_MS) {
+    if (!mySideArt.hasArt() || sizeChanged || (worthIt && now - mySideArtTaken >= SIDE_ART_MS)) {
         mySideArt.capture(*myRenderer);
         captured = true;
+        mySideArtChanged = false;
         mySideArtTaken = now;
         mySideArtWidth = myRenderer->getOutputWidth();
         mySideArtHeight = myRenderer->getOutputHeight();
         mySideArtDue = false;
     } else {
-        mySideArtDue = true;
+        mySideArtDue = worthIt;
     }
     // A window surface keeps the sides drawn until they change or the frame is redrawn whole.
     if (!captured && !wholeFrame && myCanvas.keepsPixels()) {

@@ -71,11 +71,13 @@ private:
     void updateLetterbox();
     // One tick of the game, then a new picture when anything in it changed.
     void frame(float dt);
+    // Lets images no frame has shown for a while give up their memory (once a second).
+    void releaseIdleImages();
     // Draws the scene as it stands and presents it.
     void present();
     // The art beside a scene narrower than the window (SideArt.h), taken anew when due;
     // true when it drew the sides (a target that keeps its pixels keeps them otherwise).
-    bool drawSideArt(bool wholeFrame);
+    bool drawSideArt(bool wholeFrame, long long changedPixels);
     void saveScreenshot();
     void toggleFullscreen();
     // The window's place while it is not fullscreen, kept for saving.
@@ -94,6 +96,7 @@ private:
     AdPlaceholders myAdPlaceholders;
     SideArt mySideArt;
     bool mySideArtDue = false;  // the picture changed since the last copy
+    bool mySideArtChanged = false;  // a frame since the last copy changed much of the scene
     unsigned long long mySideArtTaken = 0;  // SDL ticks (ms) of the last copy
     int mySideArtWidth = 0;
     int mySideArtHeight = 0;
@@ -104,6 +107,7 @@ private:
     bool mySdlStarted = false;
     WindowGeometry myGeometry;
     unsigned long myPresentedFrames = 0;
+    unsigned long long myImagesSwept = 0;  // SDL ticks (ms) of the last look for idle images
 };
 
 }  // namespace host
