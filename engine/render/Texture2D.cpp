@@ -91,6 +91,7 @@ bool Texture2D::reloadFrom(const std::string& fullPath, float scale) {
         myWidth = width;
         myHeight = height;
         myPendingDecode = ImageDecoder::enqueue(fullPath);
+        myQueuedAt = steadySeconds();
     } else {
         SDL_Surface* surface = ImageDecoder::decode(fullPath);
         if (!surface) {
@@ -103,6 +104,8 @@ bool Texture2D::reloadFrom(const std::string& fullPath, float scale) {
     }
     myPath = fullPath;
     myScale = scale;
+    myReleased = false;
+    myPixelsFromFile = true;
     ++myVersion;
     Director::getInstance().markPictureChanged();
     return true;
