@@ -1,15 +1,14 @@
 // One frame of the director over a scene graph of 2,000 nodes of which 500 run actions
 // (moves, fades, scales and rotations in repeating sequences), against a bare loop that
 // makes the same 500 per-frame changes directly on the same nodes. Goal: a frame under
-// 0.5 ms.
+// 0.5 ms. Run with --benchmark_repetitions=3 for min / median / max.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "engine/base/Ref.h"
 #include "engine/core/ActionEase.h"
 #include "engine/core/ActionInstant.h"
@@ -183,45 +182,19 @@ void BM_TouchMove(benchmark::State& state) {
 }
 BENCHMARK(BM_TouchMove)->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table, then the frame next to the baseline and the goal.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                myMicros[run.run_name.function_name] =
-                    run.GetAdjustedRealTime();  // in the benchmark's unit: microseconds
-            }
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        double bare = myMicros["BM_BareLoop"];
-        double tick = myMicros["BM_DirectorTick"];
-        std::printf("\nscene update, %d nodes, %d running actions:\n", NODE_COUNT, ACTION_COUNT);
-        std::printf("  director frame  %8.1f us  (goal < 500 us: %s)\n", tick,
-                    tick < 500.0 ? "met" : "MISSED");
-        std::printf("  bare loop       %8.1f us  (same changes made directly)\n", bare);
-        if (bare > 0.0)
-            std::printf("  ratio           %8.2f x\n", tick / bare);
-        std::printf("  touch move      %8.1f us  (51 listeners, same graph)\n",
-                    myMicros["BM_TouchMove"]);
-        std::printf("  drawing walk    %8.1f us  (every node visited, nothing drawn)\n",
-                    myMicros["BM_VisitWalk"]);
-    }
-
-private:
-    std::map<std::string, double> myMicros;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    SummaryReporter reporter;
+    // With --benchmark_repetitions=N each figure is printed as min / median / max.
+    RatioReporter reporter;
+    reporter.addRatio("BM_DirectorTick", "BM_BareLoop",
+                      "a director frame (2000 nodes, 500 running actions) under 500 us");
+    reporter.addRatio("BM_TouchMove", "BM_DirectorTick", "a touch move, 51 listeners");
+    reporter.addRatio("BM_VisitWalk", "BM_DirectorTick",
+                      "the drawing walk, every node visited, nothing drawn");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
