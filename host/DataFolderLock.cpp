@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "frame/Language.h"
 
 namespace host {
@@ -17,8 +20,33 @@ DataFolderLock::~DataFolderLock() {
     }
 }
 
-DataFolderLock::Result DataFolderLock::acquire(const std::string& folder, std::string& error) {
-    if (myFd >= 0) {
+namespace {
+
+// Opens the lock file without following a link or waiting on a FIFO; -1 (errno set) when it
+// cannot be opened or is not a plain file after all (something replaced it meanwhile).
+int openPlainFile(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+bool isWriteRefusal(int cause) {
+    return cause == EROFS || cause == EACCES || cause == EPERM;
+}
+
+}  // namespace
+
+DataFolderLock::Result DataFolderLock::acquire(const std::string& folder, std::string& error,
+                                               Mode mode) {
+    if (isAcquired()) {
         return Result::ACQUIRED;
     }
     std::string path = folder;
@@ -26,14 +54,40 @@ DataFolderLock::Result DataFolderLock::acquire(const std::string& folder, std::s
         path += '/';
     }
     path += FILE_NAME;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const bool shared = mode == Mode::SHARED;
+    struct stat info {};
+    const bool present = ::lstat(path.c_str(), &info) == 0;
+    if (present && !S_ISREG(info.st_mode)) {
+        const std::string backup = engine::FileUtils::moveAside(path);
+        if (backup.empty()) {
+            if (shared) {
+                // No game can start on this folder either: it would have to move this aside.
+                engine::Log::info("lock: %s is not a plain file; reading without a lock",
+                                  path.c_str());
+                myLockless = true;
+                return Result::ACQUIRED;
+            }
+            error = "the lock path " + path + " is not a plain file and cannot be moved aside: " +
+                    std::strerror(errno);
+            return Result::FAILED;
+        }
+        engine::Log::info("lock: %s was not a plain file; moved aside to %s", path.c_str(),
+                          backup.c_str());
+    }
+    int fd = openPlainFile(path, (shared && present && S_ISREG(info.st_mode)) ? O_RDONLY
+                                                                               : O_RDWR | O_CREAT);
+    if (fd < 0 && shared && isWriteRefusal(errno)) {
+        // A folder where no lock file can be made holds no running game.
+        myLockless = true;
+        return Result::ACQUIRED;
+    }
     if (fd < 0) {
         error = "cannot make the lock file " + path + ": " + std::strerror(errno);
         return Result::FAILED;
     }
     int locked;
     do {
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+        locked = ::flock(fd, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0) {
         const int cause = errno;

@@ -20,6 +20,7 @@
 #include "frame/Language.h"
 #include "frame/LocalizedString.h"
 #include "host/DesktopPlatformOverlay.h"
+#include "host/ShareWriter.h"
 #include "host/Version.h"
 #include "platform/ApplicationLogin.h"
 
@@ -314,18 +315,13 @@ void DesktopPlatform::showGameShareTwitter() {
                           myShareImage.c_str());
         return;
     }
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::path(engine::FileUtils::getInstance().getWritablePath()) / "shares";
-    std::error_code error;
-    fs::create_directories(folder, error);
-    const fs::path target = folder / fs::path(source).filename();
-    fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
-    if (error) {
-        engine::Log::info("DesktopPlatform: cannot copy the share image: %s",
-                          error.message().c_str());
+    const std::string folder = engine::FileUtils::getInstance().getWritablePath();
+    const std::string name = std::filesystem::path(source).filename().string();
+    if (!ShareWriter::write(folder, name, source)) {
         return;
     }
-    engine::Log::info("DesktopPlatform: shared %s", target.string().c_str());
+    engine::Log::info("DesktopPlatform: shared %s%s/%s", folder.c_str(), ShareWriter::FOLDER_NAME,
+                      name.c_str());
     myGameShared = true;
 }
 

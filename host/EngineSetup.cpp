@@ -84,4 +84,8 @@ void EngineSetup::openStore() {
     engine::UserDefault::reopen(engine::FileUtils::getInstance().getWritablePath());
 }
 
+void EngineSetup::openStoreForReading() {
+    engine::UserDefault::reopenForReading(engine::FileUtils::getInstance().getWritablePath());
+}
+
 }  // namespace host

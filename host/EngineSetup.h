@@ -22,6 +22,11 @@ public:
     static bool apply(const Options& options, std::string& error);
     // Opens the settings store in the data folder.
     static void openStore();
+    // Opens it for reading only (an export): nothing in the folder changes.
+    static void openStoreForReading();
+
+    // The game's log in the data folder (capped, with one older file beside it).
+    static constexpr const char* LOG_FILE_NAME = "pastelia.log";
 };
 
 }  // namespace host

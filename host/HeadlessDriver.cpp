@@ -226,6 +226,7 @@ CommandReply HeadlessDriver::shot(const std::string& path) {
     myShotRenderer->beginFrame(engine::Color4B(0, 0, 0, 255));
     director.drawScene();
     myAdPlaceholders.draw(*myShotRenderer, director.getVisibleSize());
+    mySaveProblemBanner.draw(*myShotRenderer, director.getVisibleSize());
     myShotRenderer->endFrame();
     director.setRenderer(nullptr);
     mySideArt.capture(*myShotRenderer);

@@ -17,6 +17,7 @@
 
 #include "engine/base/Types.h"
 #include "host/AdPlaceholders.h"
+#include "host/SaveProblemBanner.h"
 #include "host/CommandTarget.h"
 #include "host/HostSession.h"
 #include "host/SideArt.h"
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<engine::SdlRenderer> myShotRenderer;
     SideArt mySideArt;  // after the renderer: its texture goes first
     AdPlaceholders myAdPlaceholders;
+    SaveProblemBanner mySaveProblemBanner;
 };
 
 }  // namespace host

@@ -246,6 +246,7 @@ void WindowHost::frame(float dt) {
     mySession.frame(dt);
     releaseIdleImages();
     myAdPlaceholders.refresh(director.getVisibleSize());
+    mySaveProblemBanner.refresh(director.getVisibleSize());
     followEditFocus();
     const bool sideArtDue = mySideArtDue && SDL_GetTicks64() - mySideArtTaken >= SIDE_ART_MS;
     if (!director.isPictureChanged() && !myScreenshotWanted && !sideArtDue) {
@@ -289,6 +290,7 @@ void WindowHost::present() {
     myRenderer->beginFrame(engine::Color4B(0, 0, 0, 255));
     director.drawScene();
     myAdPlaceholders.draw(*myRenderer, director.getVisibleSize());
+    mySaveProblemBanner.draw(*myRenderer, director.getVisibleSize());
     myRenderer->endFrame();
     director.setRenderer(nullptr);
     const engine::PixelRect output{0, 0, myRenderer->getOutputWidth(),

@@ -26,6 +26,7 @@
 #include "host/AdPlaceholders.h"
 #include "host/Letterbox.h"
 #include "host/Options.h"
+#include "host/SaveProblemBanner.h"
 #include "host/SideArt.h"
 #include "host/WindowCanvas.h"
 #include "host/WindowGeometry.h"
@@ -94,6 +95,7 @@ private:
     std::unique_ptr<engine::SdlRenderer> myRenderer;
     Letterbox myLetterbox;
     AdPlaceholders myAdPlaceholders;
+    SaveProblemBanner mySaveProblemBanner;
     SideArt mySideArt;
     bool mySideArtDue = false;  // the picture changed since the last copy
     bool mySideArtChanged = false;  // a frame since the last copy changed much of the scene

@@ -1,6 +1,7 @@
 // The `pastelia` program: parses the command line, prepares the engine and runs one mode.
 // Exit status: 0 success, 1 a failure while running (or script lines that failed), 2 a bad
-// command line or a data folder that another running game holds.
+// command line or a data folder that another running game holds, 3 a saved game that cannot
+// be opened or created (nothing was played).
 
 #include <cstdio>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "host/Options.h"
 #include "host/ProtocolOutput.h"
 #include "host/QuitSignals.h"
+#include "host/SaveProblemTexts.h"
 #include "host/SaveTransfer.h"
 #include "host/SceneFrame.h"
 #include "host/ScriptRunner.h"
@@ -93,6 +95,18 @@ int reportFolderInUse(const host::Options& options) {
     return 2;
 }
 
+// A game that cannot save must not be played: one line, in a window a message in the
+// player's language too, and nothing in the folder touched.
+int reportStoreUnusable(const host::Options& options, const std::string& path,
+                        const std::string& reason) {
+    std::fprintf(stderr, "pastelia: %s\n", host::SaveProblemTexts::startLine(path, reason).c_str());
+    if (!options.isHeadless() && options.exportSaveFile.empty() && options.importSaveFile.empty()) {
+        Language::setDeviceLocaleFromText(host::DesktopPlatform::localeFrom(options));
+        host::WindowHost::showMessage(host::SaveProblemTexts::startMessage(path, reason));
+    }
+    return host::SaveProblemTexts::EXIT_STORE_UNUSABLE;
+}
+
 int runWindow(const host::Options& options, host::HostSession& session) {
     host::WindowHost window(options, session);
     std::string error;
@@ -126,20 +140,36 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pastelia: %s\n", error.c_str());
         return 1;
     }
-    // Held until the process ends; the system drops it if the process dies.
+    // Held until the process ends; the system drops it if the process dies. An export only
+    // reads, so it shares the folder with other readers and works on a read-only backup.
     host::DataFolderLock lock;
     const std::string folder = engine::FileUtils::getInstance().getWritablePath();
-    switch (lock.acquire(folder, error)) {
+    const bool exporting = !options.exportSaveFile.empty();
+    const auto mode =
+        exporting ? host::DataFolderLock::Mode::SHARED : host::DataFolderLock::Mode::EXCLUSIVE;
+    switch (lock.acquire(folder, error, mode)) {
         case host::DataFolderLock::Result::HELD:
             return reportFolderInUse(options);
         case host::DataFolderLock::Result::FAILED:
-            std::fprintf(stderr, "pastelia: %s\n", error.c_str());
-            return 1;
+            return reportStoreUnusable(options, folder + "settings.sqlite", error);
         case host::DataFolderLock::Result::ACQUIRED:
             break;
     }
+    if (exporting) {
+        host::EngineSetup::openStoreForReading();
+        const int status = runSaveTransfer(options);
+        engine::UserDefault::shutdown();
+        return status;
+    }
     host::EngineSetup::openStore();
-    if (!options.exportSaveFile.empty() || !options.importSaveFile.empty()) {
+    engine::UserDefault& store = engine::UserDefault::getInstance();
+    if (!store.isPersistent()) {
+        const int status = reportStoreUnusable(options, store.getPath(), store.getSaveProblem());
+        engine::UserDefault::shutdown();
+        return status;
+    }
+    engine::Log::setFile(folder + host::EngineSetup::LOG_FILE_NAME, engine::Log::DEFAULT_FILE_CAP);
+    if (!options.importSaveFile.empty()) {
         const int status = runSaveTransfer(options);
         engine::UserDefault::shutdown();
         return status;

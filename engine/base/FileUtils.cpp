@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "engine/base/Log.h"
 
@@ -244,6 +245,24 @@ bool FileUtils::syncFolder(const std::string& folder) {
     bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
+}
+
+std::string FileUtils::moveAside(const std::string& path) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path + ".broken-" + stamp;
+    std::string backup = base;
+    struct stat info {};
+    for (int n = 2; ::lstat(backup.c_str(), &info) == 0; ++n) {
+        backup = base + "-" + std::to_string(n);
+    }
+    if (std::rename(path.c_str(), backup.c_str()) != 0)
+        return "";
+    syncFolder(folderOf(path));
+    return backup;
 }
 
 }  // namespace engine

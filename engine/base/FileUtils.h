@@ -33,6 +33,10 @@ public:
                              const std::vector<unsigned char>& contents) const;
     // fsyncs a folder so that a rename or a new file in it survives a power loss.
     static bool syncFolder(const std::string& folder);
+    // Renames whatever stands at `path` (a file, a folder, a symlink, a FIFO: nothing is
+    // followed or opened) to "<path>.broken-YYYYMMDD-HHMMSS", with "-2", "-3"... when that
+    // exists, and fsyncs the folder. The new path, or "" when it cannot be renamed.
+    static std::string moveAside(const std::string& path);
 
 private:
     FileUtils() = default;

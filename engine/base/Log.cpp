@@ -1,7 +1,13 @@
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <mutex>
 
@@ -12,6 +18,10 @@ struct LogState {
     std::mutex mutex;
     std::deque<std::string> lines;
     bool echo = true;
+    std::string filePath;
+    int fd = -1;
+    size_t fileBytes = 0;
+    size_t fileCap = Log::DEFAULT_FILE_CAP;
 };
 
 // Never destroyed: static destructors (a store closing at exit) may still log, and a sink
@@ -19,6 +29,42 @@ struct LogState {
 LogState& state() {
     static LogState* s = new LogState;
     return *s;
+}
+
+int openLogFile(const std::string& path, size_t* bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW |
+                                            O_NONBLOCK,
+                          0644);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    *bytes = static_cast<size_t>(info.st_size);
+    return fd;
+}
+
+// Called with the mutex held.
+void appendToFile(LogState& s, const std::string& line) {
+    if (s.fd < 0)
+        return;
+    const size_t size = line.size() + 1;
+    if (s.fileBytes > 0 && s.fileBytes + size > s.fileCap) {
+        ::close(s.fd);
+        s.fd = -1;
+        std::rename(s.filePath.c_str(), (s.filePath + ".1").c_str());
+        s.fd = openLogFile(s.filePath, &s.fileBytes);
+        if (s.fd < 0)
+            return;
+    }
+    std::string text = line;
+    text += '\n';
+    const ssize_t written = ::write(s.fd, text.data(), text.size());
+    if (written > 0)
+        s.fileBytes += static_cast<size_t>(written);
 }
 
 }  // namespace
@@ -38,6 +84,7 @@ void Log::write(const std::string& line) {
     if (s.echo) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
+    appendToFile(s, line);
     s.lines.push_back(line);
     while (s.lines.size() > capacity()) {
         s.lines.pop_front();
@@ -69,6 +116,30 @@ void Log::setEchoToStderr(bool echo) {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.echo = echo;
+}
+
+bool Log::setFile(const std::string& path, size_t maxBytes) {
+    int failure = 0;
+    {
+        LogState& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.fd >= 0)
+            ::close(s.fd);
+        s.fd = -1;
+        s.filePath = path;
+        s.fileCap = maxBytes > 0 ? maxBytes : DEFAULT_FILE_CAP;
+        if (path.empty())
+            return true;
+        s.fd = openLogFile(path, &s.fileBytes);
+        if (s.fd < 0)
+            failure = errno;
+    }
+    if (failure != 0) {
+        info("Log: cannot write the log file %s (%s); the log goes to stderr only", path.c_str(),
+             std::strerror(failure));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

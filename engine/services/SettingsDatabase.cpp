@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -26,15 +25,6 @@ bool isFolder(const std::string& path) {
 std::string folderOf(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-}
-
-std::string dateStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-    return buffer;
 }
 
 std::string columnText(sqlite3_stmt* statement, int column) {
@@ -131,6 +121,7 @@ bool SettingsDatabase::open(const std::string& path) {
     myRetryDelay = std::chrono::milliseconds{0};
     std::string error;
     if (!ensureOpen(&error)) {
+        myLastError = error;
         Log::info(
             "UserDefault: cannot open %s (%s); settings stay in memory until it can be "
             "written",
@@ -138,6 +129,7 @@ bool SettingsDatabase::open(const std::string& path) {
         close();
         return false;
     }
+    myLastError.clear();
     return true;
 }
 
@@ -214,11 +206,8 @@ SettingsDatabase::OpenResult SettingsDatabase::tryOpen(std::string* error) {
 }
 
 bool SettingsDatabase::moveAside() {
-    std::string backup = myPath + ".broken-" + dateStamp();
-    for (int n = 2; exists(backup); ++n) {
-        backup = myPath + ".broken-" + dateStamp() + "-" + std::to_string(n);
-    }
-    if (std::rename(myPath.c_str(), backup.c_str()) != 0) {
+    const std::string backup = FileUtils::moveAside(myPath);
+    if (backup.empty()) {
         // Said once: commits retry every frame and would repeat it.
         if (!myMoveAsideFailed) {
             Log::info("UserDefault: %s is not a store of ours and cannot be moved aside",
@@ -278,15 +267,22 @@ std::map<std::string, SettingsDatabase::Entry> SettingsDatabase::readAll() {
         readRows(myDatabase, &rows);
         return rows;
     }
-    if (!exists(myPath))
-        return rows;
     // The file could not be opened for writing (a read-only folder): show what it holds anyway.
-    // A WAL database needs its shared-memory file, which such a folder cannot hold. Without a
-    // WAL the main file is the whole state and can be read as immutable; with one, a plain
-    // read-only open is the best there is.
-    if (!exists(myPath + "-wal") || !readRowsFrom(myPath, SQLITE_OPEN_READONLY, &rows)) {
+    return readWithoutWriting(myPath);
+}
+
+std::map<std::string, SettingsDatabase::Entry> SettingsDatabase::readWithoutWriting(
+    const std::string& path) {
+    std::map<std::string, Entry> rows;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return rows;
+    // A WAL database needs its shared-memory file, which a read-only folder cannot hold.
+    // Without a WAL the main file is the whole state and can be read as immutable; with one,
+    // a plain read-only open is the best there is.
+    if (!exists(path + "-wal") || !readRowsFrom(path, SQLITE_OPEN_READONLY, &rows)) {
         rows.clear();
-        readRowsFrom("file:" + myPath + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+        readRowsFrom("file:" + path + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                      &rows);
     }
     return rows;
@@ -297,7 +293,7 @@ bool SettingsDatabase::ensureOpen(std::string* error) {
         return true;
     const auto now = std::chrono::steady_clock::now();
     if (myRetryDelay.count() > 0 && now < myNextTry) {
-        *error = "still unusable since the last try";
+        *error = myLastError.empty() ? "still unusable since the last try" : myLastError;
         return false;
     }
     OpenResult result = tryOpen(error);
@@ -315,8 +311,10 @@ bool SettingsDatabase::ensureOpen(std::string* error) {
 
 bool SettingsDatabase::write(const std::map<std::string, std::optional<Entry>>& changes,
                              std::string* error) {
-    if (!ensureOpen(error) || !execute("BEGIN IMMEDIATE", error))
+    if (!ensureOpen(error) || !execute("BEGIN IMMEDIATE", error)) {
+        myLastError = *error;
         return false;
+    }
     bool ok = true;
     for (const auto& [key, change] : changes) {
         sqlite3_stmt* statement = change ? myUpsert : myDelete;
@@ -341,6 +339,10 @@ bool SettingsDatabase::write(const std::map<std::string, std::optional<Entry>>& 
         std::string ignored;
         execute("ROLLBACK", &ignored);
     }
+    if (ok)
+        myLastError.clear();
+    else
+        myLastError = *error;
     return ok;
 }
 

@@ -36,8 +36,13 @@ public:
     void close();
     bool isOpen() const { return myDatabase != nullptr; }
     const std::string& getPath() const { return myPath; }
+    // Why the last open or write failed ("" after a success).
+    const std::string& getLastError() const { return myLastError; }
 
     std::map<std::string, Entry> readAll();
+    // What the file at `path` holds, read without writing anything: no file is created,
+    // moved or changed (a read-only folder, an export). Empty when it cannot be read.
+    static std::map<std::string, Entry> readWithoutWriting(const std::string& path);
     // Applies every change (nullopt deletes the key) in one transaction; on failure rolls back
     // and fills `error`.
     bool write(const std::map<std::string, std::optional<Entry>>& changes, std::string* error);
@@ -56,6 +61,7 @@ private:
     void finalizeStatements();
 
     std::string myPath;
+    std::string myLastError;
     sqlite3* myDatabase = nullptr;
     sqlite3_stmt* myUpsert = nullptr;
     sqlite3_stmt* myDelete = nullptr;

@@ -49,6 +49,9 @@ struct UserDefault::Impl {
     std::map<std::string, std::optional<Entry>> pending;
     bool inBatch = false;
     bool failing = false;
+    bool readOnly = false;
+    std::string path;
+    std::string problem;
 
     const Entry* find(const std::string& key, const char* type) const {
         auto it = values.find(key);
@@ -64,10 +67,11 @@ struct UserDefault::Impl {
     }
 
     bool commitPending() {
-        if (pending.empty())
+        if (pending.empty() || readOnly)
             return true;
         std::string error;
         if (!database.write(pending, &error)) {
+            problem = error;
             if (!failing) {
                 Log::info(
                     "UserDefault: commit of %zu settings failed (%s); kept for the next "
@@ -80,6 +84,7 @@ struct UserDefault::Impl {
         if (failing)
             Log::info("UserDefault: commit succeeded again");
         failing = false;
+        problem.clear();
         pending.clear();
         return true;
     }
@@ -104,7 +109,7 @@ void installFrameHooks() {
 UserDefault& UserDefault::getInstance() {
     std::unique_ptr<UserDefault>& slot = instanceSlot();
     if (!slot) {
-        slot.reset(new UserDefault(""));
+        slot.reset(new UserDefault("", false));
         installFrameHooks();
     }
     return *slot;
@@ -113,7 +118,14 @@ UserDefault& UserDefault::getInstance() {
 void UserDefault::reopen(const std::string& directory) {
     std::unique_ptr<UserDefault>& slot = instanceSlot();
     slot.reset();
-    slot.reset(new UserDefault(directory));
+    slot.reset(new UserDefault(directory, false));
+    installFrameHooks();
+}
+
+void UserDefault::reopenForReading(const std::string& directory) {
+    std::unique_ptr<UserDefault>& slot = instanceSlot();
+    slot.reset();
+    slot.reset(new UserDefault(directory, true));
     installFrameHooks();
 }
 
@@ -121,15 +133,27 @@ void UserDefault::shutdown() {
     instanceSlot().reset();
 }
 
-UserDefault::UserDefault(const std::string& directory) : myImpl(std::make_unique<Impl>()) {
+UserDefault::UserDefault(const std::string& directory, bool readOnly)
+    : myImpl(std::make_unique<Impl>()) {
     std::string folder = directory.empty() ? FileUtils::getInstance().getWritablePath() : directory;
     if (folder.back() != '/')
         folder += '/';
-    myImpl->database.open(folder + "settings.sqlite");
+    const std::string path = folder + "settings.sqlite";
+    myImpl->readOnly = readOnly;
+    myImpl->path = path;
+    if (readOnly) {
+        myImpl->values = SettingsDatabase::readWithoutWriting(path);
+        myImpl->problem = "opened for reading only";
+        return;
+    }
+    if (!myImpl->database.open(path))
+        myImpl->problem = myImpl->database.getLastError();
     myImpl->values = myImpl->database.readAll();
 }
 
 UserDefault::~UserDefault() {
+    if (myImpl->readOnly)
+        return;
     myImpl->commitPending();
     myImpl->database.checkpoint();
 }
@@ -151,6 +175,18 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
         return defaultValue;
     }
     return static_cast<int>(value);
+}
+
+int64_t UserDefault::getInteger64ForKey(const std::string& key, int64_t defaultValue) {
+    const Impl::Entry* entry = myImpl->find(key, kTypeInt);
+    if (!entry)
+        return defaultValue;
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(entry->value.c_str(), &end, 10);
+    if (end == entry->value.c_str() || *end != '\0' || errno != 0)
+        return defaultValue;
+    return static_cast<int64_t>(value);
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) {
@@ -190,6 +226,10 @@ void UserDefault::setIntegerForKey(const std::string& key, int value) {
     myImpl->set(key, kTypeInt, std::to_string(value));
 }
 
+void UserDefault::setInteger64ForKey(const std::string& key, int64_t value) {
+    myImpl->set(key, kTypeInt, std::to_string(value));
+}
+
 void UserDefault::setFloatForKey(const std::string& key, float value) {
     myImpl->set(key, kTypeFloat, formatFloat(value));
 }
@@ -223,8 +263,22 @@ bool UserDefault::commit() {
 }
 
 void UserDefault::syncFully() {
+    if (myImpl->readOnly)
+        return;
     myImpl->commitPending();
     myImpl->database.checkpoint();
+}
+
+bool UserDefault::isPersistent() const {
+    return myImpl->database.isOpen();
+}
+
+std::string UserDefault::getSaveProblem() const {
+    return myImpl->problem;
+}
+
+std::string UserDefault::getPath() const {
+    return myImpl->path;
 }
 
 bool UserDefault::hasPendingWrites() const {
@@ -241,6 +295,8 @@ std::map<std::string, std::pair<std::string, std::string>> UserDefault::entries(
 
 bool UserDefault::replaceAll(
     const std::map<std::string, std::pair<std::string, std::string>>& entries) {
+    if (myImpl->readOnly)
+        return false;
     std::map<std::string, Impl::Entry> replacement;
     for (const auto& [key, typed] : entries) {
         const std::string& type = typed.first;

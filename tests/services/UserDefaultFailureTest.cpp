@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include "services/FileSizeLimit.h"
 #include "services/StoreChild.h"
 #include "services/StoreFixture.h"
 
@@ -161,29 +162,6 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedStoreTest, ::testing::ValuesIn(kDamages
 
 namespace {
 
-// Makes every file of this process unable to grow past its current end (EFBIG), as a full disk
-// does, for the life of the object. Works for root too, unlike a read-only folder.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &mySaved);
-        myOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = mySaved;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &mySaved);
-        std::signal(SIGXFSZ, myOldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit mySaved{};
-    void (*myOldHandler)(int) = nullptr;
-};
-
 class FailingCommitTest : public StoreFixture {};
 
 }  // namespace
@@ -203,6 +181,7 @@ TEST_F(FailingCommitTest, FullDiskKeepsTheOldFileAndRetriesTheSameWrites) {
         EXPECT_FALSE(store().commit());
         EXPECT_TRUE(engine::Log::recentContains("commit of 2 settings failed"));
         EXPECT_TRUE(store().hasPendingWrites());
+        EXPECT_NE(store().getSaveProblem(), "");  // what the game's banner says
         EXPECT_EQ(store().getIntegerForKey("MONEY"), 50);  // the game goes on with its state
         // The file as any reader sees it is the previous one, whole.
         EXPECT_EQ(committedValue("MONEY"), "100");
@@ -215,6 +194,7 @@ TEST_F(FailingCommitTest, FullDiskKeepsTheOldFileAndRetriesTheSameWrites) {
     store().setIntegerForKey("OTHER", 1);
     EXPECT_TRUE(store().commit());
     EXPECT_FALSE(store().hasPendingWrites());
+    EXPECT_EQ(store().getSaveProblem(), "");
     EXPECT_TRUE(engine::Log::recentContains("succeeded again"));
     EXPECT_EQ(committedValue("MONEY"), "50");
     EXPECT_EQ(committedValue("NAME")->size(), 200000u);
@@ -284,4 +264,51 @@ TEST_F(FailingCommitTest, AReadOnlyFileInAWritableFolderClosesCleanlyAtExit) {
     EXPECT_NE(errors.find("UserDefault: commit of 1 settings failed"), std::string::npos) << errors;
     fs::permissions(storePath(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(committedValue("KEPT"), "1");
+}
+
+// A store that cannot be opened or created at all (its name a symlink to a folder that does
+// not exist) is not a damaged file: nothing is moved or made, and the store says why it cannot
+// save, so that the host can refuse to start the game.
+TEST_F(FailingCommitTest, AStoreThatCannotBeCreatedSaysSoAndTouchesNothing) {
+    fs::remove(storePath());
+    fs::remove(storePath() + "-wal");
+    fs::remove(storePath() + "-shm");
+    fs::create_directory(myFolder.file("other"));
+    engine::UserDefault::reopen(myFolder.file("other"));
+    fs::create_symlink(myFolder.file("missing/settings.sqlite"), storePath());
+    reopen();
+    EXPECT_FALSE(store().isPersistent());
+    EXPECT_NE(store().getSaveProblem(), "");
+    store().setIntegerForKey("MONEY", 5);
+    EXPECT_FALSE(store().commit());
+    EXPECT_TRUE(fs::is_symlink(storePath()));
+    EXPECT_FALSE(fs::exists(myFolder.file("missing")));
+    size_t names = 0;
+    for (const auto& entry : fs::directory_iterator(myFolder.path())) {
+        (void)entry;
+        ++names;
+    }
+    EXPECT_EQ(names, 2u) << "only the symlink and the folder the test made";
+    engine::UserDefault::reopen(myFolder.file("other"));
+    fs::remove(storePath());
+}
+
+// An export reads a backup that may be read-only: what is there is read, and nothing is
+// made, moved or written in the folder, whatever the game does meanwhile.
+TEST_F(FailingCommitTest, ReadingOnlyShowsTheStoreAndWritesNothing) {
+    store().setIntegerForKey("KEPT", 7);
+    store().flush();
+    engine::UserDefault::reopen(myFolder.file("elsewhere"));
+    const std::string before = readBytes(storePath());
+    ASSERT_FALSE(fs::exists(storePath() + "-wal"));
+    engine::UserDefault::reopenForReading(myFolder.path());
+    EXPECT_EQ(store().getIntegerForKey("KEPT"), 7);
+    store().setIntegerForKey("KEPT", 8);
+    store().flush();
+    store().syncFully();
+    engine::UserDefault::reopen(myFolder.file("elsewhere"));
+    EXPECT_EQ(readBytes(storePath()), before);
+    EXPECT_FALSE(fs::exists(storePath() + "-wal"));
+    EXPECT_FALSE(fs::exists(storePath() + "-shm"));
+    EXPECT_EQ(committedValue("KEPT"), "7");
 }

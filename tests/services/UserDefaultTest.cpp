@@ -83,6 +83,21 @@ TEST_F(UserDefaultTest, ValuesOfEveryTypeSurviveAReopenExactly) {
     EXPECT_EQ(committedValue("INT_NEG"), "-300");
 }
 
+// Times after 2038 are "int" entries too: 64 bits wide where the game asks for them, the same
+// text a 32-bit value has always had, so a store of today reads on both sides.
+TEST_F(UserDefaultTest, WideIntegersShareTheIntEntries) {
+    const int64_t in2040 = 2208988800;  // 2040-01-01
+    store().setInteger64ForKey("WIDE", in2040);
+    store().setIntegerForKey("NARROW", 1700000000);
+    store().flush();
+    reopen();
+    EXPECT_EQ(store().getInteger64ForKey("WIDE"), in2040);
+    EXPECT_EQ(store().getIntegerForKey("WIDE", -1), -1) << "never wrapped into 32 bits";
+    EXPECT_EQ(store().getInteger64ForKey("NARROW"), 1700000000);
+    EXPECT_EQ(committedValue("WIDE"), "2208988800");
+    EXPECT_EQ(store().getInteger64ForKey("ABSENT", in2040), in2040);
+}
+
 TEST_F(UserDefaultTest, FileHoldsOneTypedRowPerKey) {
     store().setIntegerForKey("K", 5);
     store().setIntegerForKey("K", 6);
