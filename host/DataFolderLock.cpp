@@ -22,22 +22,6 @@ DataFolderLock::~DataFolderLock() {
 
 namespace {
 
-// Opens the lock file without following a link or waiting on a FIFO; -1 (errno set) when it
-// cannot be opened or is not a plain file after all (something replaced it meanwhile).
-int openPlainFile(const std::string& path, int flags) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (fd < 0) {
-        return -1;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    return fd;
-}
-
 bool isWriteRefusal(int cause) {
     return cause == EROFS || cause == EACCES || cause == EPERM;
 }
@@ -74,8 +58,8 @@ DataFolderLock::Result DataFolderLock::acquire(const std::string& folder, std::s
         engine::Log::info("lock: %s was not a plain file; moved aside to %s", path.c_str(),
                           backup.c_str());
     }
-    int fd = openPlainFile(path, (shared && present && S_ISREG(info.st_mode)) ? O_RDONLY
-                                                                               : O_RDWR | O_CREAT);
+    const bool readOnly = shared && present && S_ISREG(info.st_mode);
+    int fd = engine::FileUtils::openPlainFile(path, readOnly ? O_RDONLY : O_RDWR | O_CREAT);
     if (fd < 0 && shared && isWriteRefusal(errno)) {
         // A folder where no lock file can be made holds no running game.
         myLockless = true;

@@ -247,6 +247,19 @@ bool FileUtils::syncFolder(const std::string& folder) {
     return ok;
 }
 
+int FileUtils::openPlainFile(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
 std::string FileUtils::moveAside(const std::string& path) {
     std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -37,6 +37,10 @@ public:
     // followed or opened) to "<path>.broken-YYYYMMDD-HHMMSS", with "-2", "-3"... when that
     // exists, and fsyncs the folder. The new path, or "" when it cannot be renamed.
     static std::string moveAside(const std::string& path);
+    // open(2) with `flags` plus close-on-exec, no-follow and non-blocking (a FIFO does not
+    // hang it), keeping the descriptor only when it is a plain file: -1 with errno otherwise
+    // (EINVAL when something else stands there).
+    static int openPlainFile(const std::string& path, int flags);
 
 private:
     FileUtils() = default;

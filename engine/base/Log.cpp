@@ -11,6 +11,8 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/base/FileUtils.h"
+
 namespace engine {
 namespace {
 
@@ -32,18 +34,10 @@ LogState& state() {
 }
 
 int openLogFile(const std::string& path, size_t* bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW |
-                                            O_NONBLOCK,
-                          0644);
-    if (fd < 0)
-        return -1;
+    const int fd = FileUtils::openPlainFile(path, O_WRONLY | O_CREAT | O_APPEND);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    *bytes = static_cast<size_t>(info.st_size);
+    if (fd >= 0 && ::fstat(fd, &info) == 0)
+        *bytes = static_cast<size_t>(info.st_size);
     return fd;
 }
 
