@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,6 +14,8 @@
 #include "engine/base/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "frame/DataManager.h"
+#include "frame/PlainSettings.h"
+#include "host/WindowGeometry.h"
 
 namespace host {
 namespace {
@@ -25,43 +30,60 @@ bool endsWith(const std::string& text, const std::string& suffix) {
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// The text that was signed for a value the store keeps as `stored` under `type`; false when
-// the stored text is not a value of that type.
-bool signedTextOf(const std::string& type, const std::string& stored, std::string& signedText) {
+// The text that was signed for a value the store keeps as `stored` under `type`. Empty
+// `why` on success; otherwise what is wrong with the stored text.
+std::string signedTextOf(const std::string& type, const std::string& stored, std::string& why) {
+    why.clear();
     char* end = nullptr;
     if (type == "string") {
-        signedText = stored;
-        return true;
+        return stored;
     }
     if (type == "bool") {
         if (stored != "0" && stored != "1") {
-            return false;
+            why = "out of range (0 or 1 expected)";
         }
-        signedText = stored;
-        return true;
+        return stored;
     }
-    if (stored.empty()) {
-        return false;
-    }
+    errno = 0;
     if (type == "int") {
         const long long value = std::strtoll(stored.c_str(), &end, 10);
-        if (*end != '\0' || value < INT32_MIN || value > INT32_MAX) {
-            return false;
+        if (stored.empty() || *end != '\0') {
+            why = "not a whole number";
+        } else if (errno != 0 || value < INT32_MIN || value > INT32_MAX) {
+            why = "out of range (a 32-bit whole number expected)";
         }
-        signedText = DataManager::textOf(static_cast<int>(value));
-        return true;
+        return why.empty() ? DataManager::textOf(static_cast<int>(value)) : std::string();
     }
-    if (type == "float") {
-        const float value = std::strtof(stored.c_str(), &end);
-        signedText = DataManager::textOf(value);
-        return *end == '\0';
+    if (type == "float" || type == "double") {
+        // Parsed as the store reads it back, so that the signed text is the game's own.
+        const bool single = type == "float";
+        const double value = single ? static_cast<double>(std::strtof(stored.c_str(), &end))
+                                    : std::strtod(stored.c_str(), &end);
+        if (stored.empty() || *end != '\0') {
+            why = "not a number";
+        } else if (!std::isfinite(value)) {
+            why = "out of range (a finite number expected)";
+        }
+        return single ? DataManager::textOf(static_cast<float>(value)) : DataManager::textOf(value);
     }
-    if (type == "double") {
-        const double value = std::strtod(stored.c_str(), &end);
-        signedText = DataManager::textOf(value);
-        return *end == '\0';
+    why = "of the unknown type " + type;
+    return std::string();
+}
+
+std::string refusal(const std::string& what) {
+    return "import refused: " + what + "; the saved game was left unchanged";
+}
+
+const PlainSetting* plainSettingOf(const std::string& key) {
+    for (const auto* table :
+         {&PlainSettings::ofTheGame(), &WindowGeometry::plainSettings()}) {
+        for (const PlainSetting& setting : *table) {
+            if (key == setting.key) {
+                return &setting;
+            }
+        }
     }
-    return false;
+    return nullptr;
 }
 
 bool readWholeFile(const std::string& file, std::string& contents, std::string& message) {
@@ -124,16 +146,59 @@ bool SaveTransfer::everySignedValueVerifies(const Entries& entries, std::string&
         if (signature == entries.end()) {
             continue;  // an unsigned setting (sound, dialog times, device id, ads)
         }
-        std::string signedText;
+        std::string why;
+        const std::string signedText = signedTextOf(typed.first, typed.second, why);
+        if (!why.empty()) {
+            message = refusal("the value of " + key + " is " + why);
+            return false;
+        }
         if (signature->second.first != "string" ||
-            !signedTextOf(typed.first, typed.second, signedText) ||
             DataManager::signatureOf(key, signedText) != signature->second.second) {
-            message = "import refused: the value of " + key +
-                      " does not match its signature; the saved game was left unchanged";
+            message = refusal("the value of " + key + " does not match its signature");
             return false;
         }
     }
     return true;
+}
+
+bool SaveTransfer::admitsEveryEntry(const Entries& entries, std::string& message) {
+    for (const auto& [key, typed] : entries) {
+        if (key.size() > MAX_KEY_BYTES) {
+            message = refusal("a key of " + std::to_string(key.size()) +
+                              " bytes is not a setting the game keeps");
+            return false;
+        }
+        if (typed.second.size() > PlainSettings::MAX_VALUE_BYTES) {
+            message = refusal("the value of " + key + " is " + std::to_string(typed.second.size()) +
+                              " bytes, more than the 64 KiB a setting may hold");
+            return false;
+        }
+    }
+    for (const auto& [key, typed] : entries) {
+        if (endsWith(key, SIGNATURE_SUFFIX)) {
+            const std::string signedKey = key.substr(0, key.size() - strlen(SIGNATURE_SUFFIX));
+            if (entries.count(signedKey) == 0) {
+                message = refusal(key + " is an unknown key (a signature without its value)");
+                return false;
+            }
+            continue;
+        }
+        if (entries.count(DataManager::signatureKeyOf(key)) > 0) {
+            continue;
+        }
+        const PlainSetting* setting = plainSettingOf(key);
+        if (setting == nullptr) {
+            message = refusal(key + " is an unknown key: the game keeps no unsigned setting of "
+                                    "that name");
+            return false;
+        }
+        std::string why;
+        if (!PlainSettings::admits(*setting, typed.first, typed.second, why)) {
+            message = refusal("the value of " + key + " is " + why);
+            return false;
+        }
+    }
+    return everySignedValueVerifies(entries, message);
 }
 
 bool SaveTransfer::exportSave(const std::string& file, std::string& message) {
@@ -158,7 +223,7 @@ bool SaveTransfer::importSave(const std::string& file, std::string& message) {
     std::string contents;
     Entries entries;
     if (!readWholeFile(file, contents, message) || !entriesFromJson(contents, entries, message) ||
-        !everySignedValueVerifies(entries, message)) {
+        !admitsEveryEntry(entries, message)) {
         return false;
     }
     if (!engine::UserDefault::getInstance().replaceAll(entries)) {

@@ -5,9 +5,12 @@
 //               "entries": {KEY: {"type": "int"|"float"|"double"|"bool"|"string",
 //                                 "value": TEXT}, ...}}
 // with the values as the store keeps them. Import accepts a file only when it parses, has
-// this shape and every signed value (a key K with a K_SHA1 entry) verifies against its
-// signature; it then replaces the store in one transaction. Anything else is refused with a
-// one-line message and the store is left exactly as it was.
+// this shape, no value is larger than 64 KiB, every signed value (a key K with a K_SHA1
+// entry) is a value of its type and verifies against its signature, and every unsigned key is
+// one the game or the host writes, of its type and within its range (PlainSettings,
+// WindowGeometry); it then replaces the store in one transaction. Anything else is refused
+// with a one-line message that says what is wrong (an unknown key, a value out of range, a
+// bad signature) and the store is left exactly as it was.
 //
 // Both run after the store has been opened (EngineSetup::openStore, with the data folder's
 // lock held) and before the game launches.
@@ -28,6 +31,11 @@ public:
     // them) matches its signature; when not, `message` names the first that does not.
     using Entries = std::map<std::string, std::pair<std::string, std::string>>;
     static bool everySignedValueVerifies(const Entries& entries, std::string& message);
+    // Everything an import checks of the entries (above); `message` names the first fault.
+    static bool admitsEveryEntry(const Entries& entries, std::string& message);
+
+    // A key longer than this is no key of the game's.
+    static constexpr size_t MAX_KEY_BYTES = 256;
 
     // Larger files are refused unread.
     static constexpr size_t MAX_FILE_BYTES = 64u << 20;

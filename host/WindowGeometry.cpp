@@ -16,6 +16,18 @@ long overlapArea(const ScreenRect& a, const ScreenRect& b) {
 
 }  // namespace
 
+const std::vector<PlainSetting>& WindowGeometry::plainSettings() {
+    using Kind = PlainSetting::Kind;
+    static const std::vector<PlainSetting> settings = {
+        {KEY_X, Kind::Int, -LARGEST_COORDINATE - 1, LARGEST_COORDINATE},
+        {KEY_Y, Kind::Int, -LARGEST_COORDINATE - 1, LARGEST_COORDINATE},
+        {KEY_WIDTH, Kind::Int, 0, LARGEST_COORDINATE},
+        {KEY_HEIGHT, Kind::Int, 0, LARGEST_COORDINATE},
+        {KEY_FULLSCREEN, Kind::Bool, 0, 1},
+    };
+    return settings;
+}
+
 bool WindowGeometry::load(WindowGeometry& out) {
     engine::UserDefault& store = engine::UserDefault::getInstance();
     const int width = store.getIntegerForKey(KEY_WIDTH, 0);

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "frame/PlainSettings.h"
+
 namespace host {
 
 struct ScreenRect {
@@ -24,6 +26,11 @@ struct WindowGeometry {
     static constexpr const char* KEY_FULLSCREEN = "WINDOW_FULLSCREEN";
     // The smallest window the host allows.
     static constexpr int MIN_SIZE = 160;
+    // Desktop coordinates are 16-bit: a place or size beyond them was never a window's.
+    static constexpr int LARGEST_COORDINATE = 32767;
+
+    // The keys above with the values a window can have, for an import to check.
+    static const std::vector<PlainSetting>& plainSettings();
 
     ScreenRect window;  // the windowed place, in the desktop's screen coordinates
     bool fullscreen = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "FrameTestSupport.h"
@@ -68,6 +69,18 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+// The exported document with one entry set (a signed one is signed as the game would).
+std::string withEntry(const std::string& text, const std::string& key, const std::string& type,
+                      const std::string& value, bool sign = false) {
+    nlohmann::json document = nlohmann::json::parse(text);
+    document["entries"][key] = {{"type", type}, {"value", value}};
+    if (sign) {
+        document["entries"][key + "_SHA1"] = {{"type", "string"},
+                                              {"value", DataManager::signatureOf(key, value)}};
+    }
+    return document.dump(1, '\t');
+}
+
 class SaveTransferRefusalTest : public SaveTransferTest,
                                 public ::testing::WithParamInterface<Damage> {};
 
@@ -103,7 +116,57 @@ INSTANTIATE_TEST_SUITE_P(
                [](const std::string& text) {
                    return replaced(text, "\"type\": \"bool\"", "\"type\": \"blob\"");
                },
-               "KEY_FLAG"}),
+               "KEY_FLAG"},
+        Damage{"UnknownPlainKey",
+               [](const std::string& text) { return withEntry(text, "CHEAT", "int", "1"); },
+               "CHEAT is an unknown key"},
+        Damage{"SignatureWithoutItsValue",
+               [](const std::string& text) {
+                   return withEntry(text, "KEY_GONE_SHA1", "string", std::string(40, 'a'));
+               },
+               "KEY_GONE_SHA1 is an unknown key"},
+        Damage{"HugeWindow",
+               [](const std::string& text) {
+                   return withEntry(text, "WINDOW_WIDTH", "int", "2147483647");
+               },
+               "WINDOW_WIDTH is out of range"},
+        Damage{"SoundAsNumber",
+               [](const std::string& text) { return withEntry(text, "KEY_SOUND", "int", "7"); },
+               "KEY_SOUND is of type int, where bool is expected"},
+        Damage{"SoundNeitherOnNorOff",
+               [](const std::string& text) { return withEntry(text, "KEY_SOUND", "bool", "2"); },
+               "KEY_SOUND is out of range"},
+        Damage{"DialogTimeBeforeTheClock",
+               [](const std::string& text) {
+                   return withEntry(text, "DIALOG_FB_LAST_TIME", "int", "-5");
+               },
+               "DIALOG_FB_LAST_TIME is out of range"},
+        Damage{"TwentyMegabyteLink",
+               [](const std::string& text) {
+                   return withEntry(text, "HOUSE_ADS_LINK", "string", std::string(20 << 20, 'x'));
+               },
+               "more than the 64 KiB"},
+        Damage{"SignedValueJustOver64KiB",
+               [](const std::string& text) {
+                   return withEntry(text, "KEY_NAME", "string", std::string(65537, 'x'), true);
+               },
+               "KEY_NAME is 65537 bytes"},
+        Damage{"CorrectlySignedMoneyOutOfRange",
+               [](const std::string& text) {
+                   return withEntry(text, "KEY_MONEY", "int", "1099511627776", true);
+               },
+               "KEY_MONEY is out of range"},
+        Damage{"CorrectlySignedRateNotFinite",
+               [](const std::string& text) {
+                   return withEntry(text, "KEY_RATE", "float", "1e39", true);
+               },
+               "KEY_RATE is out of range"},
+        Damage{"BadSignature",
+               [](const std::string& text) {
+                   std::string edited = withEntry(text, "KEY_MONEY", "int", "2001", true);
+                   return replaced(edited, "\"2001\"", "\"2002\"");
+               },
+               "KEY_MONEY does not match its signature"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_P(SaveTransferRefusalTest, RefusesAndLeavesTheStoreUnchanged) {
@@ -115,6 +178,23 @@ TEST_P(SaveTransferRefusalTest, RefusesAndLeavesTheStoreUnchanged) {
     std::string message;
     EXPECT_FALSE(host::SaveTransfer::importSave(file, message));
     EXPECT_NE(message.find(GetParam().expectedFragment), std::string::npos) << message;
+    EXPECT_EQ(store().entries(), before);
+}
+
+// The largest values the game itself keeps still import: the limits refuse only what the game
+// never writes.
+TEST_F(SaveTransferTest, ValuesAtTheirLimitsImport) {
+    DataManager::getInstance()->saveData("KEY_NAME", std::string(64 * 1024, 'n'));
+    store().setStringForKey("HOUSE_ADS_LINK", std::string(64 * 1024, 'l'));
+    store().setIntegerForKey("WINDOW_X", -32768);
+    store().setIntegerForKey("WINDOW_WIDTH", 32767);
+    store().setInteger64ForKey("DIALOG_ADS_LAST_TIME", 2208988800);  // 2040
+    store().setIntegerForKey("HOUSE_ADS_FREQ", -1);
+    store().flush();
+    const auto before = store().entries();
+    const std::string file = exportToFile();
+    std::string message;
+    ASSERT_TRUE(host::SaveTransfer::importSave(file, message)) << message;
     EXPECT_EQ(store().entries(), before);
 }
 
