@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/core/EventListenerKeyboard.h"
+
 namespace host {
 
 enum class CommandKind {
@@ -15,7 +17,7 @@ enum class CommandKind {
     Release,
     Drag,   // press at (x1, y1), move to (x2, y2) over `seconds`, release
     Wheel,  // a wheel scroll of (x2, y2) steps with the pointer at (x1, y1)
-    KeyBack,
+    Key,   // `key`: back (the device's back key), escape, enter, 1 to 5 (the window's keys)
     Text,  // type `text` into the focused edit box
     Background,
     Foreground,
@@ -33,6 +35,7 @@ struct Command {
     float y2 = 0.0f;
     double seconds = 0.0;
     std::string text;
+    engine::KeyCode key = engine::KeyCode::NONE;
 };
 
 }  // namespace host

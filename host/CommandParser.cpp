@@ -168,6 +168,20 @@ bool parseClock(const std::vector<std::string>& words, Command& out, std::string
     return true;
 }
 
+engine::KeyCode keyNamed(const std::string& name) {
+    static const std::pair<const char*, engine::KeyCode> names[] = {
+        {"back", engine::KeyCode::BACK},       {"escape", engine::KeyCode::ESCAPE},
+        {"enter", engine::KeyCode::ENTER},     {"1", engine::KeyCode::DIGIT_1},
+        {"2", engine::KeyCode::DIGIT_2},       {"3", engine::KeyCode::DIGIT_3},
+        {"4", engine::KeyCode::DIGIT_4},       {"5", engine::KeyCode::DIGIT_5}};
+    for (const auto& [text, key] : names) {
+        if (name == text) {
+            return key;
+        }
+    }
+    return engine::KeyCode::NONE;
+}
+
 }  // namespace
 
 bool CommandParser::parse(const std::string& line, Command& out, std::string& error) {
@@ -187,11 +201,13 @@ bool CommandParser::parse(const std::string& line, Command& out, std::string& er
         return parseClock(words, out, error);
     }
     if (verb == "key") {
-        if (words.size() != 2 || words[1] != "back") {
-            error = "expected 'key back' (back is the only key)";
+        const engine::KeyCode key = words.size() == 2 ? keyNamed(words[1]) : engine::KeyCode::NONE;
+        if (key == engine::KeyCode::NONE) {
+            error = "expected 'key back', 'key escape', 'key enter' or 'key 1' to 'key 5'";
             return false;
         }
-        out.kind = CommandKind::KeyBack;
+        out.kind = CommandKind::Key;
+        out.key = key;
         return true;
     }
     if (verb == "text" || verb == "shot") {

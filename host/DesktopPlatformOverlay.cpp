@@ -3,6 +3,8 @@
 #include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Event.h"
+#include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Menu.h"
 #include "engine/core/MenuItem.h"
@@ -163,6 +165,22 @@ bool DesktopPlatformOverlay::build(const std::string& title, const std::string& 
     blocker->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
     engine::Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         blocker, this);
+
+    // Keys answer as the buttons do: Enter is OK; Escape and the back key are the cancel button
+    // (or OK when there is none). The dialog takes every key while it is up.
+    const bool single = cancelLabel.empty();
+    engine::EventListenerKeyboard* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this, single](engine::KeyCode key, engine::Event* event) {
+        event->stopPropagation();
+        if (key == engine::KeyCode::ENTER) {
+            answer(true);
+        } else if (key == engine::KeyCode::ESCAPE || key == engine::KeyCode::BACK) {
+            answer(single);
+        }
+    };
+    keys->onKeyPressed = [](engine::KeyCode, engine::Event* event) { event->stopPropagation(); };
+    engine::Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        keys, this);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The window's modal dialog: a dimmed cover over the whole visible area that claims every
 // touch, a panel with the title and message, and one or two buttons. A button calls the
-// answer callback once (true for OK); the owner then removes the overlay.
+// answer callback once (true for OK); the owner then removes the overlay. Keys answer too:
+// Enter is OK, Escape and the back key cancel (OK when there is only OK); no key passes it.
 
 #include <functional>
 #include <string>

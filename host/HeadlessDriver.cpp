@@ -78,7 +78,7 @@ bool HeadlessDriver::isInput(CommandKind kind) {
         case CommandKind::Release:
         case CommandKind::Drag:
         case CommandKind::Wheel:
-        case CommandKind::KeyBack:
+        case CommandKind::Key:
         case CommandKind::Text:
             return true;
         default:
@@ -133,8 +133,8 @@ CommandReply HeadlessDriver::execute(const Command& command) {
         case CommandKind::Wheel:
             mySession.scroll(point, engine::Vec2(command.x2, command.y2));
             return {};
-        case CommandKind::KeyBack:
-            mySession.keyBack();
+        case CommandKind::Key:
+            mySession.key(command.key);
             return {};
         case CommandKind::Text:
             if (!mySession.typeText(command.text)) {

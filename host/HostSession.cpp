@@ -94,8 +94,8 @@ bool HostSession::scroll(const engine::Vec2& point, const engine::Vec2& steps) {
     return taken;
 }
 
-void HostSession::keyBack() {
-    asHostEvent([&] { dispatcher().dispatchKey(engine::KeyCode::BACK); });
+void HostSession::key(engine::KeyCode code) {
+    asHostEvent([&] { dispatcher().dispatchKey(code); });
 }
 
 bool HostSession::typeText(const std::string& utf8) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/base/Types.h"
+#include "engine/core/EventListenerKeyboard.h"
 #include "host/Application.h"
 
 namespace host {
@@ -39,7 +40,9 @@ public:
     void touchMoved(int id, const engine::Vec2& point);
     void touchEnded(int id, const engine::Vec2& point);
     void touchCancelled(int id, const engine::Vec2& point);
-    void keyBack();
+    void keyBack() { key(engine::KeyCode::BACK); }
+    // A key as the game's keyboard listeners hear it (pressed, then released).
+    void key(engine::KeyCode code);
     // A mouse-wheel or touchpad scroll of `steps` (x right, y up; fractions from a touchpad)
     // with the pointer at a design point; true when a scroll view (or the like) took it.
     bool scroll(const engine::Vec2& point, const engine::Vec2& steps);

@@ -284,7 +284,8 @@ std::string usageText() {
            "\n"
            "Commands (design points, y up): wait S, clock +S, tap X Y, press X Y, move X Y,\n"
            "release X Y, drag X1 Y1 X2 Y2 S, wheel X Y DX DY (wheel steps at X Y; DY > 0\n"
-           "scrolls up, DX > 0 right), key back, text STRING, background, foreground,\n"
+           "scrolls up, DX > 0 right), key back|escape|enter|1..5 (back: the device's back\n"
+           "key; the others: the window's keys), text STRING, background, foreground,\n"
            "shot FILE, dump, frames, quit. Blank lines and lines starting with # are skipped.\n";
 }
 

@@ -82,6 +82,14 @@ void setWindowIcon(SDL_Window* window) {
     }
 }
 
+// The digit keys 1 to 5 (index 0 to 4) choose the footer's screens.
+engine::KeyCode digitKey(int index) {
+    static const engine::KeyCode digits[] = {engine::KeyCode::DIGIT_1, engine::KeyCode::DIGIT_2,
+                                             engine::KeyCode::DIGIT_3, engine::KeyCode::DIGIT_4,
+                                             engine::KeyCode::DIGIT_5};
+    return digits[index];
+}
+
 }  // namespace
 
 WindowHost::WindowHost(const Options& options, HostSession& session)
@@ -521,16 +529,23 @@ void WindowHost::handleKey(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
     const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
     engine::EditBox* editing = engine::EditBox::getFocused();
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
     if (key == SDLK_ESCAPE && editing != nullptr) {
         mySession.endEditing();
     } else if (key == SDLK_ESCAPE) {
-        mySession.keyBack();
+        mySession.key(engine::KeyCode::ESCAPE);
     } else if (key == SDLK_BACKSPACE && editing != nullptr) {
         mySession.deleteBackward();
-    } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !alt && editing != nullptr) {
+    } else if (enter && !alt && editing != nullptr) {
         mySession.sendReturn();
-    } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && alt) {
+    } else if ((enter && alt) || key == SDLK_F11) {
         toggleFullscreen();
+    } else if (enter) {
+        mySession.key(engine::KeyCode::ENTER);
+    } else if (key >= SDLK_1 && key <= SDLK_5 && editing == nullptr) {
+        mySession.key(digitKey(static_cast<int>(key - SDLK_1)));
+    } else if (key >= SDLK_KP_1 && key <= SDLK_KP_5 && editing == nullptr) {
+        mySession.key(digitKey(static_cast<int>(key - SDLK_KP_1)));
     } else if (key == SDLK_F12) {
         myScreenshotWanted = true;
     }

@@ -1,5 +1,6 @@
 #pragma once
-// Keys. The host maps its own keys (Escape on the desktop) to these codes.
+// Keys. BACK is the device's back key; the host maps its own keys to the others (Escape, Enter
+// and the digits 1 to 5 of a desktop keyboard).
 
 #include <functional>
 
@@ -9,7 +10,7 @@ namespace engine {
 
 class Event;
 
-enum class KeyCode { NONE, BACK, MENU, ENTER };
+enum class KeyCode { NONE, BACK, MENU, ENTER, ESCAPE, DIGIT_1, DIGIT_2, DIGIT_3, DIGIT_4, DIGIT_5 };
 
 class EventListenerKeyboard : public EventListener {
 public:

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Scene.h"
 #include "frame/Language.h"
@@ -203,6 +204,40 @@ TEST_F(DesktopPlatformWindowTest, TheExitQuestionIsAModalOverlayWhoseYesQuits) {
     EXPECT_EQ(overlay(), nullptr);
     tap(engine::Vec2(40, 40));
     EXPECT_TRUE(underneathTouched);
+}
+
+// Escape (and the back key) answer no, Enter yes; no key reaches the game under the dialog.
+TEST_F(DesktopPlatformWindowTest, TheExitQuestionAnswersEscapeAndEnter) {
+    host::DesktopPlatform platform(myOptions);
+    int quits = 0;
+    platform.setQuitHandler([&] { ++quits; });
+    int keysUnderneath = 0;
+    engine::EventListenerKeyboard* underneath = engine::EventListenerKeyboard::create();
+    underneath->onKeyReleased = [&](engine::KeyCode, engine::Event*) { ++keysUnderneath; };
+    engine::Director::getInstance().getEventDispatcher()->addEventListenerWithFixedPriority(
+        underneath, 1);
+    engine::EventDispatcher* events = engine::Director::getInstance().getEventDispatcher();
+
+    for (engine::KeyCode no : {engine::KeyCode::ESCAPE, engine::KeyCode::BACK}) {
+        platform.showAidSDKDialog();
+        ASSERT_NE(overlay(), nullptr);
+        events->dispatchKey(engine::KeyCode::DIGIT_1);  // taken, no answer
+        EXPECT_TRUE(platform.openDialog().has_value());
+        events->dispatchKey(no);
+        EXPECT_FALSE(platform.openDialog().has_value());
+        engine::Director::getInstance().tick(1.0f / 60);
+        EXPECT_EQ(overlay(), nullptr) << "a second Escape must not be needed";
+    }
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(keysUnderneath, 0);
+
+    platform.showAidSDKDialog();
+    events->dispatchKey(engine::KeyCode::ENTER);
+    EXPECT_EQ(quits, 1);
+    engine::Director::getInstance().tick(1.0f / 60);
+    EXPECT_EQ(overlay(), nullptr);
+    events->dispatchKey(engine::KeyCode::ESCAPE);
+    EXPECT_EQ(keysUnderneath, 1) << "with the dialog gone keys reach the game again";
 }
 
 TEST_F(DesktopPlatformWindowTest, ADialogShownBeforeASceneChangeFollowsIntoTheNewScene) {

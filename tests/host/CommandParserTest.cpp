@@ -33,6 +33,7 @@ TEST_P(CommandAccepted, ParsesEveryField) {
     EXPECT_FLOAT_EQ(command.y2, e.y2);
     EXPECT_DOUBLE_EQ(command.seconds, e.seconds);
     EXPECT_EQ(command.text, e.text);
+    EXPECT_EQ(command.key, e.key);
 }
 
 Command make(CommandKind kind, float x1 = 0, float y1 = 0, float x2 = 0, float y2 = 0,
@@ -45,6 +46,12 @@ Command make(CommandKind kind, float x1 = 0, float y1 = 0, float x2 = 0, float y
     c.y2 = y2;
     c.seconds = seconds;
     c.text = std::move(text);
+    return c;
+}
+
+Command key(engine::KeyCode code) {
+    Command c = make(CommandKind::Key);
+    c.key = code;
     return c;
 }
 
@@ -66,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"release 5 6", make(CommandKind::Release, 5, 6)},
         GoodLine{"drag 10 20 30 40 0.25", make(CommandKind::Drag, 10, 20, 30, 40, 0.25)},
         GoodLine{"wheel 320 500 0 -1.5", make(CommandKind::Wheel, 320, 500, 0, -1.5f)},
-        GoodLine{"key back", make(CommandKind::KeyBack)},
+        GoodLine{"key back", key(engine::KeyCode::BACK)},
+        GoodLine{"key escape", key(engine::KeyCode::ESCAPE)},
+        GoodLine{"key enter", key(engine::KeyCode::ENTER)},
+        GoodLine{"key 1", key(engine::KeyCode::DIGIT_1)},
+        GoodLine{"key 5", key(engine::KeyCode::DIGIT_5)},
         GoodLine{"text Hello  world ", make(CommandKind::Text, 0, 0, 0, 0, 0, "Hello  world")},
         GoodLine{"text ケーキ屋", make(CommandKind::Text, 0, 0, 0, 0, 0, "ケーキ屋")},
         GoodLine{"background", make(CommandKind::Background)},
@@ -109,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wheel 1 2 -1", "expected 'wheel X Y DX DY'"},
         BadLine{"drag 1 2 3 4 -1", "cannot be negative"}, BadLine{"clock 5", "expected 'clock +S'"},
         BadLine{"clock +", "expected 'clock +S'"}, BadLine{"clock +-5", "forward jump"},
-        BadLine{"clock +x", "forward jump"}, BadLine{"key", "expected 'key back'"},
+        BadLine{"clock +x", "forward jump"}, BadLine{"key", "expected 'key back'"}, BadLine{"key 6", "expected 'key back'"},
         BadLine{"key home", "expected 'key back'"}, BadLine{"text", "expected 'text STRING'"},
         BadLine{"text    ", "expected 'text STRING'"}, BadLine{"shot", "expected 'shot FILE'"},
         BadLine{"dump now", "expected 'dump'"}, BadLine{"quit 0", "expected 'quit'"},

@@ -222,7 +222,7 @@ TEST_F(HeadlessDriverTest, TheBackgroundCancelsTheFingerAndRefusesInput) {
     ASSERT_TRUE(run(CommandKind::Background).ok);
     for (CommandKind input :
          {CommandKind::Tap, CommandKind::Press, CommandKind::Move, CommandKind::Release,
-          CommandKind::Drag, CommandKind::Wheel, CommandKind::KeyBack, CommandKind::Text}) {
+          CommandKind::Drag, CommandKind::Wheel, CommandKind::Key, CommandKind::Text}) {
         const host::CommandReply reply = run(input, 1, 1, 2, 2, 0.1, "x");
         EXPECT_FALSE(reply.ok);
         EXPECT_NE(reply.error.find("background"), std::string::npos) << reply.error;

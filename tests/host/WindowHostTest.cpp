@@ -41,7 +41,7 @@ struct Heard {
     std::vector<engine::Vec2> points;
     std::vector<engine::Vec2> scrollPoints;
     std::vector<engine::Vec2> scrollSteps;
-    int backKeys = 0;
+    std::vector<engine::KeyCode> keys;
 };
 
 // Listens to everything, and ends the run by pushing SDL_QUIT after `quitAfter` seconds of
@@ -87,9 +87,7 @@ public:
 
         auto* keys = engine::EventListenerKeyboard::create();
         keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) {
-            if (key == engine::KeyCode::BACK) {
-                ++myHeard.backKeys;
-            }
+            myHeard.keys.push_back(key);
         };
         director.getEventDispatcher()->addEventListenerWithFixedPriority(keys, -1);
         return true;
@@ -213,6 +211,10 @@ TEST_F(WindowHostTest, MouseKeysAndWindowEventsReachTheApplication) {
     pushMouse(SDL_MOUSEMOTION, w / 4, h / 4);
     pushMouse(SDL_MOUSEBUTTONUP, w / 4, h / 4);
     pushKey(SDLK_ESCAPE);
+    pushKey(SDLK_RETURN);
+    pushKey(SDLK_3);
+    pushKey(SDLK_KP_5);
+    pushKey(SDLK_6);  // no screen of the footer: not a key of the game
     pushWindow(window.window(), SDL_WINDOWEVENT_MINIMIZED);
     pushWindow(window.window(), SDL_WINDOWEVENT_RESTORED);
     pushKey(SDLK_RETURN, KMOD_LALT);
@@ -227,7 +229,9 @@ TEST_F(WindowHostTest, MouseKeysAndWindowEventsReachTheApplication) {
     EXPECT_NEAR(heard.points[0].y, 568.0f, 2.0f);
     EXPECT_NEAR(heard.points[2].x, 160.0f, 2.0f);
     EXPECT_NEAR(heard.points[2].y, 852.0f, 2.0f);
-    EXPECT_EQ(heard.backKeys, 1);
+    // Escape is the window's own key, not the device's back key; 1 to 5 choose screens.
+    EXPECT_THAT(heard.keys, ElementsAre(engine::KeyCode::ESCAPE, engine::KeyCode::ENTER,
+                                        engine::KeyCode::DIGIT_3, engine::KeyCode::DIGIT_5));
     EXPECT_THAT(heard.lifecycle, ElementsAre("launch", "background", "foreground", "background"));
 
     int screenshots = 0;
