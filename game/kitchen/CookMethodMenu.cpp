@@ -14,6 +14,7 @@
 #include "frame/Language.h"
 #include "shop/GameScene.h"
 #include "shop/MainFooter.h"
+#include "frame/PanelKeys.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ void CookMethodMenu::initGUI() {
                                       [this](engine::Ref* sender) { okBtnCallback(sender); });
     myOkButton->setPosition(centre + 110.0f, BUTTON_ROW_Y);
     menu->addChild(myOkButton);
+    PanelKeys::attach(
+        this, [this] { return std::vector<engine::MenuItem*>{myCloseButton}; },
+        [this] { return std::vector<engine::MenuItem*>{myOkButton}; });
 
     checkCookMethodAvailability();
 }

@@ -16,6 +16,7 @@
 #include "kitchen/ScrollMenu.h"
 #include "kitchen/SlotUnitsRecord.h"
 #include "shop/GameScene.h"
+#include "frame/PanelKeys.h"
 
 namespace {
 
@@ -87,6 +88,9 @@ bool IngredientsList::init(int firstID, int secondID, int thirdID, int category)
     ok->setPosition(frame.width * 0.5f, 80.0f - 48.0f);
     myFrameMenu->addChild(ok);
     myOkButton = ok;
+    PanelKeys::attach(
+        this, [this] { return std::vector<engine::MenuItem*>{getBackButton(), myOkButton}; },
+        [this] { return std::vector<engine::MenuItem*>{myOkButton}; });
 
     myViewHeight = layoutHeight(visibleHeight()) - 621.0f;
 

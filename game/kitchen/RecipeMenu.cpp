@@ -17,6 +17,7 @@
 #include "kitchen/ScrollMenu.h"
 #include "shop/DessertManager.h"
 #include "shop/GameScene.h"
+#include "frame/PanelKeys.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ void RecipeMenu::initGUI() {
                                                   [this](engine::Ref* s) { closeBtnCallback(s); });
     myCloseButton->setPosition(frame.width / 2.0f, 30.0f);
     myFrame->addChild(engine::Menu::create(myAllButton, myUnusedButton, myCloseButton));
+    PanelKeys::attach(this, [this] { return std::vector<engine::MenuItem*>{myCloseButton}; });
 
     myCompleteMessage = engine::Sprite::create(localized("tx_recipe_complete"));
     myCompleteMessage->setPosition(frame.width / 2.0f, frame.height / 2.0f);

@@ -15,6 +15,7 @@
 #include "shop/DessertManager.h"
 #include "shop/GameScene.h"
 #include "shop/LocalizedImageName.h"
+#include "frame/PanelKeys.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ void HelpMenu::initGUI() {
     myBackButton->setVisible(false);
     // Above the pages, which reach down to them on the short frame.
     myFrame->addChild(engine::Menu::create(myCloseButton, myBackButton), BUTTONS_Z);
+    PanelKeys::attach(this, [this] { return std::vector<engine::MenuItem*>{myBackButton, myCloseButton}; });
 
     buildTopics();
     buildTroublePage();

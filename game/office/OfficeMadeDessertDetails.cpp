@@ -23,6 +23,7 @@
 #include "shop/Dessert.h"
 #include "shop/DessertManager.h"
 #include "shop/GameScene.h"
+#include "frame/PanelKeys.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ void OfficeMadeDessertDetails::buildFrameItems() {
         [this](engine::Ref* sender) { backBtnCallback(sender); });
     myBackButton->setPosition(myBackButton->getContentSize().width, 35.0f);
     myBackButton->setVisible(false);
+    PanelKeys::attach(this, [this] { return std::vector<engine::MenuItem*>{myBackButton, myCloseButton}; });
     const std::string arrow = "8_Myoffice/btn_scroll.png";
     myArrowRight = engine::MenuItemImage::create(
         arrow, arrow, [this](engine::Ref* sender) { arrowRightCallback(sender); });

@@ -26,6 +26,7 @@
 #include "shop/GameScene.h"
 #include "shop/MainScreens.h"
 #include "shop/MoneyLabel.h"
+#include "frame/PanelKeys.h"
 
 namespace {
 
@@ -96,6 +97,14 @@ void OfficeMenu::initGUI() {
     myPaymentDialog =
         OfficePaymentDialog::create([this](engine::Ref* sender) { okBtnCallback(sender); });
     addChild(myPaymentDialog, DIALOG_Z);
+    // The dialog has no close button: Escape closes it as leaving the office does.
+    PanelKeys::attachActions(
+        myPaymentDialog,
+        [this] {
+            myPopUpFlag = false;
+            myPaymentDialog->close();
+        },
+        [this] { PanelKeys::pressFirst({myPaymentDialog->getOkButton()}); });
     myEnding = OfficeEnding::addTo(this, [this](engine::Ref* sender) { endingCallback(sender); });
     refreshLabels();
 }

@@ -24,6 +24,7 @@
 #include "shop/GameScene.h"
 #include "shop/LocalizedImageName.h"
 #include "shop/MainFooter.h"
+#include "frame/PanelKeys.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ void SaleConfirmation::initGUI() {
     engine::Menu* menu = engine::Menu::create(myCloseButton);
     menu->setPosition(engine::Vec2::ZERO);
     myFrame->addChild(menu, 1);
+    PanelKeys::attach(this, [this] { return std::vector<engine::MenuItem*>{myCloseButton}; });
 }
 
 void SaleConfirmation::addTitle(const char* pattern, float y) {

@@ -147,9 +147,16 @@ void GameScene::initScene() {
     myTutorialOverlay->start();
 
     engine::EventListenerKeyboard* keys = engine::EventListenerKeyboard::create();
+    // The panels shown over a screen hear the window's keys first (PanelKeys); what reaches the
+    // scene has no panel in the way: Escape asks what the back key asks, 1 to 5 press the
+    // footer's buttons.
     keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) {
-        if (key == engine::KeyCode::BACK) {
+        if (key == engine::KeyCode::BACK || key == engine::KeyCode::ESCAPE) {
             onBackKey();
+        } else if (const int number = MainFooter::numberOfDigitKey(key); number >= 0) {
+            if (myGameLoaded && !myDialogShowing && !myTutorialShowing) {
+                footerCallback(number);
+            }
         }
     };
     engine::Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(

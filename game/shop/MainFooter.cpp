@@ -1,5 +1,6 @@
 #include "shop/MainFooter.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/Menu.h"
@@ -29,6 +30,18 @@ constexpr FooterButton BUTTONS[] = {
 };
 
 }  // namespace
+
+int MainFooter::numberOfDigitKey(engine::KeyCode key) {
+    constexpr engine::KeyCode DIGITS[] = {engine::KeyCode::DIGIT_1, engine::KeyCode::DIGIT_2,
+                                          engine::KeyCode::DIGIT_3, engine::KeyCode::DIGIT_4,
+                                          engine::KeyCode::DIGIT_5};
+    for (size_t i = 0; i < std::size(DIGITS); ++i) {
+        if (key == DIGITS[i]) {
+            return BUTTONS[i].number;
+        }
+    }
+    return -1;
+}
 
 engine::Sprite* MainFooter::addTo(engine::Node* parent, const std::function<void(int)>& onPress) {
     const float centreX = Util::POINT_CENTER.x;

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "engine/core/EventListenerKeyboard.h"
+
 namespace engine {
 class Menu;
 class Node;
@@ -21,4 +23,7 @@ public:
     // Adds the footer image and its button menu to `parent` at their z-orders; returns the
     // footer image. `onPress` gets the pressed button's screen number.
     static engine::Sprite* addTo(engine::Node* parent, const std::function<void(int)>& onPress);
+    // The screen number of the button that the digit key 1 to 5 stands for (left to right);
+    // -1 for any other key.
+    static int numberOfDigitKey(engine::KeyCode key);
 };

@@ -11,6 +11,7 @@
 #include "frame/Language.h"
 #include "frame/Util.h"
 #include "shop/LocalizedImageName.h"
+#include "frame/PanelKeys.h"
 
 const char* ShopFullAlert::text() {
     switch (Language::getLanguageType()) {
@@ -38,6 +39,10 @@ engine::Sprite* ShopFullAlert::create(const std::function<void(engine::Ref*)>& o
                                        engine::Sprite::create("2_Recipe/btn_ok.png"), onOk);
     ok->setPosition(engine::Vec2(size.width / 2, ok->getContentSize().height / 2 + 5));
     dialog->addChild(engine::Menu::create(ok));
+    // Its one button answers both keys.
+    PanelKeys::attach(
+        dialog, [ok] { return std::vector<engine::MenuItem*>{ok}; },
+        [ok] { return std::vector<engine::MenuItem*>{ok}; });
 
     const Game* game = Game::getInstance();
     const std::string font = game ? game->getFontName() : std::string("fonts/japanese.ttc");

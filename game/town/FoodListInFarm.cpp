@@ -20,6 +20,7 @@
 #include "kitchen/MatManager.h"
 #include "kitchen/ScrollMenu.h"
 #include "shop/GameScene.h"
+#include "frame/PanelKeys.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ void FoodListInFarm::initGUI() {
     myCloseButton->setPosition(getFrameSize().width / 2,
                                myCloseButton->getContentSize().height / 2 + 5);
     myFrameMenu->addChild(myCloseButton);
+    PanelKeys::attach(this, [this] { return std::vector<engine::MenuItem*>{getBackButton(), myCloseButton}; });
 }
 
 void FoodListInFarm::flourBtnCallback(engine::Ref* /*sender*/) {

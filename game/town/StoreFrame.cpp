@@ -10,6 +10,7 @@
 #include "shop/LocalizedImageName.h"
 #include "shop/MoneyLabel.h"
 #include "town/StoreSale.h"
+#include "frame/PanelKeys.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void StoreFrame::build(engine::Node* store, int kind, const std::string& headerI
     engine::Menu* menu = engine::Menu::create(myCloseButton, myShareButton);
     menu->setPosition(engine::Vec2::ZERO);
     store->addChild(menu, FRONT_Z);
+    PanelKeys::attach(store, [this] { return std::vector<engine::MenuItem*>{myCloseButton}; });
 
     // The plate's word is drawn in the language of the game, as on the shop window.
     myMoneyPlate = engine::Sprite::create(LocalizedImageName::of(MONEY_PLATE));
