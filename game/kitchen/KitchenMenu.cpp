@@ -28,6 +28,8 @@
 #include "shop/DessertManager.h"
 #include "shop/GameScene.h"
 #include "shop/ShopKeys.h"
+#include "frame/Toast.h"
+#include "frame/LocalizedString.h"
 
 namespace {
 
@@ -378,6 +380,7 @@ void KitchenMenu::cookBtnCallback(engine::Ref* /*sender*/) {
         return;
     }
     if (std::all_of(mySlotMatID.begin(), mySlotMatID.end(), [](int id) { return id == 0; })) {
+        Toast::show(LocalizedString("NOTE_NO_INGREDIENTS"));
         return;
     }
     if (myCookMethodIndex < 0) {

@@ -27,6 +27,8 @@
 #include "shop/MainScreens.h"
 #include "shop/MoneyLabel.h"
 #include "frame/PanelKeys.h"
+#include "frame/Toast.h"
+#include "frame/LocalizedString.h"
 
 namespace {
 
@@ -272,6 +274,10 @@ void OfficeMenu::borrowBtnCallback(engine::Ref* /*sender*/) {
     myButtonMenu->setEnabled(false);
     myPaymentDialog->open();
     AudioManager::playTapSound();
+    const GameScene* scene = GameScene::getInstance();
+    if (scene && scene->getRunState().getMoney() < 1) {
+        Toast::show(LocalizedString("NOTE_NO_MONEY_TO_PAY"));
+    }
 }
 
 void OfficeMenu::okBtnCallback(engine::Ref* /*sender*/) {
@@ -298,6 +304,8 @@ void OfficeMenu::okBtnCallback(engine::Ref* /*sender*/) {
     myPaymentDialog->close();
     field->setText("");
     refreshLabels();
+    Toast::show(Toast::fill(LocalizedString("NOTE_REPAID"), Toast::money(paid)) + "\n" +
+                Toast::fill(LocalizedString("NOTE_DEBT_LEFT"), Toast::money(myDebtValue)));
 }
 
 void OfficeMenu::soundBtnCallback(engine::Ref* /*sender*/) {

@@ -72,6 +72,11 @@ int BookStoreMenu::discountPriceOf(int id) const {
     return catalog()->getBookDiscountPriceByID(id);
 }
 
+std::string BookStoreMenu::nameOf(int id) const {
+    const StoreManager* items = catalog();
+    return items ? items->getBookNameByID(id) : std::string();
+}
+
 void BookStoreMenu::addRowContent(engine::MenuItemImage* button, int id) {
     engine::Sprite* base = engine::Sprite::create("6_Store/recipebook_base.png");
     base->setPosition(-390.0f, 80.0f);

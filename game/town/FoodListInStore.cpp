@@ -19,6 +19,7 @@
 #include "town/PriceTags.h"
 #include "town/StoreFrame.h"
 #include "town/StoreSale.h"
+#include "town/StoreNotes.h"
 
 namespace {
 
@@ -207,6 +208,7 @@ void FoodListInStore::buyBtnCallback(engine::Ref* sender) {
     const int price = StoreSale::priceFor(StoreSale::FOOD_STORE, catalog->getPriceByID(id),
                                           catalog->getDiscountPriceByID(id));
     if (scene->getRunState().getMoney() < price) {
+        StoreNotes::tooLittleMoney(price, scene->getRunState().getMoney());
         return;
     }
     // One tap, one store commit: the money and the stock (and for ingredient 70 its book).
@@ -214,6 +216,7 @@ void FoodListInStore::buyBtnCallback(engine::Ref* sender) {
     scene->getRunState().setMoney(scene->getRunState().getMoney() - price);
     const int units = id == BULK_MAT ? BULK_UNITS : 1;
     catalog->setMatInStocks(id, catalog->getMatInStocks(id) + units);
+    StoreNotes::bought(catalog->getNameByID(id), scene->getRunState().getMoney());
     if (auto* stock = dynamic_cast<engine::Label*>(button->getChildByTag(STOCK_TEXT_TAG))) {
         stock->setString(DataManager::formatString(STOCK_FORMAT, catalog->getMatInStocks(id)));
     }
@@ -244,6 +247,18 @@ void FoodListInStore::update(float /*dt*/) {
         return;
     }
     myList.showDiscountTags(StoreSale::isDiscounting(StoreSale::FOOD_STORE));
+    const GameScene* scene = GameScene::getInstance();
+    const MatManager* catalog = mats();
+    if (scene && catalog) {
+        for (engine::MenuItem* row : myList.getItems()) {
+            const int id = row->getTag();
+            StoreNotes::showAffordable(
+                row,
+                StoreSale::priceFor(StoreSale::FOOD_STORE, catalog->getPriceByID(id),
+                                    catalog->getDiscountPriceByID(id)),
+                scene->getRunState().getMoney());
+        }
+    }
 }
 
 void FoodListInStore::show() {

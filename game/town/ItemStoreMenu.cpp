@@ -15,6 +15,7 @@
 #include "shop/LocalizedImageName.h"
 #include "town/StoreManager.h"
 #include "town/StoreSale.h"
+#include "town/StoreNotes.h"
 
 namespace {
 
@@ -93,6 +94,14 @@ void ItemStoreMenu::update(float /*dt*/) {
     }
     myFrame.update();
     myList.showDiscountTags(StoreSale::isDiscounting(myKind));
+    if (const GameScene* scene = GameScene::getInstance()) {
+        for (engine::MenuItem* row : myList.getItems()) {
+            const int id = row->getTag();
+            StoreNotes::showAffordable(
+                row, StoreSale::priceFor(myKind, priceOf(id), discountPriceOf(id)),
+                scene->getRunState().getMoney());
+        }
+    }
 }
 
 void ItemStoreMenu::closeBtnCallback(engine::Ref* /*sender*/) {
@@ -151,6 +160,10 @@ engine::MenuItemImage* ItemStoreMenu::addRow(int id, int k) {
     return button;
 }
 
+void ItemStoreMenu::showPurchaseFailMessage(int price, int money) {
+    StoreNotes::tooLittleMoney(price, money);
+}
+
 void ItemStoreMenu::removeScrollView() {
     myList.clear();
 }
@@ -164,12 +177,14 @@ void ItemStoreMenu::buyBtnCallback(engine::Ref* sender) {
     const int id = button->getTag();
     const int price = StoreSale::priceFor(myKind, priceOf(id), discountPriceOf(id));
     if (scene->getRunState().getMoney() < price) {
-        showPurchaseFailMessage();
+        showPurchaseFailMessage(price, scene->getRunState().getMoney());
         return;
     }
     // One tap, one store commit: the money, the item with its effect and what it puts on sale.
+    const std::string name = nameOf(id);
     scene->getRunState().setMoney(scene->getRunState().getMoney() - price);
     buy(id);
+    StoreNotes::bought(name, scene->getRunState().getMoney());
     mySavedScrollY = keptOffset(myList.getScrollView()->getContentOffset().y);
     myRestoreScrollFlag = true;
     AudioManager::playEff(COIN_SOUND);

@@ -52,8 +52,8 @@ public:
     void buyBtnCallback(engine::Ref* sender);
     void createScrollView();
     void removeScrollView();
-    // Not enough money: nothing is shown.
-    void showPurchaseFailMessage() {}
+    // Not enough money: nothing changes; a note says how much is missing.
+    void showPurchaseFailMessage(int price, int money);
 
     int getKind() const { return myKind; }
     engine::ScrollView* getScrollView() const { return myList.getScrollView(); }
@@ -79,6 +79,8 @@ protected:
     virtual bool isListed(int id) const = 0;
     virtual int priceOf(int id) const = 0;
     virtual int discountPriceOf(int id) const = 0;
+    // The item's name in the game's language, for the note of a purchase.
+    virtual std::string nameOf(int id) const = 0;
     // The row's picture, name and description on its buy button.
     virtual void addRowContent(engine::MenuItemImage* button, int id) = 0;
     virtual PriceTags::Look priceLook() const = 0;

@@ -45,6 +45,11 @@ int ToolStoreMenu::discountPriceOf(int id) const {
     return catalog()->getToolDiscountPriceByID(id);
 }
 
+std::string ToolStoreMenu::nameOf(int id) const {
+    const StoreManager* items = catalog();
+    return items ? items->getToolNameByID(id) : std::string();
+}
+
 void ToolStoreMenu::addRowContent(engine::MenuItemImage* button, int id) {
     engine::Sprite* picture =
         engine::Sprite::create(DataManager::formatString("6_Store/item_no%02d.png", id));

@@ -15,6 +15,7 @@ protected:
     bool isListed(int id) const override;
     int priceOf(int id) const override;
     int discountPriceOf(int id) const override;
+    std::string nameOf(int id) const override;
     void addRowContent(engine::MenuItemImage* button, int id) override;
     PriceTags::Look priceLook() const override { return {0.8f, 3.0f, 4.0f}; }
     void buy(int id) override;

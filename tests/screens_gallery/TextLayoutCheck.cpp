@@ -23,6 +23,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
+#include "frame/Toast.h"
 
 namespace gallery {
 
@@ -261,6 +262,9 @@ struct Walk {
                const engine::Node* plate) {
         if (!node->isVisible() || node->getOpacity() == 0) {
             return;
+        }
+        if (node->getName() == Toast::NAME) {
+            return;  // a passing note lies over whatever is there for two seconds, by design
         }
         if (auto* scroll = dynamic_cast<engine::ScrollView*>(node)) {
             const Rect view = worldRect(scroll, Rect(engine::Vec2::ZERO, scroll->getViewSize()));
