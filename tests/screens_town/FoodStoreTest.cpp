@@ -9,6 +9,7 @@
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "TownTest.h"
+#include "frame/Toast.h"
 
 namespace towntest {
 namespace {
@@ -22,6 +23,15 @@ constexpr const char* COIN_SOUND = "sounds/coin06.mp3";
 
 class FoodStore : public TownTest {
 protected:
+    // The text of the note shown now ("" without one).
+    static std::string noteText() {
+        const engine::Node* note = Toast::current();
+        if (note == nullptr || note->getChildren().empty()) {
+            return "";
+        }
+        const auto* label = dynamic_cast<const engine::Label*>(note->getChildren().front());
+        return label ? label->getString() : "";
+    }
     void openFoodStore(const std::deque<uint32_t>& numbers = {NO_SALE, PLAIN_VOICE_1}) {
         openStreet(numbers);
         tapStreetButton(StoreSale::FOOD_STORE);
@@ -124,6 +134,26 @@ TEST_F(FoodStore, NotEnoughMoneyDoesNothing) {
     EXPECT_EQ(mats().getMatInStocks(6), 0);
     EXPECT_EQ(ScreenHarness::countPlayed("playEffect", COIN_SOUND), 0u);
     EXPECT_EQ(flyingPictures(6), 0u);
+    // The button looked dimmed, and the tap says how much is missing, for two seconds.
+    const engine::MenuItem* row = rowOf(foodList()->getItems(), 6);
+    ASSERT_NE(row, nullptr);
+    EXPECT_LT(static_cast<int>(row->getColor().r), 255);
+    const auto* note = Toast::current();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(noteText(), "お金が1円足りません");
+    harness().runSeconds(static_cast<double>(Toast::SECONDS) + 0.1);
+    EXPECT_EQ(Toast::current(), nullptr);
+}
+
+TEST_F(FoodStore, APurchaseSaysWhatWasBoughtAndTheMoneyLeft) {
+    saveHarvested(6);
+    saveMoney(1080);
+    openFoodStore();
+    const engine::MenuItem* row = rowOf(foodList()->getItems(), 6);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getColor(), engine::Color3B::WHITE);
+    buyFood(6);
+    EXPECT_EQ(noteText(), "「" + mats().getNameByID(6) + "」を買いました\n所持金 1,000円");
 }
 
 TEST_F(FoodStore, AFoodSaleChargesTheDiscountPriceDownToNoMoneyLeft) {
