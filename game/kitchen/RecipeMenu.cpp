@@ -18,6 +18,10 @@
 #include "shop/DessertManager.h"
 #include "shop/GameScene.h"
 #include "frame/PanelKeys.h"
+#include "frame/Toast.h"
+#include "frame/LocalizedString.h"
+#include "frame/Game.h"
+#include "engine/render/Label.h"
 
 namespace {
 
@@ -112,10 +116,29 @@ void RecipeMenu::initGUI() {
     myFrame->addChild(myCompleteMessage, COMPLETE_MESSAGE_Z);
 
     myViewHeight = frame.height - VIEW_MARGIN;
+
+    // How many recipes are known, beside the close button.
+    myKnownLabel = engine::Label::createWithTTF("", Game::getInstance() ? Game::getInstance()->getFontName() : std::string("fonts/japanese.ttc"), 20.0f);
+    myKnownLabel->setColor(engine::Color3B(90, 60, 50));
+    myKnownLabel->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_RIGHT);
+    myKnownLabel->setPosition(frame.width - 30.0f, 30.0f);
+    myFrame->addChild(myKnownLabel, COMPLETE_MESSAGE_Z);
+}
+
+int RecipeMenu::knownRecipeCount() {
+    int known = 0;
+    for (int id = 1; id <= DessertManager::MAX_DESSERTS; ++id) {
+        const int status = getRecipeStatus(id);
+        known += status == STATUS_LEARNED || status == STATUS_MADE ? 1 : 0;
+    }
+    return known;
 }
 
 void RecipeMenu::show() {
     MainMenu::show();
+    myKnownLabel->setString(Toast::fill(
+        LocalizedString("PROGRESS_KNOWN"),
+        std::to_string(knownRecipeCount()) + " / " + std::to_string(DessertManager::MAX_DESSERTS)));
     if (myScrollView) {
         myScrollView->setTouchEnabled(true);
     }

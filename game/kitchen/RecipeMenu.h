@@ -15,6 +15,7 @@
 #include "kitchen/MainMenu.h"
 
 namespace engine {
+class Label;
 class MenuItemImage;
 class ScrollView;
 class Sprite;
@@ -47,6 +48,9 @@ public:
     // The cover of recipe book `bookID` (a sweet picture frame); "" for an unknown book.
     static std::string getTitleImage(int bookID);
     static int getRecipeStatus(int sweetID);
+    // Recipes learned or made, of every sweet of the catalog.
+    static int knownRecipeCount();
+    const engine::Label* getKnownLabel() const { return myKnownLabel; }
 
     engine::ScrollView* getScrollView() const { return myScrollView; }
     engine::Sprite* getCompleteMessage() const { return myCompleteMessage; }
@@ -79,6 +83,7 @@ private:
     engine::MenuItemImage* myAllButton = nullptr;
     engine::MenuItemImage* myUnusedButton = nullptr;
     engine::MenuItemImage* myCloseButton = nullptr;
+    engine::Label* myKnownLabel = nullptr;
     // Child of the frame; this screen is its delegate and outlives it.
     engine::ScrollView* myScrollView = nullptr;
     float myViewHeight = 0.0f;

@@ -24,6 +24,9 @@
 #include "shop/DessertManager.h"
 #include "shop/GameScene.h"
 #include "frame/PanelKeys.h"
+#include "frame/Toast.h"
+#include "frame/LocalizedString.h"
+#include "frame/Game.h"
 
 namespace {
 
@@ -224,8 +227,31 @@ void OfficeMadeDessertDetails::placePagesAtRest() {
     }
 }
 
+int OfficeMadeDessertDetails::madeCount() {
+    int made = 0;
+    for (int id = 1; id <= DessertManager::MAX_DESSERTS; ++id) {
+        made += isMade(sweet(id)) ? 1 : 0;
+    }
+    return made;
+}
+
 void OfficeMadeDessertDetails::show() {
     MainMenu::show();
+    if (!myMadeCountLabel) {
+        // How many of the catalog's sweets have been made, under the pages beside the close
+        // button.
+        const engine::Size frame = myFrame->getContentSize();
+        const Game* game = Game::getInstance();
+        myMadeCountLabel = engine::Label::createWithTTF(
+            "", game ? game->getFontName() : std::string("fonts/japanese.ttc"), 20.0f);
+        myMadeCountLabel->setColor(engine::Color3B(90, 60, 50));
+        myMadeCountLabel->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_RIGHT);
+        myMadeCountLabel->setPosition(frame.width - 30.0f, 35.0f);
+        myFrame->addChild(myMadeCountLabel, FRAME_ITEMS_Z);
+    }
+    myMadeCountLabel->setString(Toast::fill(
+        LocalizedString("PROGRESS_MADE"),
+        std::to_string(madeCount()) + " / " + std::to_string(DessertManager::MAX_DESSERTS)));
     if (!myTouchListener) {
         myTouchListener = engine::EventListenerTouchOneByOne::create();
         myTouchListener->setSwallowTouches(false);

@@ -71,6 +71,9 @@ public:
     engine::MenuItemImage* getArrowRight() const { return myArrowRight; }
     engine::MenuItemImage* getBackButton() const { return myBackButton; }
     engine::MenuItemImage* getCloseButton() const { return myCloseButton; }
+    const engine::Label* getMadeCountLabel() const { return myMadeCountLabel; }
+    // The catalog's sweets made at least once.
+    static int madeCount();
     engine::Label* getNameLabel() const { return myNameLabel; }
     engine::Label* getDescriptionLabel() const { return myDescriptionLabel; }
     engine::Sprite* getPicture() const { return myPicture; }
@@ -110,6 +113,7 @@ private:
     engine::MenuItemImage* myArrowRight = nullptr;
     engine::MenuItemImage* myBackButton = nullptr;
     engine::MenuItemImage* myCloseButton = nullptr;
+    engine::Label* myMadeCountLabel = nullptr;
     engine::Label* myNameLabel = nullptr;
     engine::Sprite* myPicture = nullptr;
     engine::Label* myDescriptionLabel = nullptr;

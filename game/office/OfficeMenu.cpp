@@ -22,6 +22,7 @@
 #include "office/OfficeMadeDessertDetails.h"
 #include "office/OfficePaymentDialog.h"
 #include "office/PaymentRules.h"
+#include "office/DebtProgress.h"
 #include "platform/CommonFunction.h"
 #include "shop/GameScene.h"
 #include "shop/MainScreens.h"
@@ -120,6 +121,10 @@ void OfficeMenu::buildPanels() {
     myDebtPanel = engine::Sprite::create(localized("8_Myoffice/debt_balance"));
     myDebtPanel->setPosition(x, visible.height - 340.0f);
     addChild(myDebtPanel, DEBT_PANEL_Z);
+    // Between the title and the money panel.
+    myDebtProgress = DebtProgress::create();
+    myDebtProgress->setPosition(visible.width / 2.0f, visible.height - 142.0f);
+    addChild(myDebtProgress, DEBT_PANEL_Z);
 
     myMoneyLabel =
         MoneyLabel::create("8_Myoffice/num_possession_amount.png", GLYPH_WIDTH, GLYPH_HEIGHT);
@@ -259,6 +264,7 @@ void OfficeMenu::refreshLabels() {
     const GameScene* scene = GameScene::getInstance();
     myMoneyLabel->setString(MoneyLabel::format(scene ? scene->getRunState().getMoney() : 0));
     myDebtLabel->setString(MoneyLabel::format(myDebtValue));
+    myDebtProgress->setDebt(myDebtValue);
 }
 
 bool OfficeMenu::isBlocked() const {

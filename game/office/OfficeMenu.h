@@ -22,6 +22,7 @@ class MenuItemImage;
 class Sprite;
 }  // namespace engine
 
+class DebtProgress;
 class HelpMenu;
 class OfficeMadeDessertDetails;
 class OfficePaymentDialog;
@@ -61,6 +62,7 @@ public:
     int getDebtValue() const { return myDebtValue; }
     engine::Sprite* getMoneyPanel() const { return myMoneyPanel; }
     engine::Sprite* getDebtPanel() const { return myDebtPanel; }
+    const DebtProgress* getDebtProgress() const { return myDebtProgress; }
     engine::LabelAtlas* getMoneyLabel() const { return myMoneyLabel; }
     engine::LabelAtlas* getDebtLabel() const { return myDebtLabel; }
     engine::Menu* getButtonMenu() const { return myButtonMenu; }
@@ -99,6 +101,7 @@ private:
     // Children (retained through the tree).
     engine::Sprite* myMoneyPanel = nullptr;
     engine::Sprite* myDebtPanel = nullptr;
+    DebtProgress* myDebtProgress = nullptr;
     engine::LabelAtlas* myMoneyLabel = nullptr;
     engine::LabelAtlas* myDebtLabel = nullptr;
     engine::Menu* myButtonMenu = nullptr;
