@@ -28,7 +28,9 @@ Contract (the drivers of tools/autoplay build on this and nothing else):
   is `tap(find(base))`. `tap_at(x, y, settle)` taps a point.
 - `actions` is the list of what the player did that changes money or stock, one dict each,
   appended by the drivers: {"kind": "buy_book" | "buy_tool" | "buy_food" | "repay" | "cook" |
-  "harvest" | "place" | "collect_mission", ...details...}. The store checker reads it.
+  "harvest" | "place" | "collect_mission", ...details...}; a tap on the farm that may have
+  harvested without the player seeing a plot go is a harvest with "seen": False. The store
+  checker reads it.
 - `GameStuck(Exception)` carries a message naming the screen or tap that failed; `stuck(what)`
   builds one with the texts on screen and, when `shots_dir` is set, a screenshot's path.
 
@@ -41,7 +43,8 @@ import subprocess
 import threading
 
 MAX_WAIT = 3600.0          # the host runs at most an hour of frames per command
-ANSWER_TIMEOUT = 120.0     # seconds of real time for one answer before the game counts as hung
+ANSWER_TIMEOUT = 300.0     # seconds of real time for one answer before the game counts as hung (a
+                           # loaded machine answers slowly)
 
 
 class GameStuck(Exception):

@@ -59,8 +59,20 @@ def harvest_all(game, history=None, seen=None, max_taps=40):
             if not _in_view(*point):
                 raise game.stuck("a ready %s plot stays out of view after a drag (at %.0f, %.0f)"
                                  % (AREA_NAMES[AREA_OF_TAG[node["tag"]]], point[0], point[1]))
+        # Read what is ready just before the tap (no frames run in between): a plot that grew
+        # meanwhile may be the top of the stack under the finger.
+        before = {o: n for o, n in ready_objects(game)}
         game.tap_at(point[0], point[1], 0.8)
-        if any(o == order for o, _ in ready_objects(game)):
+        # A tap harvests the topmost ready object under the finger, which on a stack (the
+        # field's two plots, the spices' three) may be another than the one aimed at; a cow
+        # and its chickens go together. Whatever went is what was harvested.
+        gone = sorted(set(before) - {o for o, _ in ready_objects(game)})
+        if not gone:
+            # A tap may still have harvested a plot that came ready under the finger and went
+            # again within the settle: it counts as a possible harvest of the area aimed at.
+            game.actions.append({"kind": "harvest", "area": AREA_OF_TAG[node["tag"]],
+                                 "object": node.get("image"), "time": game.now,
+                                 "seen": False})
             failures = failures + 1
             if failures >= 3:
                 raise game.stuck("three taps on a ready %s plot harvested nothing"
@@ -70,6 +82,7 @@ def harvest_all(game, history=None, seen=None, max_taps=40):
             continue
         failures = 0
         harvested += 1
-        game.actions.append({"kind": "harvest", "area": AREA_OF_TAG[node["tag"]],
-                             "object": node.get("image"), "time": game.now})
+        taken = before[gone[-1]]
+        game.actions.append({"kind": "harvest", "area": AREA_OF_TAG[taken["tag"]],
+                             "object": taken.get("image"), "time": game.now})
     raise game.stuck("more than %d harvests in one go" % max_taps)
