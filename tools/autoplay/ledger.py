@@ -16,12 +16,12 @@ compares it with the previous snapshot and raises `LedgerFault` naming every mis
 - books and tools: an item becomes bought exactly when a purchase action names it.
 - stock (counting the units that sit in the kitchen's slots): changes only by purchases,
   harvests, cooking (a `cook` action's ingredients, a `place` action's recipe), the side
-  product of a first making (exactly one unit) and of a placed sweet (none or one). A step's
-  harvests of an area explain only ingredients the area grows at its level, and no more units
-  than its draws can bring: the area's first harvest its fixed yield, every other harvest at
-  most the level's greatest number of draws (`DRAWS`), each draw one ingredient and its units
-  (`UNITS_PER_DRAW`; flour 6 always five). A step of harvests alone must also bring at least
-  the level's fewest draws a harvest.
+  product of a first making (exactly one unit) and of a placed sweet (none or one). Harvested
+  units must be ingredients their area grows at its level, and the fewest harvests that bring
+  them (an area's first harvest its fixed yield, every other at most the level's greatest number
+  of draws, `DRAWS`, each draw one ingredient and its units, `UNITS_PER_DRAW`; flour 6 always
+  five) must add up, over all areas, to no more than the step's taps on the farm (a tap
+  harvests one plot, not always the one aimed at).
 - recipes: a recipe's status never falls; it becomes learned (1) only by buying a book that
   teaches it, and made (2) only by a `cook` action whose result is that sweet.
 - levels: a farm area's level and the window's flags rise only with the purchase of the tool
@@ -463,7 +463,10 @@ class Ledger:
         for sweet, n in self._placed(by_kind, before, after).items():
             if side_of(sweet):
                 side_room[side_of(sweet)] += n
-        harvests = collections.Counter(a.get("area") for a in by_kind["harvest"])
+        # A tap on the farm harvests one plot: the topmost ready one under the finger, which is
+        # not always the one aimed at (stacked plots, pictures that overlap). So the step's taps
+        # bound the harvests of all areas together, whichever areas they fell on.
+        taps = len(by_kind["harvest"])
         area_of = {category: area for area, category in AREA_CATEGORY.items()}
         levels = {area: max(before.int(FARM_LEVEL_KEY % area, 1), after.int(FARM_LEVEL_KEY % area, 1))
                   for area in AREA_CATEGORY}
@@ -477,35 +480,37 @@ class Ledger:
             info = self.catalog.mats.get(mat, {})
             area = area_of.get(info.get("category"))
             # The farm draws an area's ingredients of its level and below, by their weights.
-            grows = area is not None and harvests[area] and (info.get("rate", 0) > 0 or
-                                                             mat in FIRST_YIELD[area]) and \
+            grows = area is not None and taps and (info.get("rate", 0) > 0 or
+                                                   mat in FIRST_YIELD[area]) and \
                 info.get("level", 1) <= levels[area]
             if extra and not grows:
                 faults.append("ingredient %d: stock %d -> %d, %d units from no purchase, harvest "
                               "or side product" % (mat, e0.get(mat, 0), e1.get(mat, 0), extra))
             elif extra:
                 grown[area][mat] = extra
-        alone = not any(by_kind[k] for k in by_kind if k != "harvest")
-        for area, count in sorted(harvests.items()):
-            if area in DRAWS:
-                self._check_draws(area, count, levels[area], grown.get(area, {}), before, after,
-                                  alone, faults)
+        needed = {area: self._harvests_needed(area, levels[area], units, before, after, faults)
+                  for area, units in sorted(grown.items())}
+        if sum(needed.values()) > taps:
+            faults.append("the harvests brought %s, which takes at least %s harvests (by area, at "
+                          "the areas' levels %s), more than the %d taps on the farm"
+                          % (dict(grown), needed, levels, taps))
 
     @staticmethod
-    def _check_draws(area, count, level, units, before, after, alone, faults):
-        """`count` harvests of `area` at `level` brought `units` ({ingredient: units})."""
+    def _harvests_needed(area, level, units, before, after, faults):
+        """The fewest harvests of `area` at `level` that bring `units` ({ingredient: units}):
+        the first harvest its fixed yield, each other at most the level's most draws, each
+        draw one ingredient and its units."""
         units = dict(units)
+        first = 0
         key = FIRST_HARVEST_KEY % (area + 1)
         if before.int(key) == 0 and after.int(key) != 0:
-            count -= 1
+            first = 1
             for mat, fixed in FIRST_YIELD[area].items():
                 if units.get(mat, 0) < fixed:
                     faults.append("the first harvest of area %d gave %d of ingredient %d, its "
                                   "fixed yield is %d" % (area, units.get(mat, 0), mat, fixed))
                 units[mat] = units.get(mat, 0) - fixed
-        fewest, most = DRAWS[area][level]
-        # Each ingredient's units need at least so many draws, and give at most so many.
-        needed = 0
+        draws = 0
         for mat, n in units.items():
             low, high = UNITS_PER_DRAW.get(mat, (1, 1))
             if n <= 0:
@@ -513,17 +518,9 @@ class Ledger:
             if low == high and n % high:
                 faults.append("area %d: %d units of ingredient %d, which comes %d a draw"
                               % (area, n, mat, high))
-            needed += -(-n // high)
-        if needed > count * most:
-            faults.append("%d harvests of area %d at level %d gave %s, which takes %d draws; "
-                          "they make at most %d" % (count, area, level, units, needed,
-                                                    count * most))
-        # Nothing else moved stock in this step, so the draws' fewest units must be there.
-        gathered = sum(max(0, n) for n in units.values())
-        if alone and count > 0 and gathered < count * fewest:
-            faults.append("%d harvests of area %d at level %d gave %d units, fewer than the %d "
-                          "draws they make at least" % (count, area, level, gathered,
-                                                        count * fewest))
+            draws += -(-n // high)
+        most = DRAWS[area][level][1]
+        return first + -(-draws // most)
 
     @staticmethod
     def _check_levels(before, after, by_kind, faults):

@@ -133,10 +133,10 @@ class LedgerTest(unittest.TestCase):
                          "the debt went from 3000000 to 2999500 with 1000 repaid")
 
     def test_stock_changes_by_harvest_cooking_and_side_products_only(self):
-        # Ingredient 6 (flour, category 1) rises by 10: a flour harvest explains it, an
-        # animals harvest does not.
+        # Ingredient 6 (flour, category 1) rises by 10: a tap on the farm explains it (it may
+        # fall on the flour whatever the player aimed at), no tap does not.
         self.store.put("KEY_ITEM_IN_INVENTORY_6", 30)
-        self.assertFault([{"kind": "harvest", "area": 0}], "ingredient 6", "10 units")
+        self.assertFault([], "ingredient 6", "10 units")
         self.restart()
         self.store.put("KEY_ITEM_IN_INVENTORY_6", 30)
         self.ledger.check([{"kind": "harvest", "area": 3}])
@@ -181,10 +181,10 @@ class LedgerTest(unittest.TestCase):
         # three units a draw, egg white... every other animal ingredient one. Flour 6 comes five.
         cases = [
             ("level 1, six draws of milk at three", 1, {9: 18}, [], None),
-            ("level 1, 19 units of milk", 1, {9: 19}, [], "takes 7 draws"),
+            ("level 1, 19 units of milk", 1, {9: 19}, [], "more than the 1 taps"),
+            ("one tap, milk and flour", 1, {9: 3, 6: 5}, ["and flour"], "more than the 1 taps"),
             ("level 3, 30 units of milk", 3, {9: 30}, [], None),
             ("level 1, two harvests", 1, {9: 30, 41: 6}, [0], None),
-            ("level 1, fewer units than draws", 1, {9: 2}, [], "fewer than the 3 draws"),
             ("flour comes five a draw", 1, {6: 7}, ["flour"], "comes 5 a draw"),
             ("the first harvest's fixed yield", 1, {41: 20}, ["first"], None),
             ("a first harvest short of its yield", 1, {41: 12}, ["first"], "fixed yield is 20"),
@@ -198,7 +198,7 @@ class LedgerTest(unittest.TestCase):
                 s.put("KEY_TUTORIAL_FARM_FLAG_4", 1)
                 self.baseline()
                 harvests = [{"kind": "harvest", "area": 0}] * (1 + extra.count(0))
-                if "flour" in extra:
+                if "flour" in extra and "and flour" not in extra:
                     harvests = [{"kind": "harvest", "area": 3}]
                 if "first" in extra:
                     s.put("KEY_TUTORIAL_FARM_FLAG_1", 1)
