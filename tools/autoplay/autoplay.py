@@ -5,7 +5,8 @@
                                        [--seed 7] [--report DIR] [--history FILE] [--check]
 
 A visit: come back to the game (foreground, or a new start at the beginning of a day), clear
-what covers the screen, harvest the farm, learn the recipes the books hint at and the ones the
+what covers the screen, refill the window, harvest the farm (again within the visit only while
+the stock is low), learn the recipes the books hint at and the ones the
 town's remarks tip off, try a few untried combinations, fill the shop window with the dearest
 sweets the stock allows (buying the shortfall; a running mission's sweets first), then walk
 into town: read the townsperson's remark (a tip to try, or a mission, whose text the shop
@@ -47,6 +48,7 @@ CHUNK = 30.0                  # seconds waited between two looks at the game
 EXPERIMENTS_PER_VISIT = 3
 MAX_DAYS = 60                 # a run to the ending that takes longer counts as stuck
 MAX_IDLE_VISITS = 3           # visits in a row without money, recipes or debt moving
+ENOUGH_STOCK = 5000           # units held past which a visit harvests only on coming back
 LISTENS_PER_VISIT = 3         # walks through the street a visit, while no mission is heard
 
 
@@ -69,7 +71,7 @@ class Player:
         self.sale = None             # the store whose share sale this visit ran
         self.spent = 0               # money paid for purchases, as the actions say
         self.counted = 0             # actions whose spending is counted
-        self.money_before = ledger.START_MONEY if ledger else 2000
+        self.money_before = ledger.START_MONEY
         self.known_before = set()
         self.row = None
         self.followed = None
@@ -131,6 +133,12 @@ class Player:
             game.wait(1.0)
         screens.clear_overlays(game, self.seen)
 
+    def stock_low(self):
+        """The farm is harvested on coming back, and again within a visit only while the
+        storehouse holds less than `ENOUGH_STOCK` units: past that a person lets the plots wait
+        rather than pile up more than the window can sell."""
+        return sum(n for n in self.kitchen.stock.values() if n > 0) < ENOUGH_STOCK
+
     def check(self, what):
         actions = self.game.actions
         self.spent += sum(x.get("price") or 0 for x in actions[self.counted:]
@@ -164,11 +172,14 @@ class Player:
             # The window sold out while the player was away: refill it before anything else.
             row["placed"] += self.fill_window()
             self.check("filling the window")
+        first = True
         while game.played < end and not self.ended:
             t = game.played
-            farm.harvest_all(game, seen=self.seen)
-            row["farming"] += game.played - t
-            self.check("the harvest")
+            if first or self.stock_low():
+                farm.harvest_all(game, seen=self.seen)
+                row["farming"] += game.played - t
+                self.check("the harvest")
+            first = False
             self.kitchen.methods = self.plan.methods()
             self.kitchen.read_stock()
             if not self.kitchen.known:
