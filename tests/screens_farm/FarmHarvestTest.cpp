@@ -236,7 +236,8 @@ TEST_F(Harvest, ThirdFieldPlotDrawsAtOnceAndLeavesTheStackAlone) {
     const int before = totalStock();
     tapObject(FarmTables::FIELD_THIRD);
     EXPECT_GE(totalStock() - before, 6) << "level 3 draws 6 to 10";
-    EXPECT_EQ(stock(29), 0) << "no tutorial yield";
+    // The tutorial yield would be five sweet potatoes at once; the draws may bring one or two.
+    EXPECT_LT(stock(29), 5) << "no tutorial yield";
     EXPECT_EQ(data.loadData(FarmKeys::tutorialFlag(FarmTables::AREA_FIELD), 0), 0);
     EXPECT_EQ(farm()->myFieldStage, 1);
     EXPECT_EQ(status(FarmTables::AREA_FIELD, 2), FarmTables::PLOT_GROWING);
