@@ -48,7 +48,7 @@ CHUNK = 30.0                  # seconds waited between two looks at the game
 EXPERIMENTS_PER_VISIT = 3
 MAX_DAYS = 60                 # a run to the ending that takes longer counts as stuck
 MAX_IDLE_VISITS = 3           # visits in a row without money, recipes or debt moving
-ENOUGH_STOCK = 5000           # units held past which a visit harvests only on coming back
+ENOUGH_STOCK = 10000          # units held past which a visit harvests only on coming back
 LISTENS_PER_VISIT = 3         # walks through the street a visit, while no mission is heard
 
 
@@ -213,6 +213,12 @@ class Player:
             t = game.played
             game.wait(min(CHUNK, left))
             row["waiting"] += game.played - t
+        if not self.ended:
+            # What the visit's sales brought goes to the debt before the player leaves.
+            t = game.played
+            row["repaid"] += self.repay()
+            row["shopping"] += game.played - t
+            self.check("repaying")
         row["cooking"] = self.kitchen.cook_seconds - cook_before
         # The time in the street and the memo is inside the shopping trip: count it once.
         row["shopping"] = round(max(0.0, row["shopping"] - row["town"]), 1)
