@@ -35,7 +35,9 @@ sys.path.insert(0, HERE)
 import catalog as catalog_module   # noqa: E402
 
 # docs/balance.md: the day on which the model repays the debt, by visits a day (12 minutes).
-PREDICTED_DAY = {3: 24, 4: 18, 5: 15, 6: 12}
+PREDICTED_DAY = {3: 21, 4: 16, 5: 13, 6: 11}
+# ... and at 6 minutes a visit.
+PREDICTED_6_MINUTES = {4: 23}
 TIME_PARTS = ("cooking", "farming", "shopping", "town", "waiting")
 
 
@@ -271,7 +273,8 @@ def comparison_table(runs, secret):
     for run in runs:
         s = summary(run, secret)
         empty = len(s["nothing_new"])
-        predicted = PREDICTED_DAY.get(s["visits_per_day"], "-") if run.minutes == 12 else "-"
+        predicted = PREDICTED_DAY.get(s["visits_per_day"], "-") if run.minutes == 12 else \
+            PREDICTED_6_MINUTES.get(s["visits_per_day"], "-") if run.minutes == 6 else "-"
         lines.append("| %s | %s | %s | %d (%.0f %%) | %d | %d | %d of %d | %s | %s |" % (
             run.label, s["ending_day"] or "not by day %d" % s["days"],
             s["ending_visit"] or s["visits"], empty, 100.0 * empty / max(1, s["visits"]),
