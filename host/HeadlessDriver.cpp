@@ -14,6 +14,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/ImageSets.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "host/Letterbox.h"
 #include "host/SceneDump.h"
 
@@ -52,6 +53,17 @@ HeadlessDriver::~HeadlessDriver() {
     }
 }
 
+void HeadlessDriver::releaseIdleImages() {
+    // As in a window, what nothing has drawn for a while keeps no pixels (a long session of
+    // the control protocol visits every screen; their images must not all stay decoded).
+    // Headless frames run faster than real time, so "a while" is the game time between two
+    // looks: whatever was decoded and not drawn since, and what the last shot did not show.
+    engine::TextureCache::getInstance().releaseUndrawnPixels(0.0);
+    if (myShotRenderer) {
+        myShotRenderer->releaseIdleTextures(0.0);
+    }
+}
+
 void HeadlessDriver::runFrames(long count) {
     for (long i = 0; i < count; ++i) {
         if (myStopRequested && myStopRequested()) {
@@ -64,6 +76,9 @@ void HeadlessDriver::runFrames(long count) {
         const double took =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++myFramesRun;
+        if (myFramesRun % IMAGE_SWEEP_FRAMES == 0) {
+            releaseIdleImages();
+        }
         myFrameSecondsTotal += took;
         myWorstFrameSeconds = std::max(myWorstFrameSeconds, took);
         myWorstFrameCpuSeconds = std::max(myWorstFrameCpuSeconds, threadCpuSeconds() - cpuStart);

@@ -61,6 +61,11 @@ private:
     bool myFingerDown = false;
     engine::Vec2 myFingerPoint;
     std::function<bool()> myStopRequested;
+    // Every this many frames (10 s of game time) images nothing drew since give up their
+    // memory.
+    static constexpr long IMAGE_SWEEP_FRAMES = 600;
+    void releaseIdleImages();
+
     std::unique_ptr<engine::SdlRenderer> myShotRenderer;
     SideArt mySideArt;  // after the renderer: its texture goes first
     AdPlaceholders myAdPlaceholders;
