@@ -174,9 +174,9 @@ void Game::showFBPromoteDialog() {
     const std::string link = LocalizedString("LINK_FB");
     engine::UserDefault& store = engine::UserDefault::getInstance();
     const int64_t now = engine::Clock::calendarSeconds();
-    if (now - store.getIntegerForKey(DIALOG_FB_LAST_TIME, 0) > PROMOTION_INTERVAL) {
+    if (now - store.getInteger64ForKey(DIALOG_FB_LAST_TIME, 0) > PROMOTION_INTERVAL) {
         CommonFunction::getInstance()->showDialogAds("Lumoria Tech.", message, cancel, ok, link);
-        store.setIntegerForKey(DIALOG_FB_LAST_TIME, static_cast<int>(now));
+        store.setInteger64ForKey(DIALOG_FB_LAST_TIME, now);
         store.flush();
     }
 }

@@ -234,7 +234,7 @@ Voice* VoiceManager::getRandomVoiceExceptTownMenu() {
     return getVoice();
 }
 
-void VoiceManager::restoreState(int voiceID, int missionTime, int missionType) {
+void VoiceManager::restoreState(int voiceID, int64_t missionTime, int missionType) {
     myCurrentVoiceID = voiceID;
     myMissionTime = missionTime;
     myCurrentMissionType = missionType;

@@ -47,13 +47,13 @@ public:
     Voice* getRandomVoiceExceptTownMenu();
 
     int getCurrentVoiceID() const { return myCurrentVoiceID; }
-    int getMissionTime() const { return myMissionTime; }
+    int64_t getMissionTime() const { return myMissionTime; }
     // Set while the last voice drawn by getRandomVoice was a mission voice.
     bool getMissionFlag() const { return myMissionFlag; }
     int getVoiceCount() const { return myVoiceCount; }
     int getMissionCount() const { return myMissionCount; }
     // What the town street restores after a restart from the newest history entry.
-    void restoreState(int voiceID, int missionTime, int missionType);
+    void restoreState(int voiceID, int64_t missionTime, int missionType);
 
 private:
     bool anyValid(bool plainOnly) const;
@@ -65,7 +65,7 @@ private:
     std::array<engine::Ptr<Mission>, MAX_MISSIONS> myMissions;
     int myMissionCount = 0;
     int myCurrentVoiceID = 0;
-    int myMissionTime = 0;  // wall-clock second of the last mission voice drawn
+    int64_t myMissionTime = 0;  // wall-clock second of the last mission voice drawn
     bool myMissionFlag = false;
     int myCurrentMissionType = 0;
 };

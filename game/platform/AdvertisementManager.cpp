@@ -476,7 +476,7 @@ void AdvertisementManager::processHouseAds(float /*seconds*/, engine::Node* laye
         return;
     }
     const int64_t current = now();
-    if (current - store().getIntegerForKey(HOUSE_ADS_LAST_TIME, 0) <
+    if (current - store().getInteger64ForKey(HOUSE_ADS_LAST_TIME, 0) <
         static_cast<int64_t>(myHouseFrequency) * 60) {
         return;
     }
@@ -492,7 +492,7 @@ void AdvertisementManager::processHouseAds(float /*seconds*/, engine::Node* laye
     myCurrentSlot = -1;
     myBannerTimer = 0.0f;
     CommonFunction::getInstance()->hideWebViewIcon();
-    store().setIntegerForKey(HOUSE_ADS_LAST_TIME, static_cast<int>(current));
+    store().setInteger64ForKey(HOUSE_ADS_LAST_TIME, current);
     store().flush();
 }
 
@@ -629,13 +629,13 @@ void AdvertisementManager::processDialogAds(float /*seconds*/, engine::Node* /*l
         return;
     }
     const int64_t current = now();
-    if (current - store().getIntegerForKey(DIALOG_ADS_LAST_TIME, 0) <
+    if (current - store().getInteger64ForKey(DIALOG_ADS_LAST_TIME, 0) <
         static_cast<int64_t>(myDialogFrequency) * 60) {
         return;
     }
     CommonFunction::getInstance()->showDialogAds(LocalizedString("NOTICE_TEXT"), myDialogText,
                                                  LocalizedString("CANCEL_TEXT"),
                                                  LocalizedString("INSTALL_TEXT"), myDialogLink);
-    store().setIntegerForKey(DIALOG_ADS_LAST_TIME, static_cast<int>(current));
+    store().setInteger64ForKey(DIALOG_ADS_LAST_TIME, current);
     store().flush();
 }

@@ -62,9 +62,8 @@ bool CommonFunction::isAppInstalled(const std::string& scheme) {
     return host().isAppInstalled(scheme);
 }
 
-int CommonFunction::getCurrentTime() {
-    const auto low = static_cast<uint32_t>(static_cast<uint64_t>(host().getCurrentTime()));
-    return static_cast<int32_t>(low);
+int64_t CommonFunction::getCurrentTime() {
+    return host().getCurrentTime();
 }
 
 void CommonFunction::initWebView() {

@@ -27,8 +27,9 @@ public:
     virtual bool isTablet();
     virtual bool isNetworkAvailable();
     virtual bool isAppInstalled(const std::string& scheme);
-    // Wall-clock whole seconds: the low 32 bits of the host's count, as a signed value.
-    virtual int getCurrentTime();
+    // Wall-clock whole seconds, the host's whole count: 64 bits, so that selling, growing and
+    // missions go on after January 2038.
+    virtual int64_t getCurrentTime();
     virtual void initWebView();
     virtual void preLoadUrl(const std::string& url);
     virtual bool isWebViewVisible();

@@ -47,7 +47,7 @@ public:
     int mySellingTimeFew = 0;   // seconds
     int mySellingTimeMany = 0;  // seconds
     // Wall-clock second from which the selling time counts; may lie in the future (stagger).
-    int myProduceTime = 0;
+    int64_t myProduceTime = 0;
     bool mySoldFlag = false;
     bool mySoldWhileAway = false;
     int myMadeFlag = 0;

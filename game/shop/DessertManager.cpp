@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "frame/CatalogReader.h"
 #include "frame/DataManager.h"
+#include "frame/PlainSettings.h"
 #include "frame/SaturatingAdd.h"
 #include "kitchen/Mat.h"
 #include "kitchen/MatManager.h"
@@ -35,20 +36,22 @@ std::string numbered(const std::string& key, int n) {
     return key + "_" + std::to_string(n);
 }
 
-int now() {
+int64_t now() {
     return CommonFunction::getInstance()->getCurrentTime();
 }
 
-// The produce time of a record: the decimal number before the first ":", truncated.
-int parseProduceTime(const std::string& text) {
+// The produce time of a record: the decimal number before the first ":", truncated, held
+// within the years a clock can name (so that elapsed times cannot overflow).
+int64_t parseProduceTime(const std::string& text) {
+    constexpr double kLatest = static_cast<double>(PlainSettings::LATEST_TIME);
     const double value = std::strtod(text.c_str(), nullptr);
-    if (!(value > static_cast<double>(INT_MIN))) {
-        return value < 0 ? INT_MIN : 0;
+    if (!(value > -kLatest)) {
+        return value < 0 ? -PlainSettings::LATEST_TIME : 0;
     }
-    if (value >= static_cast<double>(INT_MAX)) {
-        return INT_MAX;
+    if (value >= kLatest) {
+        return PlainSettings::LATEST_TIME;
     }
-    return static_cast<int>(value);
+    return static_cast<int64_t>(value);
 }
 
 }  // namespace
@@ -207,7 +210,7 @@ void DessertManager::initDessertInStore() {
     if (myStoreList == EMPTY_STORE_LIST) {
         myStoreList.clear();
     }
-    const int currentTime = now();
+    const int64_t currentTime = now();
     std::vector<std::string> ids = ListText::split(myStoreList);
     // The list is signed but not bounded: a list longer than the fullest window can only be
     // damage, and holding it all would make every later step pay for it. The rest is dropped.
@@ -264,7 +267,7 @@ void DessertManager::initDessertInStore() {
         }
         dessert->setSellingTime(few, many);
 
-        const int64_t elapsed = static_cast<int64_t>(currentTime) - dessert->myProduceTime;
+        const int64_t elapsed = currentTime - dessert->myProduceTime;
         if (elapsed > getSellingTime(static_cast<int>(a))) {
             dessert->mySoldWhileAway = true;
         }
@@ -383,10 +386,10 @@ void DessertManager::clearAllSweetsInStock() {
 }
 
 void DessertManager::checkSellWhenBackFromBackground() {
-    const int currentTime = now();
+    const int64_t currentTime = now();
     for (size_t i = 0; i < myDessertInStoreManager.size(); ++i) {
         Dessert& dessert = *myDessertInStoreManager[i];
-        const int64_t elapsed = static_cast<int64_t>(currentTime) - dessert.myProduceTime;
+        const int64_t elapsed = currentTime - dessert.myProduceTime;
         if (elapsed > getSellingTime(static_cast<int>(i))) {
             dessert.mySoldWhileAway = true;
         }
@@ -401,7 +404,7 @@ int DessertManager::getNumInStore(int id) const {
 
 int DessertManager::checkSelling(bool windowShown, const SoldAnimation& playSoldAnimation) {
     int sold = 0;
-    const int currentTime = now();
+    const int64_t currentTime = now();
     for (int p = static_cast<int>(myDessertInStoreManager.size()) - 1; p >= 0; --p) {
         if (p >= static_cast<int>(myDessertInStoreManager.size())) {
             continue;
@@ -419,7 +422,7 @@ int DessertManager::checkSelling(bool windowShown, const SoldAnimation& playSold
             }
             continue;
         }
-        const int64_t elapsed = static_cast<int64_t>(currentTime) - dessert->myProduceTime;
+        const int64_t elapsed = currentTime - dessert->myProduceTime;
         const float sellingTime = static_cast<float>(getSellingTime(p));
         const float factor = getRunningSellSpeedEffect(dessert->myID);
         if (!(static_cast<float>(elapsed) >= sellingTime / factor)) {

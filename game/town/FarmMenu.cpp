@@ -44,7 +44,7 @@ MatManager* matManager() {
     return scene ? scene->myMatManager.get() : nullptr;
 }
 
-int hostNow() {
+int64_t hostNow() {
     return CommonFunction::getInstance()->getCurrentTime();
 }
 
@@ -96,8 +96,7 @@ void FarmMenu::loadPlots() {
                 myGrowTime[at(area)][at(plot)] =
                     data->loadData(FarmKeys::growTime(area, plot), 0.0f);
                 const std::string start = data->loadData(FarmKeys::growStart(area, plot), "0");
-                myGrowStart[at(area)][at(plot)] =
-                    static_cast<int>(std::strtol(start.c_str(), nullptr, 10));
+                myGrowStart[at(area)][at(plot)] = std::strtoll(start.c_str(), nullptr, 10);
             } else if (status == FarmTables::PLOT_READY && area == FarmTables::AREA_SPICES) {
                 mySpiceStage = plot + 1;
                 for (int below = 0; below < plot; ++below) {
@@ -588,7 +587,8 @@ void FarmMenu::savePlot(int area, int plot) {
     data->saveData(FarmKeys::growTime(area, plot), myGrowTime[at(area)][at(plot)]);
     data->saveData(
         FarmKeys::growStart(area, plot),
-        DataManager::formatString("%ld", static_cast<long>(myGrowStart[at(area)][at(plot)])));
+        DataManager::formatString("%lld",
+                                  static_cast<long long>(myGrowStart[at(area)][at(plot)])));
     data->saveData(FarmKeys::status(area, plot), myPlotStatus[at(area)][at(plot)]);
 }
 

@@ -111,7 +111,7 @@ public:
     std::array<engine::Vec2, FarmTables::OBJECT_COUNT> myHomePositions{};
     int myFieldStage = 0;
     int mySpiceStage = 0;
-    AreaTable<int> myGrowStart{};  // host-clock seconds
+    AreaTable<int64_t> myGrowStart{};  // host-clock seconds
     AreaTable<int> myPlotStatus{};
     AreaTable<float> myGrowTime{};  // seconds
     std::array<int, FarmTables::AREA_COUNT> myTutorialFarmFlags = {0, 0, 0, 0, 0};

@@ -166,7 +166,7 @@ void StreetMenu::restoreRunningVoice() {
         scene->getRunState().myVoiceHistory.front() == -1) {
         return;
     }
-    const int missionTime = std::atoi(
+    const int64_t missionTime = std::atoll(
         DataManager::getInstance()->loadData(OfficeKeys::MISSION_TIME, std::string("0")).c_str());
     const int missionType = scene->getRunState().myMissionTypes.empty() ? 0 : scene->getRunState().myMissionTypes.front();
     VoiceManager& voices = *scene->myVoiceManager;
@@ -249,7 +249,7 @@ void StreetMenu::drawVoice() {
         return;
     }
     VoiceManager& voices = *scene->myVoiceManager;
-    const int now = CommonFunction::getInstance()->getCurrentTime();
+    const int64_t now = CommonFunction::getInstance()->getCurrentTime();
     const Voice* voice = nullptr;
     if (now - voices.getMissionTime() >= MISSION_VOICE_PAUSE) {
         voice = voices.getRandomVoice();

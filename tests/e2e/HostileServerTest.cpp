@@ -25,12 +25,12 @@ using e2e::ChildProcess;
 using e2e::TemporaryFolder;
 
 const char* const kLoginPath = "/veska/post/post_android.php";
-// A frame whose own work (its thread's CPU time) takes longer than this is a stall the player
-// sees. Normal frames here cost well under a millisecond; the faults this table keeps found
-// cost from 125 ms to 8.5 s. Wall time also counts waiting (an fsync, a lock) but also the
-// machine's other load, so its bound only catches stalls of seconds.
-constexpr double kWorstFrameCpuMs = 100.0;
-constexpr double kWorstFrameWallMs = 1500.0;
+// A frame that takes longer than this is a stall the player sees (three frames at 60 Hz).
+// Normal frames here cost well under a millisecond, the worst case about 12 ms; the faults
+// this table keeps found cost from 125 ms to 8.5 s. The bound holds for the frame's own work
+// (its thread's CPU time) and for its wall time, which also counts waiting (an fsync, a lock).
+constexpr double kWorstFrameCpuMs = 50.0;
+constexpr double kWorstFrameWallMs = 50.0;
 // Frames are watched this long at least, and on until the answer was handled (or the longest).
 constexpr double kWatchSeconds = 2.5;
 constexpr double kLongestWatchSeconds = 40.0;
