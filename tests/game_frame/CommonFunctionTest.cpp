@@ -25,11 +25,12 @@ TEST_F(CommonFunctionTest, WithoutAHostQueriesAnswerNothing) {
     EXPECT_EQ(bridge->getCurrentTime(), 1700000000);
 }
 
-TEST_F(CommonFunctionTest, TheClockIsTheLowHalfOfTheWallClock) {
+// The whole count, not its low 32 bits: after January 2038 the time keeps rising.
+TEST_F(CommonFunctionTest, TheClockIsTheWholeWallClock) {
     engine::Clock::useVirtual(0x1'0000'0005LL);
-    EXPECT_EQ(CommonFunction::getInstance()->getCurrentTime(), 5);
-    engine::Clock::useVirtual(0x0'8000'0000LL);
-    EXPECT_EQ(CommonFunction::getInstance()->getCurrentTime(), INT32_MIN);
+    EXPECT_EQ(CommonFunction::getInstance()->getCurrentTime(), 0x1'0000'0005LL);
+    engine::Clock::useVirtual(0x0'8000'0000LL);  // 2038-01-19 03:14:08 UTC
+    EXPECT_EQ(CommonFunction::getInstance()->getCurrentTime(), 0x0'8000'0000LL);
 }
 
 TEST_F(CommonFunctionTest, OperationsReachTheHostInItsArgumentOrder) {

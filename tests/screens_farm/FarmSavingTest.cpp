@@ -135,5 +135,35 @@ TEST_F(Saving, AHarvestSurvivesAKillRightAfterIt) {
     EXPECT_EQ(harness().data().loadData(FarmKeys::tutorialFlag(FarmTables::AREA_FLOUR), 0), 1);
 }
 
+// Past January 2038: a plot that started growing in 2037 is ready in 2040, and one started in
+// 2040 keeps its start across a restart (no 32-bit clock wraps either time).
+TEST_F(Saving, PlotsGrowAcrossTheYear2038) {
+    constexpr int64_t k2037 = 2114380800;  // 2037-01-01 00:00:00 UTC
+    constexpr double kThreeYears = 3 * 365.25 * 86400;
+    prepareGame();
+    engine::Clock::useVirtual(k2037);
+    openFarm();
+    harness().runFrames(1);
+    tapObject(0);
+    ASSERT_EQ(status(FarmTables::AREA_ANIMALS, 0), FarmTables::PLOT_GROWING);
+    EXPECT_GE(farm()->myGrowStart[0][0], k2037);
+    harness().background();
+    restart(kThreeYears);
+    ASSERT_GT(engine::Clock::wallSeconds(), int64_t{1} << 31);
+    showFarm();
+    harness().runFrames(2);
+    EXPECT_EQ(status(FarmTables::AREA_ANIMALS, 0), FarmTables::PLOT_READY);
+
+    tapObject(0);
+    const int64_t startedIn2040 = farm()->myGrowStart[0][0];
+    EXPECT_GT(startedIn2040, int64_t{1} << 31);
+    harness().background();
+    restart(10);
+    showFarm();
+    EXPECT_EQ(farm()->myGrowStart[0][0], startedIn2040);
+    EXPECT_EQ(status(FarmTables::AREA_ANIMALS, 0), FarmTables::PLOT_GROWING)
+        << "10 s are not its grow time";
+}
+
 }  // namespace
 }  // namespace farmtest

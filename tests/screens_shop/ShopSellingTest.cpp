@@ -90,6 +90,42 @@ TEST_F(ShopSellingTest, AnHourInTheBackgroundSellsWhatRanOutOnceOnReturn) {
     EXPECT_EQ(ScreenHarness::data().loadData("KEY_HOW_MANY_PRODUCT_IN_STORE", std::string()), "-");
 }
 
+// Past January 2038: sweets put in the window in 2037 are sold when the game comes back in
+// 2040, and sweets made in 2040 are saved with their time and sell after their selling time
+// (a 32-bit clock would read 2040 as 1904 and sell nothing again).
+TEST_F(ShopSellingTest, SweetsSellAcrossTheYear2038) {
+    constexpr int64_t k2037 = 2114380800;  // 2037-01-01 00:00:00 UTC
+    constexpr double kThreeYears = 3 * 365.25 * 86400;
+    prepare();
+    engine::Clock::useVirtual(k2037);
+    ScreenHarness& game = launchGame();
+    addSweets(SWEET, 3);
+    reshowShop();
+    const int price = sweets().getCostByID(SWEET);
+    const int moneyBefore = scene().getRunState().getMoney();
+    game.background();
+    ScreenHarness::jumpClock(kThreeYears);
+    game.foreground();
+    EXPECT_EQ(onSale(), 0);
+    EXPECT_EQ(scene().getRunState().getMoney(), moneyBefore + 3 * price);
+
+    addSweets(SWEET, 1);
+    reshowShop();
+    const int64_t made = sweetAt(0).myProduceTime;
+    EXPECT_GT(made, int64_t{1} << 31);
+    EXPECT_EQ(ScreenHarness::data()
+                  .loadData("KEY_PRODUCT_PRODUCE_SAVED_TIME_1", std::string())
+                  .rfind(std::to_string(made) + ":", 0),
+              0u)
+        << "saved with its whole time";
+    const int sellingTime = sweetAt(0).mySellingTimeFew;
+    game.runSeconds(sellingTime - 1.5);
+    EXPECT_EQ(onSale(), 1) << "sold before its time";
+    game.runSeconds(3.0);  // whole seconds of the clock: the time has passed by now
+    EXPECT_EQ(onSale(), 0);
+    EXPECT_EQ(scene().getRunState().getMoney(), moneyBefore + 4 * price);
+}
+
 TEST_F(ShopSellingTest, SweetsThatRanOutWhileHiddenAreSoldOnceWithoutTheWindow) {
     ScreenHarness& game = launchGame();
     addSweets(SWEET, 3);

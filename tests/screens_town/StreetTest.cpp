@@ -286,6 +286,24 @@ TEST_F(Street, TheRunningVoiceIsRestoredFromTheHistoriesWhenTheStreetIsBuilt) {
     EXPECT_EQ(voices.getCurrentVoiceID(), 2);
 }
 
+// Past January 2038: a mission voice heard in 2037 lets a new one come in 2040.
+TEST_F(Street, AMissionHeardIn2037LetsANewOneComeIn2040) {
+    prepareGame();
+    DataManager& data = *DataManager::getInstance();
+    data.saveData("KEY_VOICE_HISTORY", 1);
+    data.saveData("KEY_VOICE_HISTORY_1", 34);
+    data.saveData("KEY_CURRENT_MISSION_TYPE_1", 1);
+    data.saveData(OfficeKeys::MISSION_TIME, std::string("2114380800"));  // 2037-01-01
+    engine::Clock::useVirtual(2208988800);                                // 2040-01-01
+    StreetMenu* town = openStreet({NO_SALE, MISSION_VOICE_34 + 1});
+    VoiceManager& voices = *scene().myVoiceManager;
+    EXPECT_EQ(voices.getCurrentVoiceID(), 35);
+    EXPECT_TRUE(town->myMissionVoiceFlag);
+    EXPECT_GE(voices.getMissionTime(), 2208988800);
+    EXPECT_EQ(data.loadData(OfficeKeys::MISSION_TIME, std::string()),
+              std::to_string(voices.getMissionTime()));
+}
+
 TEST_F(Street, NoVoiceHistoryLeavesTheVoiceManagerAsItStarted) {
     openStreet({NO_SALE, PLAIN_VOICE_1});
     EXPECT_EQ(scene().myVoiceManager->getCurrentMissionType(), 0);
