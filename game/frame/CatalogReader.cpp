@@ -70,6 +70,11 @@ int CatalogReader::readInt(const tinyxml2::XMLElement* entry, const std::string&
     return parseInt(readText(entry, field));
 }
 
+int CatalogReader::readAmount(const tinyxml2::XMLElement* entry, const std::string& field) {
+    const int value = readInt(entry, field);
+    return value < 0 ? 0 : value;
+}
+
 std::string CatalogReader::readLocalizedText(const tinyxml2::XMLElement* entry,
                                              const std::string& field) {
     if (!entry) {

@@ -41,6 +41,9 @@ public:
     // Field readers; `entry` may be null (reads as missing).
     static std::string readText(const tinyxml2::XMLElement* entry, const std::string& field);
     static int readInt(const tinyxml2::XMLElement* entry, const std::string& field);
+    // A price or a rate: as readInt, but a negative number reads as 0 (a catalog that asked
+    // for one would pay the player for buying and sell at a loss).
+    static int readAmount(const tinyxml2::XMLElement* entry, const std::string& field);
     // A field with "Jap", "Chi" and "Sim" children: the one of the current language type.
     static std::string readLocalizedText(const tinyxml2::XMLElement* entry,
                                          const std::string& field);

@@ -35,9 +35,9 @@ void MatManager::loadXMLData() {
         mat->setMat(
             CatalogReader::readInt(entry, "ID"), CatalogReader::readText(entry, "Name"),
             CatalogReader::readInt(entry, "FarmCategory"), CatalogReader::readText(entry, "Desc"),
-            CatalogReader::readInt(entry, "Level"), CatalogReader::readInt(entry, "Price"),
-            CatalogReader::readInt(entry, "DiscountPrice"),
-            CatalogReader::readText(entry, "HintName"), CatalogReader::readInt(entry, "Rate"));
+            CatalogReader::readInt(entry, "Level"), CatalogReader::readAmount(entry, "Price"),
+            CatalogReader::readAmount(entry, "DiscountPrice"),
+            CatalogReader::readText(entry, "HintName"), CatalogReader::readAmount(entry, "Rate"));
         myMats[static_cast<size_t>(myCount)] = mat;
         ++myCount;
     }

@@ -87,7 +87,7 @@ void DessertManager::loadXMLData() {
                             CatalogReader::readInt(&entry, "SideProduct"),
                             CatalogReader::readLocalizedText(&entry, "Desc"),
                             CatalogReader::readLocalizedText(&entry, "HintDesc"));
-        dessert->myPrice = CatalogReader::readInt(&entry, "price");
+        dessert->myPrice = CatalogReader::readAmount(&entry, "price");
         myCombination.add(materials, std::to_string(method));
         myDesserts[static_cast<size_t>(myCount)] = dessert;
         ++myCount;

@@ -37,8 +37,8 @@ void StoreManager::loadXMLData() {
         Book* book = Book::create();
         book->setBook(
             CatalogReader::readInt(entry, "ID"), CatalogReader::readLocalizedText(entry, "Name"),
-            CatalogReader::readText(entry, "GetRecipe"), CatalogReader::readInt(entry, "Price"),
-            CatalogReader::readInt(entry, "DiscountPrice"),
+            CatalogReader::readText(entry, "GetRecipe"), CatalogReader::readAmount(entry, "Price"),
+            CatalogReader::readAmount(entry, "DiscountPrice"),
             CatalogReader::readLocalizedText(entry, "Desc"));
         myBooks[static_cast<size_t>(myBookCount)] = book;
         ++myBookCount;
@@ -51,7 +51,8 @@ void StoreManager::loadXMLData() {
         Tool* tool = Tool::create();
         tool->setTool(
             CatalogReader::readInt(entry, "ID"), CatalogReader::readLocalizedText(entry, "Name"),
-            CatalogReader::readInt(entry, "Price"), CatalogReader::readInt(entry, "DiscountPrice"),
+            CatalogReader::readAmount(entry, "Price"),
+            CatalogReader::readAmount(entry, "DiscountPrice"),
             CatalogReader::readLocalizedText(entry, "Desc"));
         myTools[static_cast<size_t>(myToolCount)] = tool;
         ++myToolCount;

@@ -7,7 +7,11 @@
 // start, sends one more and kills the game at a random moment while it handles it. The game is
 // deterministic under its seed and virtual clock, so the killed store must be exactly the
 // record before that command or after it: a sound file, every signature matching, no action
-// half saved and no answered step lost.
+// half saved and no answered step lost. Waits of several frames, in which sales settle, are
+// killed too: the reference runs them frame by frame and records the store after each, and
+// the killed store must be one of those records. Every change of money in the reference is
+// explained (a rise by sweets leaving the window, a fall by a payment of the same amount off
+// the debt or by a purchase), and the money ends at start + sales − purchases − payments.
 //
 // PASTELIA_KILLS sets the number of kills (spread over the shards); the default suits CI.
 
@@ -15,6 +19,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +50,9 @@ constexpr int kStartMoney = 5000000;
 constexpr int kFooterTop = 230;
 // A command that runs one frame (the driver rounds to whole frames).
 const char* const kOneFrame = "wait 0.0167";
+constexpr int kStartDebt = 3000000;
+const char* const kDebtKey = "KEY_DEBT_VALUE";
+const char* const kWindowKey = "KEY_HOW_MANY_PRODUCT_IN_STORE";
 
 int totalKills() {
     const char* value = std::getenv("PASTELIA_KILLS");
@@ -147,10 +155,65 @@ bool send(ChildProcess& child, const std::string& command, std::string& answer) 
     return child.readLine(answer, 60.0);
 }
 
-// The reference run: the commands sent and the store after each was answered.
+int intOf(const Entries& entries, const char* key, int absent) {
+    const auto found = entries.find(key);
+    return found == entries.end() ? absent : std::atoi(found->second.second.c_str());
+}
+
+std::string textOf(const Entries& entries, const char* key) {
+    const auto found = entries.find(key);
+    return found == entries.end() ? std::string() : found->second.second;
+}
+
+// Money in and out of the reference, each change explained by what else the step changed.
+struct Ledger {
+    long sales = 0;
+    long purchases = 0;
+    long payments = 0;
+    std::vector<std::string> unexplained;
+
+    void step(const Entries& before, const Entries& after, const std::string& command) {
+        const int money = intOf(before, "KEY_MONEY", kStartMoney);
+        const int moneyAfter = intOf(after, "KEY_MONEY", kStartMoney);
+        const int debt = intOf(before, kDebtKey, kStartDebt);
+        const int debtAfter = intOf(after, kDebtKey, kStartDebt);
+        if (debtAfter < debt) {
+            payments += debt - debtAfter;
+            if (money - moneyAfter != debt - debtAfter) {
+                unexplained.push_back(command + ": the debt fell by " +
+                                      std::to_string(debt - debtAfter) + ", the money by " +
+                                      std::to_string(money - moneyAfter));
+            }
+        } else if (moneyAfter > money) {
+            sales += moneyAfter - money;
+            if (textOf(before, kWindowKey) == textOf(after, kWindowKey)) {
+                unexplained.push_back(command + ": the money rose by " +
+                                      std::to_string(moneyAfter - money) +
+                                      " with no sweet leaving the window");
+            }
+        } else if (moneyAfter < money) {
+            purchases += money - moneyAfter;
+            Entries rest = after;
+            Entries restBefore = before;
+            for (Entries* entries : {&rest, &restBefore}) {
+                entries->erase("KEY_MONEY");
+                entries->erase("KEY_MONEY_SHA1");
+            }
+            if (rest == restBefore) {
+                unexplained.push_back(command + ": the money fell by " +
+                                      std::to_string(money - moneyAfter) + " for nothing");
+            }
+        }
+    }
+};
+
+// The reference run: the commands sent and the store after each was answered; for a wait of
+// several frames also the store after each of its frames but the last.
 struct Reference {
     std::vector<std::string> commands;
     std::vector<Entries> after;
+    std::vector<std::vector<Entries>> during;
+    Ledger ledger;
     int moneyDrops = 0;  // answered commands after which the money was lower: purchases, payments
     int moneyRises = 0;  // sales
 };
@@ -167,7 +230,24 @@ Reference playReference(const std::string& start, const std::string& scratch, un
             return false;
         }
         reference.commands.push_back(command);
+        reference.during.emplace_back();
         reference.after.push_back(readStore(scratch).entries);
+        return true;
+    };
+    // A wait of `frames` frames, sent as one frame at a time (the same frames on the same
+    // clock) with the store recorded after each; kill runs send it whole.
+    auto recordLongWait = [&](int frames) {
+        std::vector<Entries> states;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (!send(child, kOneFrame, answer)) {
+                return false;
+            }
+            states.push_back(readStore(scratch).entries);
+        }
+        reference.commands.push_back("wait " + std::to_string(frames / 60));
+        reference.after.push_back(states.back());
+        states.pop_back();
+        reference.during.push_back(std::move(states));
         return true;
     };
     if (!record("wait 4")) {  // the splash, then the main scene
@@ -198,8 +278,13 @@ Reference playReference(const std::string& start, const std::string& scratch, un
                 const auto& [x, y] = buttons[random() % buttons.size()];
                 command = "tap " + std::to_string(x) + " " + std::to_string(y);
             }
-        } else if (roll < 80) {
+        } else if (roll < 72) {
             command = kOneFrame;
+        } else if (roll < 80) {
+            if (!recordLongWait(60 * static_cast<int>(1 + random() % 4))) {
+                break;
+            }
+            command.clear();
         } else if (roll < 88) {
             command = "clock +" + std::to_string(30 + random() % 3600);
         } else if (roll < 94) {
@@ -210,7 +295,7 @@ Reference playReference(const std::string& start, const std::string& scratch, un
             }
             command = "foreground";
         }
-        if (!record(command)) {
+        if (!command.empty() && !record(command)) {
             break;
         }
         const Entries& last = reference.after.back();
@@ -222,13 +307,19 @@ Reference playReference(const std::string& start, const std::string& scratch, un
     }
     child.writeLine("quit");
     child.wait();
+    for (size_t k = 1; k < reference.after.size(); ++k) {
+        const Entries* before = &reference.after[k - 1];
+        for (const Entries& frame : reference.during[k]) {
+            reference.ledger.step(*before, frame, reference.commands[k]);
+            before = &frame;
+        }
+        reference.ledger.step(*before, reference.after[k], reference.commands[k]);
+    }
     return reference;
 }
 
-bool isFrameCommand(const std::string& command) {
-    // Longer waits commit once per frame: a kill inside one could stop between two frames,
-    // which no single record shows, so only single-commit commands are killed.
-    return command.rfind("wait ", 0) != 0 || command == kOneFrame;
+bool isLongWait(const std::string& command) {
+    return command.rfind("wait ", 0) == 0 && command != kOneFrame;
 }
 
 class KillCampaign : public ::testing::TestWithParam<int> {};
@@ -248,10 +339,15 @@ TEST_P(KillCampaign, EveryKillLeavesASoundSignedStoreWithWholeActions) {
 
     std::vector<int> candidates;
     for (int k = 1; k < played; ++k) {
-        if (isFrameCommand(reference.commands[static_cast<size_t>(k)])) {
-            candidates.push_back(k);
-        }
+        candidates.push_back(k);
     }
+    for (const std::string& fault : reference.ledger.unexplained) {
+        ADD_FAILURE() << "reference: " << fault;
+    }
+    const long ledgerMoney = kStartMoney + reference.ledger.sales - reference.ledger.purchases -
+                             reference.ledger.payments;
+    EXPECT_EQ(intOf(reference.after.back(), "KEY_MONEY", kStartMoney), ledgerMoney)
+        << "money = start + sales - purchases - payments";
     std::mt19937 random(77u + static_cast<unsigned>(shard));
     int unsound = 0;
     int badSignatures = 0;
@@ -261,7 +357,8 @@ TEST_P(KillCampaign, EveryKillLeavesASoundSignedStoreWithWholeActions) {
     for (int run = 0; run < kills; ++run) {
         const int k = candidates[random() % candidates.size()];
         const std::string& victim = reference.commands[static_cast<size_t>(k)];
-        ++killedDuring[victim.substr(0, victim.find(' '))];
+        ++killedDuring[isLongWait(victim) ? "long-wait"
+                                          : victim.substr(0, victim.find(' '))];
         const std::string data = folder.file("run" + std::to_string(run));
         fs::copy(start, data, fs::copy_options::recursive);
         {
@@ -273,7 +370,9 @@ TEST_P(KillCampaign, EveryKillLeavesASoundSignedStoreWithWholeActions) {
             }
             answeredSteps += k;
             child.writeLine(reference.commands[static_cast<size_t>(k)]);
-            std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+            // A long wait runs for tens of milliseconds: killed anywhere in it.
+            const unsigned window = isLongWait(reference.commands[static_cast<size_t>(k)]) ? 40000 : 3000;
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % window));
             child.signal(SIGKILL);
             child.wait();
         }
@@ -287,7 +386,10 @@ TEST_P(KillCampaign, EveryKillLeavesASoundSignedStoreWithWholeActions) {
             ++badSignatures;
             ADD_FAILURE() << "run " << run << ": " << message;
         } else if (killed.entries != reference.after[static_cast<size_t>(k) - 1] &&
-                   killed.entries != reference.after[static_cast<size_t>(k)]) {
+                   killed.entries != reference.after[static_cast<size_t>(k)] &&
+                   std::find(reference.during[static_cast<size_t>(k)].begin(),
+                             reference.during[static_cast<size_t>(k)].end(),
+                             killed.entries) == reference.during[static_cast<size_t>(k)].end()) {
             ++halfDone;
             ADD_FAILURE() << "run " << run << ": a kill during \""
                           << reference.commands[static_cast<size_t>(k)] << "\" (command " << k
@@ -302,9 +404,12 @@ TEST_P(KillCampaign, EveryKillLeavesASoundSignedStoreWithWholeActions) {
     std::printf(
         "kill campaign shard %d: %d kills (%s), %d unsound stores, %d bad signatures, %d "
         "half-saved actions, %ld answered steps replayed; reference: %d commands, %d with "
-        "sales, %d with purchases or payments\n",
+        "sales, %d with purchases or payments; money %d = %d + sales %ld - purchases %ld - "
+        "payments %ld\n",
         shard, kills, during.c_str(), unsound, badSignatures, halfDone, answeredSteps,
-        played, reference.moneyRises, reference.moneyDrops);
+        played, reference.moneyRises, reference.moneyDrops,
+        intOf(reference.after.back(), "KEY_MONEY", kStartMoney), kStartMoney,
+        reference.ledger.sales, reference.ledger.purchases, reference.ledger.payments);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, KillCampaign, ::testing::Range(0, kShards));

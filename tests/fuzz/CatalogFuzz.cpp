@@ -1,10 +1,14 @@
 // The catalogs with the queries the game makes of them. The first byte chooses which of the
 // four catalog files the rest of the input is (the other three are missing, which the game
-// also survives); the main scene is built on it as at start-up, then every lookup, draw,
-// recipe and purchase the screens make runs over every ID and a few beyond.
+// also survives); the main scene is built on it as at start-up, the catalogs it accepted are
+// checked (every entry at an ID inside its catalog, no negative price or rate, every recipe
+// making a sweet of the catalog or none), then every lookup, draw, recipe and purchase the
+// screens make runs over every ID and a few beyond.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +27,58 @@
 namespace {
 
 const char* const kCatalogs[] = {"product.xml", "mat.xml", "store.xml", "voice.xml"};
+
+// A broken invariant is a finding: it stops the run like a crash, with the input kept.
+void require(bool holds, const char* what, int id) {
+    if (!holds) {
+        std::fprintf(stderr, "catalog invariant broken: %s (ID %d)\n", what, id);
+        std::abort();
+    }
+}
+
+void checkCatalogs(GameScene& scene) {
+    MatManager& mats = *scene.myMatManager;
+    DessertManager& sweets = *scene.myDessertManager;
+    StoreManager& stores = *scene.myStoreManager;
+    VoiceManager& voices = *scene.myVoiceManager;
+    for (int id = -1; id <= 220; ++id) {
+        if (mats.getMatByID(id) != nullptr) {
+            require(id >= 1 && id <= MatManager::MAX_MATS, "ingredient outside its catalog", id);
+            require(mats.getPriceByID(id) >= 0 && mats.getDiscountPriceByID(id) >= 0,
+                    "negative ingredient price", id);
+            require(mats.getMatRate(id) >= 0, "negative ingredient rate", id);
+        }
+        if (sweets.getDessertByID(id) != nullptr) {
+            require(id >= 1 && id <= DessertManager::MAX_DESSERTS, "sweet outside its catalog",
+                    id);
+            require(sweets.getCostByID(id) >= 0, "negative sweet price", id);
+        }
+        if (stores.getBookStatusByID(id) >= 0) {
+            require(id >= 1 && id <= StoreManager::MAX_BOOKS, "book outside its catalog", id);
+            require(stores.getBookPriceByID(id) >= 0 && stores.getBookDiscountPriceByID(id) >= 0,
+                    "negative book price", id);
+        }
+        if (stores.getToolStatusByID(id) >= 0) {
+            require(id >= 1 && id <= StoreManager::MAX_TOOLS, "tool outside its catalog", id);
+            require(stores.getToolPriceByID(id) >= 0 && stores.getToolDiscountPriceByID(id) >= 0,
+                    "negative tool price", id);
+        }
+        if (voices.getVoiceByID(id) != nullptr) {
+            require(id >= 1 && id <= VoiceManager::MAX_VOICES, "voice outside its catalog", id);
+        }
+        if (voices.getMissionByID(id) != nullptr) {
+            require(id >= 1 && id <= VoiceManager::MAX_MISSIONS, "mission outside its catalog",
+                    id);
+        }
+    }
+    for (int method = 1; method <= 5; ++method) {
+        for (int a = 0; a <= 72; a += 3) {
+            const int made = scene.myCombination->getCombination(a, (a * 7) % 73, 0, method);
+            require(made == 0 || (made >= 1 && made <= DessertManager::MAX_DESSERTS),
+                    "a recipe makes a sweet outside the catalog", made);
+        }
+    }
+}
 
 void askEverything(GameScene& scene) {
     MatManager& mats = *scene.myMatManager;
@@ -111,6 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         auto scene = std::make_unique<GameScene>();
         if (scene->init()) {
+            checkCatalogs(*scene);
             askEverything(*scene);
         }
     }

@@ -101,7 +101,7 @@ TEST_F(CatalogFiles, RecipesAndBookListsDropEmptyPieces) {
     ASSERT_EQ(store.getBookCount(), 1);
     EXPECT_EQ(store.getBookByID(1)->myRecipes, (std::vector<std::string>{"5", "6"}));
     EXPECT_EQ(store.getBookIDWithSweetID(6), 1);
-    EXPECT_EQ(store.getToolPriceByID(1), -3);
+    EXPECT_EQ(store.getToolPriceByID(1), 0) << "a negative price reads as 0";
     EXPECT_EQ(store.getBookStatusByID(1), 1) << "book 1 is on sale from the start";
 }
 
