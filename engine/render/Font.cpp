@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -56,10 +57,40 @@ Font::~Font() {
     TTF_CloseFont(myFont);
 }
 
+void Font::setFallback(Font* fallback) {
+    fallback = fallback == this ? nullptr : fallback;
+    if (fallback == myFallback) {
+        return;
+    }
+    // What was measured or drawn for missing characters came from elsewhere: forget it.
+    for (auto it = myAdvances.begin(); it != myAdvances.end();) {
+        it = TTF_GlyphIsProvided32(myFont, static_cast<Uint32>(it->first)) == 0
+                 ? myAdvances.erase(it)
+                 : std::next(it);
+    }
+    for (auto it = myGlyphs.begin(); it != myGlyphs.end();) {
+        if (TTF_GlyphIsProvided32(myFont, static_cast<Uint32>(it->first)) == 0) {
+            SDL_FreeSurface(it->second.image);
+            it = myGlyphs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    myFallback = fallback;
+}
+
+bool Font::fromFallback(char32_t c) const {
+    return myFallback != nullptr && c > U' ' &&
+           TTF_GlyphIsProvided32(myFont, static_cast<Uint32>(c)) == 0;
+}
+
 float Font::advance(char32_t c) {
     auto it = myAdvances.find(c);
     if (it != myAdvances.end()) {
         return it->second;
+    }
+    if (fromFallback(c)) {
+        return myFallback->advance(c);
     }
     int minX = 0;
     int maxX = 0;
@@ -79,6 +110,9 @@ const Glyph& Font::glyph(char32_t c) {
     auto it = myGlyphs.find(c);
     if (it != myGlyphs.end()) {
         return it->second;
+    }
+    if (fromFallback(c)) {
+        return myFallback->glyph(c);
     }
     Glyph glyph;
     int minX = 0;

@@ -32,6 +32,9 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    // Characters this face has no glyph for are measured and drawn from `fallback` (nullptr
+    // for none; it must not lead back to this font).
+    void setFallback(Font* fallback);
     float advance(char32_t c);
     const Glyph& glyph(char32_t c);
     int lineHeight() const { return myLineHeight; }
@@ -40,7 +43,11 @@ public:
 private:
     explicit Font(TTF_Font* font);
 
+    // Whether the character comes from the fallback face.
+    bool fromFallback(char32_t c) const;
+
     TTF_Font* myFont = nullptr;
+    Font* myFallback = nullptr;
     int myLineHeight = 0;
     int myAscent = 0;
     std::unordered_map<char32_t, float> myAdvances;

@@ -7,6 +7,7 @@ namespace {
 
 struct Registry {
     std::unordered_map<std::string, int> faces;
+    std::unordered_map<std::string, std::string> fallbacks;
     std::string systemFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
     int systemFace = 0;
 };
@@ -29,6 +30,21 @@ int FontRegistry::getFaceForFile(const std::string& fontFile) {
 
 void FontRegistry::clearFaces() {
     registry().faces.clear();
+    registry().fallbacks.clear();
+}
+
+void FontRegistry::setFallbackForFile(const std::string& fontFile,
+                                      const std::string& fallbackFile) {
+    if (fallbackFile.empty()) {
+        registry().fallbacks.erase(fontFile);
+    } else {
+        registry().fallbacks[fontFile] = fallbackFile;
+    }
+}
+
+std::string FontRegistry::getFallbackForFile(const std::string& fontFile) {
+    auto it = registry().fallbacks.find(fontFile);
+    return it == registry().fallbacks.end() ? std::string() : it->second;
 }
 
 void FontRegistry::setSystemFont(const std::string& fontFile, int faceIndex) {

@@ -94,11 +94,20 @@ Label::~Label() = default;
 
 void Label::openFont() {
     int pixelSize = static_cast<int>(std::lround(myFontSize));
-    myFont = Font::get(myFontPath, myFace, pixelSize);
-    if (!myFont) {
+    Font* font = Font::get(myFontPath, myFace, pixelSize);
+    myFont = font;
+    if (font == nullptr) {
         Log::info("missing font: %s (face %d, size %d)",
                   myFontFile.empty() ? myFontPath.c_str() : myFontFile.c_str(), myFace, pixelSize);
+        return;
     }
+    const std::string fallbackFile = FontRegistry::getFallbackForFile(myFontFile);
+    Font* fallback = nullptr;
+    if (!fallbackFile.empty()) {
+        fallback = Font::get(FileUtils::getInstance().fullPathForFilename(fallbackFile),
+                             FontRegistry::getFaceForFile(fallbackFile), pixelSize);
+    }
+    font->setFallback(fallback);
 }
 
 void Label::setString(const std::string& text) {

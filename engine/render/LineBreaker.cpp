@@ -84,6 +84,16 @@ float widthOf(const std::u32string& text, size_t begin, size_t end,
     return width;
 }
 
+// Marks Japanese text uses as its own but English uses inside and around words (don’t,
+// “Cake”, wait…): a break beside one is a CJK break only when the other side is CJK.
+bool isSharedMark(char32_t c) {
+    return c == U'…' || c == U'‥' || c == U'“' || c == U'”' || c == U'‘' || c == U'’';
+}
+
+bool isOwnCjk(char32_t c) {
+    return LineBreaker::isCjk(c) && !isSharedMark(c);
+}
+
 }  // namespace
 
 bool LineBreaker::isCjk(char32_t c) {
@@ -121,7 +131,7 @@ bool LineBreaker::canBreakBefore(const std::u32string& text, size_t index) {
     if (isSpace(current) || isClosing(current) || isOpening(previous)) {
         return false;
     }
-    return isSpace(previous) || isCjk(previous) || isCjk(current);
+    return isSpace(previous) || isOwnCjk(previous) || isOwnCjk(current);
 }
 
 size_t LineBreaker::chooseBreak(const std::u32string& text, const Advance& advance,

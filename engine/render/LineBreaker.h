@@ -3,11 +3,12 @@
 //
 // Lines end at line feeds and, within a box width, at the last allowed break before the text
 // would overflow: between any two CJK characters (or a CJK character and a word), and after
-// spaces in Latin text. A line never starts with a closing bracket or punctuation (。、」）！？
-// and the like; a character that would start one moves down together with its predecessor),
-// and never ends with an opening bracket (「（ and the like, which moves down). Spaces at a
-// break hang past the width and are dropped. A run with no allowed break that is wider than
-// the box is cut where it overflows.
+// spaces in Latin text, so a Latin word is never split while it fits a line: quotation marks,
+// apostrophes and ellipses count as CJK only beside CJK characters. A line never starts with a
+// closing bracket or punctuation (。、」）！？ and the like; a character that would start one moves
+// down together with its predecessor), and never ends with an opening bracket (「（ and the like,
+// which moves down). Spaces at a break hang past the width and are dropped. A run with no allowed
+// break that is wider than the box is cut where it overflows.
 //
 // Among the allowed breaks, one a little before the overflow is taken when it is a better
 // place: the end of a clause (after 。、！？ or a closing bracket, at a space) or, in Japanese,

@@ -86,6 +86,28 @@ TEST_F(LabelTest, SystemFontNamesFallBackToTheRegisteredSystemFont) {
     EXPECT_EQ(logLines(), 1u);
 }
 
+// A Latin font names a CJK fallback: its labels measure and draw the characters it lacks
+// from the fallback, and its own letters from itself.
+TEST_F(LabelTest, CharactersTheFontLacksComeFromItsFallback) {
+    const char* latin = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const float cjkWidth = Label::createWithTTF("国", kCjkFont, 22)->getContentSize().width;
+    const float latinA = Label::createWithTTF("A", latin, 22)->getContentSize().width;
+    const float alone = Label::createWithTTF("国", latin, 22)->getContentSize().width;
+    FontRegistry::setFallbackForFile(latin, kCjkFont);
+    Label* mixed = Label::createWithTTF("A国", latin, 22);
+    EXPECT_FLOAT_EQ(mixed->getContentSize().width, latinA + cjkWidth);
+    mixed->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    mixed->setPosition(10, 10);
+    mixed->setColor(Color3B::BLACK);
+    myRoot->addChild(mixed);
+    render();
+    const float middle = 10 + latinA + cjkWidth / 2;
+    EXPECT_GT(count(Vec2(middle, 10 + mixed->getContentSize().height / 2), 8, isDark), 10)
+        << "the fallback's glyph is drawn";
+    FontRegistry::setFallbackForFile(latin, "");
+    EXPECT_FLOAT_EQ(Label::createWithTTF("国", latin, 22)->getContentSize().width, alone);
+}
+
 TEST_F(LabelTest, JapaneseWrapsAtNineteenFullWidthCharactersInA420Box) {
     // 19 × 22 = 418 fits in 420; 20 would not.
     std::string text;
