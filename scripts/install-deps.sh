@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libtinyxml2-dev
   libcairo2-dev libpango1.0-dev libpng-dev fonts-noto-cjk fonts-dejavu-core fonts-dejavu-extra
+  fonts-quicksand
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl
   clang
   xvfb

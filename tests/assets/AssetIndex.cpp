@@ -53,7 +53,7 @@ bool jpegSize(const std::string& data, ImageSize& out) {
 }
 
 std::string suffixOf(int language) {
-    return language == 1 ? "_cht" : language == 2 ? "_chs" : "";
+    return language == 1 ? "_cht" : language == 2 ? "_chs" : language == 3 ? "_en" : "";
 }
 
 std::string fillNumber(const std::string& pattern, int n) {
@@ -172,13 +172,20 @@ std::vector<std::string> AssetIndex::expandedImageNames(const std::string& listP
         }
         for (int n = first; n <= last; ++n) {
             const std::string numbered = range.empty() ? pattern : fillNumber(pattern, n);
-            const size_t s = numbered.find("%s");
+            size_t s = numbered.find("%s");
+            // "%e": only Japanese (shared by the Chinese games) and English.
+            const bool sharedWords = s == std::string::npos;
+            if (sharedWords) {
+                s = numbered.find("%e");
+            }
             if (s == std::string::npos) {
                 add(numbered);
                 continue;
             }
-            for (int language = 0; language < 3; ++language) {
-                add(numbered.substr(0, s) + suffixOf(language) + numbered.substr(s + 2));
+            for (int language = 0; language < 4; ++language) {
+                if (!sharedWords || language == 0 || language == 3) {
+                    add(numbered.substr(0, s) + suffixOf(language) + numbered.substr(s + 2));
+                }
             }
         }
     }

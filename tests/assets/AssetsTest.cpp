@@ -61,7 +61,9 @@ TEST(ImageNameList, CoversTheNumberedSeriesAndLanguages) {
     // Spot checks that the committed list expands as the game builds its names.
     for (const char* expected :
          {"5_Sweets/sweets_211.png", "11_Tutorial/tx_tu_20_chs.png", "tx_foodstuff_mat_72_cht.png",
-          "mat_01.png", "2_Recipe/btn_method3_4s_cht.png", "6_Store/item_no15.png"}) {
+          "mat_01.png", "2_Recipe/btn_method3_4s_cht.png", "6_Store/item_no15.png",
+          "10_Opening/tx_op_01_en.png", "tx_foodstuff_mat_41_en.png", "btn_flour_off_en.png",
+          "btn_flour_off.png"}) {
         EXPECT_EQ(all.count(expected), 1u) << expected;
     }
 }
@@ -96,13 +98,13 @@ INSTANTIATE_TEST_SUITE_P(Assets, ImageName,
                          ::testing::ValuesIn(AssetIndex::expandedImageNames(listPath())),
                          [](const auto& p) { return paramName(p.param); });
 
-// The screens place images by their sizes, so the three language variants of an image must
-// share one size or a layout would shift with the language.
+// The screens place images by their sizes, so the language variants of an image must share
+// one size or a layout would shift with the language.
 std::vector<std::string> localizedNames() {
     std::vector<std::string> out;
     for (const std::string& name : AssetIndex::expandedImageNames(listPath())) {
-        const size_t at = name.rfind("_cht.png");
-        if (at != std::string::npos && at + 8 == name.size()) {
+        const size_t at = name.rfind("_en.png");
+        if (at != std::string::npos && at + 7 == name.size()) {
             out.push_back(name.substr(0, at));
         }
     }
@@ -113,11 +115,16 @@ class LanguageVariants : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LanguageVariants, ShareOneSize) {
     const std::string& base = GetParam();
-    ImageSize sizes[3];
-    const char* suffixes[] = {".png", "_cht.png", "_chs.png"};
-    for (int k = 0; k < 3; ++k) {
+    ImageSize sizes[4];
+    const char* suffixes[] = {".png", "_cht.png", "_chs.png", "_en.png"};
+    for (int k = 0; k < 4; ++k) {
         const std::string name = base + suffixes[k];
         AtlasFrame frame;
+        // An image whose words the Japanese and Chinese games share has no Chinese variant.
+        if (k != 0 && k != 3 && !hd().frame(name, frame) && !hd().fileSize(name, sizes[k])) {
+            sizes[k] = sizes[0];
+            continue;
+        }
         if (hd().frame(name, frame)) {
             sizes[k] = ImageSize{frame.myW, frame.myH};
         } else {
@@ -128,6 +135,8 @@ TEST_P(LanguageVariants, ShareOneSize) {
     EXPECT_EQ(sizes[1].myHeight, sizes[0].myHeight) << base;
     EXPECT_EQ(sizes[2].myWidth, sizes[0].myWidth) << base;
     EXPECT_EQ(sizes[2].myHeight, sizes[0].myHeight) << base;
+    EXPECT_EQ(sizes[3].myWidth, sizes[0].myWidth) << base;
+    EXPECT_EQ(sizes[3].myHeight, sizes[0].myHeight) << base;
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, LanguageVariants, ::testing::ValuesIn(localizedNames()),

@@ -20,15 +20,16 @@ double inkShare(const generatorrun::Picture& picture) {
 
 }  // namespace
 
-// Four letters whose one line would need 4 x 42 pixels in a 96-pixel box, in each language.
+// Four letters whose one line would need 4 x 42 pixels in a 96-pixel box, in each language
+// (two short words in English, which wrap at the space).
 TEST(CaptionFit, ShortCaptionTooWideForOneLineWrapsAndIsDrawn) {
     TempFolder folder;
     const generatorrun::Result run =
         generatorrun::run(folder, {"--art", generatorrun::fixtureArt("captions_wrap"), "--data",
                                    folder.file("no_catalogs"), "--out", folder.file("hd")});
     ASSERT_EQ(run.myStatus, 0) << run.myOutput;
-    for (const char* name :
-         {"Test/tight.png", "Test/tight_cht.png", "Test/tight_chs.png", "Test/tight_latin.png"}) {
+    for (const char* name : {"Test/tight.png", "Test/tight_cht.png", "Test/tight_chs.png",
+                             "Test/tight_en.png", "Test/tight_latin.png"}) {
         generatorrun::Picture picture;
         ASSERT_TRUE(generatorrun::load(folder.file("hd/") + name, picture)) << name;
         // Drawn at a size one can read: a single line at 12 pixels would ink under 3%.
@@ -43,8 +44,13 @@ TEST(CaptionFit, CaptionThatFitsNowhereFailsTheBuildNamingItsPicture) {
                                    folder.file("no_catalogs"), "--out", folder.file("hd")});
     EXPECT_NE(run.myStatus, 0);
     EXPECT_NE(run.myStatus, -1) << "the generator did not run";
-    for (const char* name : {"Test/crammed.png:", "Test/crammed_cht.png:", "Test/crammed_chs.png:",
-                             "Test/crammed_latin.png:"}) {
+    for (const char* name :
+         {"Test/crammed.png:", "Test/crammed_cht.png:", "Test/crammed_chs.png:",
+          "Test/crammed_en.png:", "Test/crammed_latin.png:", "Test/word_en.png:"}) {
         EXPECT_NE(run.myOutput.find(name), std::string::npos) << name << "\n" << run.myOutput;
+    }
+    // The same word wraps between characters in Japanese and Chinese and is drawn.
+    for (const char* name : {"Test/word.png:", "Test/word_cht.png:", "Test/word_chs.png:"}) {
+        EXPECT_EQ(run.myOutput.find(name), std::string::npos) << name << "\n" << run.myOutput;
     }
 }

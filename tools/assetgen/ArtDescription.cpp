@@ -29,7 +29,7 @@ std::string unescape(const std::string& s) {
 }
 
 const char* suffixOf(int language) {
-    return language == 1 ? "_cht" : language == 2 ? "_chs" : "";
+    return language == 1 ? "_cht" : language == 2 ? "_chs" : language == 3 ? "_en" : "";
 }
 
 // Replaces the first printf-style integer field ("%d", "%02d", "%03d") with n.
@@ -55,11 +55,26 @@ std::string fillNumber(const std::string& pattern, int n) {
 }
 
 std::string fillSuffix(const std::string& pattern, int language) {
-    const size_t at = pattern.find("%s");
+    size_t at = pattern.find("%s");
+    if (at == std::string::npos) {
+        at = pattern.find("%e");
+    }
     if (at == std::string::npos) {
         return pattern;
     }
     return pattern.substr(0, at) + suffixOf(language) + pattern.substr(at + 2);
+}
+
+// The languages a path makes: all four for "%s", Japanese (whose image the Chinese games
+// share) and English for "%e", one image otherwise.
+std::vector<int> languagesOf(const std::string& pattern) {
+    if (pattern.find("%s") != std::string::npos) {
+        return {0, 1, 2, 3};
+    }
+    if (pattern.find("%e") != std::string::npos) {
+        return {0, 3};
+    }
+    return {0};
 }
 
 }  // namespace
@@ -74,9 +89,23 @@ std::string ArtDescription::text(const std::string& key, int language) const {
         return "[" + key + "]";
     }
     const auto& columns = it->second;
-    const size_t index =
-        static_cast<size_t>(language) < columns.size() ? static_cast<size_t>(language) : 0;
-    return columns[index];
+    if (columns.size() == 1) {
+        return columns[0];
+    }
+    const size_t index = static_cast<size_t>(language);
+    if (index < columns.size()) {
+        return columns[index];
+    }
+    // Japanese words on an English image would be wrong: the English column must be written.
+    return index == 3 ? "[" + key + " in English]" : columns[0];
+}
+
+bool ArtDescription::hasText(const std::string& key, int language) const {
+    auto it = myTexts.find(key);
+    if (it == myTexts.end() || it->second.empty()) {
+        return false;
+    }
+    return it->second.size() == 1 || static_cast<size_t>(language) < it->second.size();
 }
 
 bool ArtDescription::loadTexts(const std::string& path, std::string& error) {
@@ -156,12 +185,11 @@ bool ArtDescription::loadImages(const std::string& path, std::string& error) {
             first = std::stoi(range.substr(0, dots));
             last = std::stoi(range.substr(dots + 2));
         }
-        const bool localized = base.myPath.find("%s") != std::string::npos;
         for (int n = first; n <= last; ++n) {
-            for (int language = 0; language < (localized ? 3 : 1); ++language) {
+            for (int language : languagesOf(base.myPath)) {
                 ImageEntry entry = base;
                 entry.myNumber = n;
-                entry.myLanguage = localized ? language : 0;
+                entry.myLanguage = language;
                 std::string filled =
                     fillSuffix(range.empty() ? base.myPath : fillNumber(base.myPath, n), language);
                 const size_t hash = filled.find('#');

@@ -63,7 +63,7 @@ void Catalog::loadMats(const std::string& path) {
     }
     int language = 0;
     for (const auto* block = doc.RootElement()->FirstChildElement();
-         block != nullptr && language < 3; block = block->NextSiblingElement(), ++language) {
+         block != nullptr && language < 4; block = block->NextSiblingElement(), ++language) {
         for (const auto* m = block->FirstChildElement("mat"); m != nullptr;
              m = m->NextSiblingElement("mat")) {
             const int id = childInt(m, "ID");

@@ -16,8 +16,9 @@ struct SweetInfo {
 
 struct MatInfo {
     int myId = 0;
-    int myCategory = 0;                  // 1 flour, 2 animal, 3 field, 4 fruit, 5 other
-    std::array<std::string, 3> myNames;  // Japanese, traditional Chinese, simplified Chinese
+    int myCategory = 0;  // 1 flour, 2 animal, 3 field, 4 fruit, 5 other
+    // Japanese, traditional Chinese, simplified Chinese, English.
+    std::array<std::string, 4> myNames;
 };
 
 class Catalog {

@@ -606,6 +606,24 @@ void watermill(const Canvas& c, double x, double y, double s) {
     cairo_new_path(cr);
 }
 
+// A globe of meridians and parallels: the choice of language.
+void globe(const Canvas& c, double x, double y, double s) {
+    c.softEllipse(x, y, s * 0.4, s * 0.4, Color::parse("sky"), kOutline, s * 0.05);
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    c.ellipse(x, y, s * 0.17, s * 0.4);
+    cairo_move_to(cr, x, y - s * 0.4);
+    cairo_line_to(cr, x, y + s * 0.4);
+    cairo_move_to(cr, x - s * 0.4, y);
+    cairo_line_to(cr, x + s * 0.4, y);
+    cairo_move_to(cr, x - s * 0.34, y - s * 0.2);
+    cairo_line_to(cr, x + s * 0.34, y - s * 0.2);
+    cairo_move_to(cr, x - s * 0.34, y + s * 0.2);
+    cairo_line_to(cr, x + s * 0.34, y + s * 0.2);
+    c.strokeKeep(Color::parse("white"), s * 0.035);
+    cairo_new_path(cr);
+}
+
 const std::map<std::string, IconFn>& icons() {
     static const std::map<std::string, IconFn> table = {
         {"cake", cake},
@@ -651,6 +669,7 @@ const std::map<std::string, IconFn>& icons() {
         {"mail", mail},
         {"folder", folder},
         {"gamepad", gamepad},
+        {"globe", globe},
         {"lock", lock},
         {"heart", heart},
         {"close", closeX},

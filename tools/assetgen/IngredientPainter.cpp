@@ -569,7 +569,11 @@ void decorate(const Canvas& c, const std::string& kind, const Color& col, int id
 void plateName(const Canvas& c, const ImageEntry& entry, PaintContext& context) {
     const MatInfo mat = context.catalog().mat(entry.myNumber);
     std::string name = mat.myNames[static_cast<size_t>(entry.myLanguage)];
-    if (name.empty() && !mat.myNames[0].empty()) {
+    if (name.empty() && !mat.myNames[0].empty() && entry.myLanguage == 3) {
+        // The English catalog is translated entry by entry, and the game shows an ingredient
+        // not translated yet by its Japanese name: its plate says the same.
+        name = mat.myNames[0];
+    } else if (name.empty() && !mat.myNames[0].empty()) {
         // A plate in another language's words would be wrong; the catalog must be completed.
         context.problem(entry.myAtlas + "#" + entry.myPath + ": the catalog has no name of " +
                         "this ingredient in the plate's language");

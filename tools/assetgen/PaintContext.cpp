@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 std::string PaintContext::text(const std::string& key, int language) {
-    if (!myArt.hasText(key)) {
-        problem("missing text " + key);
+    if (!myArt.hasText(key, language)) {
+        problem("missing text " + key + (myArt.hasText(key) ? " in English" : ""));
     }
     return myArt.text(key, language);
 }
@@ -47,6 +47,8 @@ TextLanguage textLanguageOf(int language) {
             return TextLanguage::TraditionalChinese;
         case 2:
             return TextLanguage::SimplifiedChinese;
+        case 3:
+            return TextLanguage::English;
         default:
             return TextLanguage::Japanese;
     }

@@ -14,6 +14,9 @@ const char* familyOf(TextLanguage language) {
             return "Noto Sans CJK SC";
         case TextLanguage::Latin:
             return "DejaVu Sans";
+        case TextLanguage::English:
+            // Rounded strokes like the art's outlines; the game's English labels use it too.
+            return "Quicksand";
         case TextLanguage::Japanese:
             break;
     }
@@ -27,6 +30,7 @@ const char* languageTag(TextLanguage language) {
         case TextLanguage::SimplifiedChinese:
             return "zh-cn";
         case TextLanguage::Latin:
+        case TextLanguage::English:
             return "en";
         case TextLanguage::Japanese:
             break;
@@ -59,7 +63,11 @@ PangoLayout* makeLayout(cairo_t* cr, const std::string& markup, const TextStyle&
     pango_layout_set_line_spacing(layout, static_cast<float>(style.myLineSpacing));
     if (wrapWidth > 0.0) {
         pango_layout_set_width(layout, static_cast<int>(wrapWidth * PANGO_SCALE));
-        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        // English breaks only between words: a word too long for the line makes the text
+        // smaller instead of being split. CJK text breaks between any two characters.
+        pango_layout_set_wrap(layout, style.myLanguage == TextLanguage::English
+                                          ? PANGO_WRAP_WORD
+                                          : PANGO_WRAP_WORD_CHAR);
     }
     const PangoAlignment align = style.myAlign == 0   ? PANGO_ALIGN_LEFT
                                  : style.myAlign == 2 ? PANGO_ALIGN_RIGHT

@@ -6,7 +6,14 @@
 #include "Color.h"
 
 // Languages of the text images; the values are the game's language types, Latin is ours.
-enum class TextLanguage { Japanese = 0, TraditionalChinese = 1, SimplifiedChinese = 2, Latin = 3 };
+// Latin is the figures' face (numbers, "OK"); English is the English edition's words.
+enum class TextLanguage {
+    Japanese = 0,
+    TraditionalChinese = 1,
+    SimplifiedChinese = 2,
+    Latin = 3,
+    English = 4
+};
 
 struct TextStyle {
     TextLanguage myLanguage = TextLanguage::Japanese;
