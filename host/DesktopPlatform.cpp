@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "frame/BuildSettings.h"
 #include "frame/Language.h"
+#include "frame/LanguageChoice.h"
 #include "frame/LocalizedString.h"
 #include "host/DesktopPlatformOverlay.h"
 #include "host/ShareWriter.h"
@@ -67,6 +68,7 @@ DesktopPlatform::DesktopPlatform(const Options& options)
     }
     const std::string locale = localeFrom(options);
     Language::setDeviceLocaleFromText(locale);
+    LanguageChoice::setCommandLineEdition(options.edition);
     myPackageName = BuildSettings::PACKAGE_NAME;
     myPackageVersion = versionString();
     myOSVersion = operatingSystemVersion();

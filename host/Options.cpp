@@ -60,9 +60,8 @@ bool isLanguageCode(const std::string& text) {
 
 bool takesValue(const std::string& name) {
     static const char* const WITH_VALUE[] = {
-        "--script", "--lang", "--data-dir",  "--hd-dir",      "--seed",
-        "--clock",  "--size", "--login-url", "--export-save", "--import-save",
-        "--renderer"};
+        "--script", "--lang", "--edition",   "--data-dir",    "--hd-dir",      "--seed",
+        "--clock",  "--size", "--login-url", "--export-save", "--import-save", "--renderer"};
     for (const char* n : WITH_VALUE) {
         if (name == n) {
             return true;
@@ -85,6 +84,12 @@ bool applyValue(const std::string& name, const std::string& value, Options& out,
             return false;
         }
         out.language = value;
+    } else if (name == "--edition") {
+        if (value != "ja" && value != "zh_TW" && value != "zh_CN" && value != "en") {
+            error = "--edition: '" + value + "' is not an edition (ja, zh_TW, zh_CN, en)";
+            return false;
+        }
+        out.edition = value;
     } else if (name == "--data-dir") {
         if (value.empty()) {
             error = "--data-dir needs a folder";
@@ -256,7 +261,10 @@ std::string usageText() {
            "  --import-save FILE     replace the saved game with FILE (verified) and exit\n"
            "\n"
            "Options:\n"
-           "  --lang CODE            language: ja, zh_TW, zh_CN, en, ... (default: environment)\n"
+           "  --lang CODE            the device's language: ja, zh_TW, zh_CN, en, ...\n"
+           "                         (default: environment)\n"
+           "  --edition CODE         the game's language: ja, zh_TW, zh_CN or en (default: the\n"
+           "                         one chosen in the game, else by the device's language)\n"
            "  --data-dir DIR         folder of the saved game (default ~/.local/share/pastelia);\n"
            "                         one running game per folder: a second start on a folder\n"
            "                         in use exits with status 2 and changes nothing there;\n"

@@ -24,7 +24,8 @@ struct Options {
     std::string scriptFile;
     bool demo = false;  // run the host's demo scene instead of the game
 
-    std::string language;  // "" = from the environment
+    std::string language;  // the device's; "" = from the environment
+    std::string edition;   // the game's language; "" = the saved choice, else the device's
     std::string dataDir;   // "" = the XDG default
     std::string hdDir;     // the built "hd" folder; "" = environment or build default
     std::optional<uint32_t> seed;

@@ -80,7 +80,13 @@ std::string CatalogReader::readLocalizedText(const tinyxml2::XMLElement* entry,
     if (!entry) {
         return std::string();
     }
-    return readText(entry->FirstChildElement(field.c_str()), Language::getCatalogTextElement());
+    return readLocalizedChild(entry->FirstChildElement(field.c_str()));
+}
+
+std::string CatalogReader::readLocalizedChild(const tinyxml2::XMLElement* localized) {
+    const std::string own = readText(localized, Language::getCatalogTextElement());
+    const std::string fallback = Language::getCatalogFallbackElement();
+    return own.empty() && !fallback.empty() ? readText(localized, fallback) : own;
 }
 
 int CatalogReader::parseInt(const std::string& text) {

@@ -44,9 +44,12 @@ public:
     // A price or a rate: as readInt, but a negative number reads as 0 (a catalog that asked
     // for one would pay the player for buying and sell at a loss).
     static int readAmount(const tinyxml2::XMLElement* entry, const std::string& field);
-    // A field with "Jap", "Chi" and "Sim" children: the one of the current language type.
+    // A field with "Jap", "Chi", "Sim" (and "Eng") children: the one of the current language
+    // type; in English an entry not translated yet reads its "Jap" text.
     static std::string readLocalizedText(const tinyxml2::XMLElement* entry,
                                          const std::string& field);
+    // The same choice among the language children of `localized` itself (may be null).
+    static std::string readLocalizedChild(const tinyxml2::XMLElement* localized);
     // Leading-digits rule: skip leading whitespace, optional sign, digits up to the first
     // non-digit; no digits reads 0. Values beyond int saturate at its limits.
     static int parseInt(const std::string& text);

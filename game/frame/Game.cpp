@@ -10,6 +10,7 @@
 #include "frame/DataManager.h"
 #include "frame/Language.h"
 #include "frame/LocalizedString.h"
+#include "frame/StringTable.h"
 #include "frame/Util.h"
 #include "platform/AdvertisementManager.h"
 #include "platform/ApplicationLogin.h"
@@ -94,9 +95,7 @@ void Game::init() {
                                BuildSettings::CHARTBOOST_APP_SIGNATURE);
     }
     showFBPromoteDialog();
-    myFontName = Language::getFontName();
-    myLanguageSuffix = Language::getImageSuffix();
-    buildLocalizedImages();
+    applyLanguage();
     engine::Log::info("Device model: %s", bridge->getModelName().c_str());
 }
 
@@ -152,6 +151,13 @@ void Game::setFdnLastTime(int64_t seconds) {
     myFdnLastTime = seconds;
     DataManager::getInstance()->saveData(
         KEY_FDN_LASTTIME, DataManager::formatString("%lli", static_cast<long long>(seconds)));
+}
+
+void Game::applyLanguage() {
+    myFontName = Language::getFontName();
+    myLanguageSuffix = Language::getImageSuffix();
+    buildLocalizedImages();
+    StringTable::getInstance().clear();
 }
 
 void Game::buildLocalizedImages() {

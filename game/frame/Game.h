@@ -30,8 +30,11 @@ public:
     // Once, from launch, after the design resolution is set.
     void init();
 
-    // 0 Japanese and other languages, 1 traditional Chinese, 2 simplified Chinese.
+    // 0 Japanese and other languages, 1 traditional Chinese, 2 simplified Chinese, 3 English.
     static int getLanguageType();
+    // Takes the font, the image suffix, the localized images and the string table from the
+    // language in force (init does it once; a language chosen before the main scene again).
+    void applyLanguage();
 
     void showFBPromoteDialog();
     void showInterstitial(int kind);

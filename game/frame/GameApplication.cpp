@@ -5,6 +5,7 @@
 #include "frame/AudioManager.h"
 #include "frame/FontFaces.h"
 #include "frame/Game.h"
+#include "frame/LanguageChoice.h"
 #include "frame/MainSceneHooks.h"
 #include "frame/SplashScene.h"
 #include "platform/CommonFunction.h"
@@ -39,6 +40,7 @@ bool GameApplication::didFinishLaunching() {
     director.setAnimationInterval(1.0 / 60.0);
     engine::FileUtils::getInstance().setSearchPaths({"hd"});
     FontFaces::registerAll();
+    LanguageChoice::applyAtLaunch();
 
     myGame->init();
 

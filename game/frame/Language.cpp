@@ -13,6 +13,11 @@ std::string& countryCode() {
     return code;
 }
 
+std::string& edition() {
+    static std::string code;
+    return code;
+}
+
 }  // namespace
 
 void Language::setDeviceLocale(const std::string& language, const std::string& country) {
@@ -38,7 +43,40 @@ const std::string& Language::getCountryCode() {
     return countryCode();
 }
 
+bool Language::isEditionCode(const std::string& code) {
+    return code == "ja" || code == "zh_TW" || code == "zh_CN" || code == "en";
+}
+
+void Language::setEdition(const std::string& code) {
+    edition() = isEditionCode(code) ? code : std::string();
+}
+
+const std::string& Language::getEdition() {
+    return edition();
+}
+
 int Language::getLanguageType() {
+    const std::string& code = edition();
+    if (code == "ja") {
+        return JAPANESE_OR_OTHER;
+    }
+    if (code == "zh_TW") {
+        return TRADITIONAL_CHINESE;
+    }
+    if (code == "zh_CN") {
+        return SIMPLIFIED_CHINESE;
+    }
+    if (code == "en") {
+        return ENGLISH;
+    }
+    return getDeviceLanguageType();
+}
+
+bool Language::deviceHasOwnEdition() {
+    return isJapanese() || languageCode() == "zh";
+}
+
+int Language::getDeviceLanguageType() {
     if (languageCode() != "zh") {
         return JAPANESE_OR_OTHER;
     }
@@ -59,6 +97,8 @@ std::string Language::getStringTableName() {
             return "Localized_zh";
         case SIMPLIFIED_CHINESE:
             return "Localized_sh";
+        case ENGLISH:
+            return "Localized_en";
         default:
             return isJapanese() ? "Localized_ja" : "Localized_en";
     }
@@ -70,9 +110,15 @@ std::string Language::getImageSuffix() {
             return "_cht";
         case SIMPLIFIED_CHINESE:
             return "_chs";
+        case ENGLISH:
+            return "_en";
         default:
             return "";
     }
+}
+
+std::string Language::getSharedImageSuffix() {
+    return getLanguageType() == ENGLISH ? "_en" : "";
 }
 
 std::string Language::getFontName() {
@@ -81,6 +127,8 @@ std::string Language::getFontName() {
             return "fonts/chinese.ttc";
         case SIMPLIFIED_CHINESE:
             return "fonts/simChinese.otf";
+        case ENGLISH:
+            return "fonts/english.ttf";
         default:
             return "fonts/japanese.ttc";
     }
@@ -92,7 +140,13 @@ std::string Language::getCatalogTextElement() {
             return "Chi";
         case SIMPLIFIED_CHINESE:
             return "Sim";
+        case ENGLISH:
+            return "Eng";
         default:
             return "Jap";
     }
+}
+
+std::string Language::getCatalogFallbackElement() {
+    return getLanguageType() == ENGLISH ? "Jap" : "";
 }

@@ -1,7 +1,11 @@
 #pragma once
-// The device language as the game distinguishes it. The host reports the device's language
-// and country codes once at start-up (tests set them directly); everything that depends on
-// the language (image suffixes, fonts, catalog text elements, the string table) asks here.
+// The device language as the game distinguishes it, and the game's edition. The host reports
+// the device's language and country codes once at start-up (tests set them directly). The
+// edition is the language the game is played in when the player (or the command line) chose
+// one; without a choice the device language decides, as it always did. Everything that
+// depends on the game's language (image suffixes, fonts, catalog text elements, the string
+// table) asks here; what depends on the device itself (the advertising networks, the login)
+// asks `isJapanese()`, which an edition does not change.
 
 #include <string>
 
@@ -11,6 +15,7 @@ public:
     static constexpr int JAPANESE_OR_OTHER = 0;
     static constexpr int TRADITIONAL_CHINESE = 1;
     static constexpr int SIMPLIFIED_CHINESE = 2;
+    static constexpr int ENGLISH = 3;
 
     // Codes as the platform gives them, e.g. ("zh", "TW"); case-sensitive as reported.
     static void setDeviceLocale(const std::string& languageCode, const std::string& countryCode);
@@ -19,15 +24,35 @@ public:
     static const std::string& getLanguageCode();
     static const std::string& getCountryCode();
 
-    // 0 Japanese and every other language, 1 traditional Chinese, 2 simplified Chinese.
+    // Edition codes: "ja", "zh_TW", "zh_CN", "en". Any other text (the empty one included)
+    // leaves the language to the device.
+    static bool isEditionCode(const std::string& code);
+    static void setEdition(const std::string& code);
+    // The edition in force, or "" when the device decides.
+    static const std::string& getEdition();
+
+    // 0 Japanese (and every other device language without an edition), 1 traditional
+    // Chinese, 2 simplified Chinese, 3 English (only by edition).
     static int getLanguageType();
-    // Only the "ja" language counts; other languages also have type 0 but are not Japanese.
+    // The type the device language alone gives (0, 1 or 2).
+    static int getDeviceLanguageType();
+    // True when the device language is one the game was first written for (Japanese or
+    // Chinese): such a device never needs to be asked for a language.
+    static bool deviceHasOwnEdition();
+    // Only the "ja" device language counts; other languages also have type 0 but are not
+    // Japanese. The edition does not change it.
     static bool isJapanese();
     // "Localized_ja", "Localized_zh", "Localized_sh" or "Localized_en".
     static std::string getStringTableName();
-    // "", "_cht" or "_chs".
+    // "", "_cht", "_chs" or "_en".
     static std::string getImageSuffix();
+    // The suffix of images whose words the Japanese and Chinese games share: "_en" in
+    // English, "" otherwise.
+    static std::string getSharedImageSuffix();
     static std::string getFontName();
-    // Child element of a localized catalog field: "Jap", "Chi" or "Sim".
+    // Child element of a localized catalog field: "Jap", "Chi", "Sim" or "Eng".
     static std::string getCatalogTextElement();
+    // Catalog element used where the language's own is missing: "Jap" for English (the
+    // catalogs are translated entry by entry), "" for the others.
+    static std::string getCatalogFallbackElement();
 };

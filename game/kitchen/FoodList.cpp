@@ -79,7 +79,7 @@ void FoodList::buildElements() {
     const engine::Size frame = getFrameSize();
     const float centre = frame.width * 0.5f;
 
-    myStockSprite = frameSprite("obj_foodstock.png", false);
+    myStockSprite = frameSprite("obj_foodstock" + Language::getSharedImageSuffix() + ".png", false);
     const float stockY = frame.height - (myStockSprite->getContentSize().height * 0.5f + 30.0f);
     myStockSprite->setPosition(centre, stockY);
     myFrame->addChild(myStockSprite);
@@ -130,8 +130,10 @@ engine::MenuItemImage* FoodList::makeRowButton(const std::string& offImage,
 
 void FoodList::buildTabs() {
     const std::string s = Language::getImageSuffix();
+    const std::string shared = Language::getSharedImageSuffix();
     myTabButtons[0] =
-        makeRowButton("btn_flour_off.png", "btn_flour_on.png", true, &FoodList::flourBtnCallback);
+        makeRowButton("btn_flour_off" + shared + ".png", "btn_flour_on" + shared + ".png", true,
+                      &FoodList::flourBtnCallback);
     myTabButtons[1] =
         makeRowButton("btn_animalproduct_off" + s + ".png", "btn_animalproduct_on" + s + ".png",
                       true, &FoodList::animalBtnCallback);

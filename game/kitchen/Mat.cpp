@@ -68,6 +68,8 @@ std::string Mat::getTextFrameName() const {
             return frameName("tx_foodstuff_mat_", myID, "_cht.png");
         case Language::SIMPLIFIED_CHINESE:
             return frameName("tx_foodstuff_mat_", myID, "_chs.png");
+        case Language::ENGLISH:
+            return frameName("tx_foodstuff_mat_", myID, "_en.png");
         default:
             return frameName("tx_foodstuff_mat_", myID, ".png");
     }

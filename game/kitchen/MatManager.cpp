@@ -1,6 +1,7 @@
 #include "kitchen/MatManager.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include <tinyxml2.h>
@@ -12,32 +13,62 @@
 #include "kitchen/KitchenKeys.h"
 #include "shop/RunState.h"
 
+namespace {
+
+// The language's block of the ingredient catalog: the blocks are in the order Japanese,
+// traditional Chinese, simplified Chinese, English.
+const tinyxml2::XMLElement* languageBlock(const CatalogReader& reader, int languageType) {
+    const tinyxml2::XMLElement* block = reader.firstEntry("lang");
+    for (int i = 0; i < languageType && block; ++i) {
+        block = block->NextSiblingElement();
+    }
+    return block;
+}
+
+// A text field of an ingredient, taken from its translation when that has it.
+std::string readName(const tinyxml2::XMLElement* entry, const tinyxml2::XMLElement* translated,
+                     const char* field) {
+    const std::string text = CatalogReader::readText(translated, field);
+    return text.empty() ? CatalogReader::readText(entry, field) : text;
+}
+
+}  // namespace
+
 void MatManager::loadXMLData() {
     CatalogReader reader;
     reader.load("data/mat.xml");
-    const tinyxml2::XMLElement* block = reader.firstEntry("lang");
     const int languageType = Language::getLanguageType();
-    const int steps = languageType == Language::TRADITIONAL_CHINESE  ? 1
-                      : languageType == Language::SIMPLIFIED_CHINESE ? 2
-                                                                     : 0;
-    for (int i = 0; i < steps && block; ++i) {
-        block = block->NextSiblingElement();
-    }
+    // English is translated entry by entry over the Japanese block: an ingredient the English
+    // block lacks (or a field it leaves out) reads as in Japanese.
+    const bool english = languageType == Language::ENGLISH;
+    const tinyxml2::XMLElement* block =
+        languageBlock(reader, english ? Language::JAPANESE_OR_OTHER : languageType);
     if (!block) {
         return;
+    }
+    std::map<int, const tinyxml2::XMLElement*> translations;
+    const tinyxml2::XMLElement* translatedBlock =
+        english ? languageBlock(reader, Language::ENGLISH) : nullptr;
+    for (const tinyxml2::XMLElement* t = translatedBlock ? translatedBlock->FirstChildElement("mat")
+                                                         : nullptr;
+         t; t = t->NextSiblingElement("mat")) {
+        translations.emplace(CatalogReader::readInt(t, "ID"), t);
     }
     for (const tinyxml2::XMLElement* entry = block->FirstChildElement("mat"); entry;
          entry = entry->NextSiblingElement("mat")) {
         if (myCount >= MAX_MATS) {
             break;
         }
+        const auto found = translations.find(CatalogReader::readInt(entry, "ID"));
+        const tinyxml2::XMLElement* translated =
+            found == translations.end() ? nullptr : found->second;
         Mat* mat = Mat::create();
         mat->setMat(
-            CatalogReader::readInt(entry, "ID"), CatalogReader::readText(entry, "Name"),
-            CatalogReader::readInt(entry, "FarmCategory"), CatalogReader::readText(entry, "Desc"),
+            CatalogReader::readInt(entry, "ID"), readName(entry, translated, "Name"),
+            CatalogReader::readInt(entry, "FarmCategory"), readName(entry, translated, "Desc"),
             CatalogReader::readInt(entry, "Level"), CatalogReader::readAmount(entry, "Price"),
             CatalogReader::readAmount(entry, "DiscountPrice"),
-            CatalogReader::readText(entry, "HintName"), CatalogReader::readAmount(entry, "Rate"));
+            readName(entry, translated, "HintName"), CatalogReader::readAmount(entry, "Rate"));
         myMats[static_cast<size_t>(myCount)] = mat;
         ++myCount;
     }

@@ -90,7 +90,7 @@ void OfficeMenu::initGUI() {
     background->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_BOTTOM);
     background->setPosition(centreX, 0.0f);
     addChild(background, BACKGROUND_Z);
-    engine::Sprite* title = engine::Sprite::create("8_Myoffice/myoffice.png");
+    engine::Sprite* title = engine::Sprite::create(localized("8_Myoffice/myoffice"));
     title->setPosition(centreX, visible.height - 80.0f);
     addChild(title, TITLE_Z);
 
@@ -129,8 +129,8 @@ void OfficeMenu::buildPanels() {
     myMoneyLabel =
         MoneyLabel::create("8_Myoffice/num_possession_amount.png", GLYPH_WIDTH, GLYPH_HEIGHT);
     myDebtLabel = MoneyLabel::create("8_Myoffice/num_debt_balance.png", GLYPH_WIDTH, GLYPH_HEIGHT);
-    for (auto [label, panel] : {std::pair{myMoneyLabel, myMoneyPanel},
-                                std::pair{myDebtLabel, myDebtPanel}}) {
+    for (auto [label, panel] :
+         {std::pair{myMoneyLabel, myMoneyPanel}, std::pair{myDebtLabel, myDebtPanel}}) {
         label->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_RIGHT);
         label->setPosition(panel->getContentSize().width - 30.0f, 40.0f);
         panel->addChild(label);
@@ -177,7 +177,7 @@ void OfficeMenu::buildButtons() {
     myMadeSweetsButton = button(localized("8_Myoffice/btn_made_sweets_file"),
                                 [this](engine::Ref* sender) { madeSweetsBtnCallback(sender); });
     place(myMadeSweetsButton, MADE_SWEETS_PLACE);
-    myPromotionButton = button("8_Myoffice/btn_pr_hollowmere.png",
+    myPromotionButton = button(localized("8_Myoffice/btn_pr_hollowmere"),
                                [this](engine::Ref* sender) { adsBtnCallback(sender); });
     place(myPromotionButton, PROMOTION_PLACE);
 

@@ -9,7 +9,6 @@
 #include "engine/base/Clock.h"
 #include "frame/CatalogReader.h"
 #include "frame/DataManager.h"
-#include "frame/Language.h"
 #include "office/OfficeKeys.h"
 #include "platform/CommonFunction.h"
 #include "shop/RunState.h"
@@ -39,9 +38,7 @@ std::vector<std::string> readArray(const tinyxml2::XMLElement* entry, const char
          item; item = item->NextSiblingElement(childName)) {
         std::string text;
         if (localized) {
-            const tinyxml2::XMLElement* language =
-                item->FirstChildElement(Language::getCatalogTextElement().c_str());
-            text = language && language->GetText() ? language->GetText() : "";
+            text = CatalogReader::readLocalizedChild(item);
         } else {
             text = item->GetText() ? item->GetText() : "";
         }

@@ -17,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/DataManager.h"
+#include "frame/Language.h"
 #include "frame/Util.h"
 #include "kitchen/KitchenKeys.h"
 #include "kitchen/Mat.h"
@@ -122,7 +123,8 @@ void FarmMenu::initGUI() {
     addChild(myFarmPicture, 0);
 
     myInventoryButton = engine::MenuItemImage::create(
-        "3_Farm/btn_foodconfirmation.png", "3_Farm/btn_foodconfirmation.png",
+        "3_Farm/btn_foodconfirmation" + Language::getSharedImageSuffix() + ".png",
+        "3_Farm/btn_foodconfirmation" + Language::getSharedImageSuffix() + ".png",
         [this](engine::Ref* sender) { ingredientsConfirmCallback(sender); });
     const engine::Size button = myInventoryButton->getContentSize();
     myInventoryButton->setPosition(screen.x - button.width / 2 - 20,

@@ -29,8 +29,8 @@ TEST(CatalogFormatTest, IngredientsComeInThreeLanguageBlocksOf72InIdOrder) {
     const ContentCatalog& c = ContentCatalog::get();
     EXPECT_TRUE(c.matProblems.empty()) << joined(c.matProblems);
     ASSERT_EQ(c.ingredientBlockCount, 3);
-    for (const auto& block : c.ingredientBlocks) {
-        expectIdsInOrder(block, 72, "mat");
+    for (size_t k = 0; k < ENG; ++k) {
+        expectIdsInOrder(c.ingredientBlocks[k], 72, "mat");
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using tinyxml2::XMLElement;
 
-constexpr std::array<const char*, 3> LANGUAGE_ELEMENTS = {"Jap", "Chi", "Sim"};
+constexpr std::array<const char*, LANGUAGES> LANGUAGE_ELEMENTS = {"Jap", "Chi", "Sim", "Eng"};
 
 // Reads one field, noting a missing element or empty text in `problems`.
 std::string field(const XMLElement* entry, const char* name, const std::string& where,
@@ -30,6 +30,23 @@ int intField(const XMLElement* entry, const char* name, const std::string& where
     return CatalogReader::parseInt(field(entry, name, where, problems));
 }
 
+// The English text of a field, or the Japanese one where there is no translation yet.
+std::string english(const XMLElement* element, const std::string& japanese) {
+    const XMLElement* eng = element ? element->FirstChildElement("Eng") : nullptr;
+    return eng && eng->GetText() && *eng->GetText() ? std::string(eng->GetText()) : japanese;
+}
+
+// The four texts of an element holding Jap, Chi, Sim (required) and Eng (optional) children.
+Texts languageTexts(const XMLElement* element, const std::string& where,
+                    std::vector<std::string>& problems) {
+    Texts texts;
+    for (size_t k = 0; k < ENG; ++k) {
+        texts[k] = field(element, LANGUAGE_ELEMENTS[k], where, problems);
+    }
+    texts[ENG] = english(element, texts[JAP]);
+    return texts;
+}
+
 Texts localized(const XMLElement* entry, const char* name, const std::string& where,
                 std::vector<std::string>& problems) {
     Texts texts;
@@ -38,10 +55,7 @@ Texts localized(const XMLElement* entry, const char* name, const std::string& wh
         problems.push_back(where + ": no " + name);
         return texts;
     }
-    for (size_t k = 0; k < LANGUAGE_ELEMENTS.size(); ++k) {
-        texts[k] = field(element, LANGUAGE_ELEMENTS[k], where + " " + name, problems);
-    }
-    return texts;
+    return languageTexts(element, where + " " + name, problems);
 }
 
 std::string label(const char* kind, int index) {
@@ -114,11 +128,11 @@ void ContentCatalog::readIngredients() {
     for (const XMLElement* lang = doc.FirstChildElement()->FirstChildElement("lang"); lang;
          lang = lang->NextSiblingElement(), ++block) {
         // The English block comes last and translates the Japanese one entry by entry.
-        if (block == 3 && lang->Attribute("name", "en")) {
+        if (block == ENG && lang->Attribute("name", "en")) {
             readEnglishIngredients(lang);
             continue;
         }
-        if (block >= 3) {
+        if (block >= ENG) {
             matProblems.push_back("a block after the three languages that is not the English one");
             break;
         }
@@ -141,11 +155,22 @@ void ContentCatalog::readIngredients() {
     ingredientBlockCount = std::min(block, 3);
     ingredients = ingredientBlocks[0];
     for (size_t i = 0; i < ingredients.size(); ++i) {
-        for (size_t k = 1; k < 3; ++k) {
+        for (size_t k = 1; k < ENG; ++k) {
             if (i < ingredientBlocks[k].size()) {
                 ingredients[i].name[k] = ingredientBlocks[k][i].name[0];
                 ingredients[i].desc[k] = ingredientBlocks[k][i].desc[0];
                 ingredients[i].hintName[k] = ingredientBlocks[k][i].hintName[0];
+            }
+        }
+        IngredientEntry& m = ingredients[i];
+        m.name[ENG] = m.name[JAP];
+        m.desc[ENG] = m.desc[JAP];
+        m.hintName[ENG] = m.hintName[JAP];
+        for (const IngredientEntry& e : englishIngredients) {
+            if (e.id == m.id) {
+                m.name[ENG] = e.name[0].empty() ? m.name[JAP] : e.name[0];
+                m.desc[ENG] = e.desc[0].empty() ? m.desc[JAP] : e.desc[0];
+                m.hintName[ENG] = e.hintName[0].empty() ? m.hintName[JAP] : e.hintName[0];
             }
         }
     }
@@ -256,16 +281,12 @@ void ContentCatalog::readVoices() {
         };
         if (const XMLElement* a = array("TextArray")) {
             for (const XMLElement* t = a->FirstChildElement(); t; t = t->NextSiblingElement()) {
-                m.texts.push_back(Texts{field(t, "Jap", where, voiceProblems),
-                                        field(t, "Chi", where, voiceProblems),
-                                        field(t, "Sim", where, voiceProblems)});
+                m.texts.push_back(languageTexts(t, where, voiceProblems));
             }
         }
         if (const XMLElement* a = array("EffectTextArray")) {
             for (const XMLElement* t = a->FirstChildElement(); t; t = t->NextSiblingElement()) {
-                m.effectTexts.push_back(Texts{field(t, "Jap", where, voiceProblems),
-                                              field(t, "Chi", where, voiceProblems),
-                                              field(t, "Sim", where, voiceProblems)});
+                m.effectTexts.push_back(languageTexts(t, where, voiceProblems));
             }
         }
         if (const XMLElement* a = array("SweetsNumArray")) {

@@ -1,9 +1,11 @@
 #pragma once
 // The committed catalogs and string tables, read straight from assets/ once per test program.
-// Every entry keeps all three languages side by side (Jap, Chi, Sim), so that the content
-// tests can compare them; what the game's own readers make of the files is checked apart
-// (GameReadersTest). Format problems found while reading (a missing field, an entry of the
-// wrong name) are collected instead of stopping the read, so a test can name them all.
+// Every entry keeps all four languages side by side (Jap, Chi, Sim, Eng), so that the content
+// tests can compare them. English is translated entry by entry: where an entry (or a field)
+// has no English text yet, its English is the Japanese one, as the game shows it; what the game's
+// own readers make of the files is checked apart (GameReadersTest). Format problems found while
+// reading (a missing field, an entry of the wrong name) are collected instead of stopping the read,
+// so a test can name them all.
 
 #include <array>
 #include <string>
@@ -13,11 +15,19 @@ namespace tinyxml2 {
 class XMLElement;
 }
 
-// Index of a language in every Texts: Japanese, traditional Chinese, simplified Chinese.
+// Index of a language in every Texts: Japanese, traditional Chinese, simplified Chinese,
+// English.
 constexpr int JAP = 0;
 constexpr int CHI = 1;
 constexpr int SIM = 2;
-using Texts = std::array<std::string, 3>;
+constexpr int ENG = 3;
+constexpr int LANGUAGES = 4;
+using Texts = std::array<std::string, LANGUAGES>;
+
+// True when the English text is a translation, not the Japanese text standing in for it.
+inline bool translated(const Texts& texts) {
+    return texts[ENG] != texts[JAP];
+}
 
 struct IngredientEntry {
     int id = 0;
@@ -90,7 +100,7 @@ public:
     // Ingredients as the Japanese block lists them; the names and texts of every block.
     std::vector<IngredientEntry> ingredients;
     // Each language block on its own (ingredient numbers must agree between them).
-    std::array<std::vector<IngredientEntry>, 3> ingredientBlocks;
+    std::array<std::vector<IngredientEntry>, ENG> ingredientBlocks;
     int ingredientBlockCount = 0;
     // The English block after them, matched by ID: names and texts only (the numbers are the
     // Japanese block's), so name[0], desc[0] and hintName[0] hold the English.

@@ -1,5 +1,6 @@
 // The catalogs loaded by the game's own managers, in every language the game tells apart:
-// each manager fills all its slots, and picks the texts of the device's language.
+// each manager fills all its slots, and picks the texts of the game's language (the device's,
+// or the edition chosen; English reads Japanese where it is not translated yet).
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,8 @@ struct Locale {
     const char* name;
     const char* language;
     const char* country;
-    int textIndex;  // which of Jap / Chi / Sim the game must show
+    const char* edition;
+    int textIndex;  // which of Jap / Chi / Sim / Eng the game must show
 };
 
 class GameReadersTest : public ::testing::TestWithParam<Locale> {
@@ -42,6 +44,7 @@ protected:
         engine::UserDefault::reopen(myFolder);
         engine::Clock::useVirtual(1700000000);
         Language::setDeviceLocale(GetParam().language, GetParam().country);
+        Language::setEdition(GetParam().edition);
         myScene = std::make_unique<GameScene>();
         ASSERT_TRUE(myScene->init());
     }
@@ -51,6 +54,7 @@ protected:
         engine::AutoreleasePool::getInstance().drain();
         engine::Clock::useReal();
         Language::setDeviceLocale("ja", "JP");
+        Language::setEdition("");
         std::error_code ignored;
         std::filesystem::remove_all(myFolder, ignored);
     }
@@ -59,13 +63,15 @@ protected:
     std::string myFolder;
 };
 
-INSTANTIATE_TEST_SUITE_P(Languages, GameReadersTest,
-                         ::testing::Values(Locale{"Japanese", "ja", "JP", JAP},
-                                           Locale{"Taiwan", "zh", "TW", CHI},
-                                           Locale{"HongKong", "zh", "HK", CHI},
-                                           Locale{"Mainland", "zh", "CN", SIM},
-                                           Locale{"English", "en", "US", JAP}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, GameReadersTest,
+    ::testing::Values(
+        Locale{"Japanese", "ja", "JP", "", JAP}, Locale{"Taiwan", "zh", "TW", "", CHI},
+        Locale{"HongKong", "zh", "HK", "", CHI}, Locale{"Mainland", "zh", "CN", "", SIM},
+        Locale{"English", "en", "US", "", JAP}, Locale{"EnglishEdition", "en", "US", "en", ENG},
+        Locale{"JapaneseEditionOnEnglishDevice", "en", "US", "ja", JAP},
+        Locale{"SimplifiedEditionOnJapaneseDevice", "ja", "JP", "zh_CN", SIM}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_P(GameReadersTest, EveryManagerFillsAllItsSlots) {
     EXPECT_EQ(myScene->myMatManager->getCount(), 72);

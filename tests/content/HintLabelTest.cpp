@@ -38,7 +38,8 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Languages, HintLabelTest,
                          ::testing::Values(HintFont{"Japanese", JAP, "fonts/japanese.ttc"},
                                            HintFont{"Traditional", CHI, "fonts/chinese.ttc"},
-                                           HintFont{"Simplified", SIM, "fonts/simChinese.otf"}),
+                                           HintFont{"Simplified", SIM, "fonts/simChinese.otf"},
+                                           HintFont{"English", ENG, "fonts/english.ttf"}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 size_t codePoints(const std::vector<std::string>& spans) {

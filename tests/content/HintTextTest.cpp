@@ -1,5 +1,7 @@
 // Recipe hints: red names the ingredients, blue the cooking method, and the whole hint fits
 // the recipe book's row (420 points at size 22: 19 full-width characters a line, 3 lines).
+// English hints are checked as far as they are translated (an untranslated one is the
+// Japanese hint, checked as such); their names may differ in capitals from the catalog's.
 
 #include <gtest/gtest.h>
 
@@ -11,28 +13,49 @@
 
 namespace {
 
-class HintTextTest : public ::testing::TestWithParam<int> {};
+class HintTextTest : public ::testing::TestWithParam<int> {
+protected:
+    // Whether the sweet's hint is checked in this language.
+    bool checked(const SweetEntry& s) const { return GetParam() != ENG || translated(s.hint); }
+    // Names compared as the language writes them: English ignores capitals.
+    std::string comparable(const std::string& text) const {
+        std::string out = text;
+        if (GetParam() == ENG) {
+            std::transform(out.begin(), out.end(), out.begin(), [](char ch) {
+                return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+            });
+        }
+        return out;
+    }
+};
 
-INSTANTIATE_TEST_SUITE_P(Languages, HintTextTest, ::testing::Values(JAP, CHI, SIM),
+INSTANTIATE_TEST_SUITE_P(Languages, HintTextTest, ::testing::Values(JAP, CHI, SIM, ENG),
                          [](const auto& testCase) {
                              return std::string(testCase.param == JAP   ? "Japanese"
                                                 : testCase.param == CHI ? "Traditional"
-                                                                        : "Simplified");
+                                                : testCase.param == SIM ? "Simplified"
+                                                                        : "English");
                          });
 
 TEST_P(HintTextTest, RedSpansAreTheRecipesIngredients) {
     const ContentCatalog& c = ContentCatalog::get();
     const size_t k = static_cast<size_t>(GetParam());
     for (const SweetEntry& s : c.sweets) {
+        if (!checked(s)) {
+            continue;
+        }
         const textcheck::Markup markup = textcheck::parseMarkup(s.hint[k]);
         ASSERT_TRUE(markup.wellFormed) << "sweet " << s.id << ": " << s.hint[k];
         std::vector<std::string> expected;
         for (int id : s.materials) {
-            expected.push_back(c.ingredient(id).name[k]);
+            expected.push_back(comparable(c.ingredient(id).name[k]));
         }
         std::sort(expected.begin(), expected.end());
         expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-        std::vector<std::string> red = markup.red;
+        std::vector<std::string> red;
+        for (const std::string& span : markup.red) {
+            red.push_back(comparable(span));
+        }
         std::sort(red.begin(), red.end());
         EXPECT_EQ(red, expected) << "sweet " << s.id << ": " << s.hint[k];
     }
@@ -41,15 +64,22 @@ TEST_P(HintTextTest, RedSpansAreTheRecipesIngredients) {
 TEST_P(HintTextTest, TheOneBlueSpanIsTheCookingMethod) {
     const size_t k = static_cast<size_t>(GetParam());
     for (const SweetEntry& s : ContentCatalog::get().sweets) {
+        if (!checked(s)) {
+            continue;
+        }
         const textcheck::Markup markup = textcheck::parseMarkup(s.hint[k]);
         ASSERT_EQ(markup.blue.size(), 1u) << "sweet " << s.id << ": " << s.hint[k];
-        EXPECT_EQ(markup.blue[0], rules::methodName(s.method)[k]) << "sweet " << s.id;
+        EXPECT_EQ(comparable(markup.blue[0]), comparable(rules::methodName(s.method)[k]))
+            << "sweet " << s.id;
     }
 }
 
 // The label counts hidden stretches (；…＋) in whole full-width characters, so hints use no
 // half-width character and none of the two hiding marks.
 TEST_P(HintTextTest, HintsUseOnlyFullWidthCharactersAndNoHidingMarks) {
+    if (GetParam() == ENG) {
+        GTEST_SKIP() << "English hints are half-width; see EnglishHintsHoldNoCjkBesideTheirMarks";
+    }
     const size_t k = static_cast<size_t>(GetParam());
     for (const SweetEntry& s : ContentCatalog::get().sweets) {
         bool valid = false;
@@ -63,10 +93,28 @@ TEST_P(HintTextTest, HintsUseOnlyFullWidthCharactersAndNoHidingMarks) {
 }
 
 TEST_P(HintTextTest, HintsFitThreeLinesOfNineteenCharacters) {
+    if (GetParam() == ENG) {
+        GTEST_SKIP() << "English is measured in its font by HintLabelTest";
+    }
     const size_t k = static_cast<size_t>(GetParam());
     for (const SweetEntry& s : ContentCatalog::get().sweets) {
         const std::string shown = textcheck::parseMarkup(s.hint[k]).shown;
         EXPECT_LE(textcheck::wrappedLineCount(shown, 19), 3) << "sweet " << s.id << ": " << shown;
+    }
+}
+
+// The only full-width characters of a translated English hint are its colour marks, which the
+// label hides; the label's hidden stretches (；…＋) do not occur.
+TEST(EnglishHintTest, EnglishHintsHoldNoCjkBesideTheirMarks) {
+    for (const SweetEntry& s : ContentCatalog::get().sweets) {
+        if (!translated(s.hint)) {
+            continue;
+        }
+        const std::string shown = textcheck::parseMarkup(s.hint[ENG]).shown;
+        EXPECT_EQ(textcheck::firstCjk(shown), "") << "sweet " << s.id << ": " << s.hint[ENG];
+        bool valid = false;
+        textcheck::decode(shown, &valid);
+        EXPECT_TRUE(valid) << "sweet " << s.id;
     }
 }
 

@@ -51,7 +51,8 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Languages, LabelFitTest,
                          ::testing::Values(LanguageFont{"Japanese", JAP, "fonts/japanese.ttc"},
                                            LanguageFont{"Traditional", CHI, "fonts/chinese.ttc"},
-                                           LanguageFont{"Simplified", SIM, "fonts/simChinese.otf"}),
+                                           LanguageFont{"Simplified", SIM, "fonts/simChinese.otf"},
+                                           LanguageFont{"English", ENG, "fonts/english.ttf"}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_P(LabelFitTest, SweetNamesTakeAtMostTwoLinesOfTheCreationRow) {

@@ -82,6 +82,20 @@ bool hasKana(const std::string& text) {
     return std::any_of(points.begin(), points.end(), isKana);
 }
 
+bool isCjk(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+std::string firstCjk(const std::string& text) {
+    for (char32_t c : decode(text)) {
+        if (isCjk(c)) {
+            return encode(c);
+        }
+    }
+    return std::string();
+}
+
 bool isFullWidth(char32_t c) {
     return c >= 0x800 && c < 0x10000 && !(c >= 0xFF61 && c <= 0xFF9F);
 }

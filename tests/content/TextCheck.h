@@ -14,6 +14,11 @@ std::string encode(char32_t c);
 
 bool isKana(char32_t c);
 bool hasKana(const std::string& text);
+// A character of Japanese or Chinese writing: kana, ideographs, CJK punctuation and the
+// full-width forms (not the quotation marks, dashes and ellipses English shares).
+bool isCjk(char32_t c);
+// The first such character of a text, encoded, or "".
+std::string firstCjk(const std::string& text);
 // A character drawn one full width wide: every code point of three UTF-8 bytes except the
 // half-width forms.
 bool isFullWidth(char32_t c);

@@ -78,9 +78,20 @@ TEST(TranslationTest, JapaneseDescriptionsAreJapanese) {
     }
 }
 
+// A translated English text is English through and through (the hint marks aside, which the
+// recipe book hides).
+TEST(TranslationTest, EnglishTextsCarryNoJapaneseOrChinese) {
+    for (const auto& entry : ContentCatalog::get().allTexts()) {
+        if (translated(entry.texts)) {
+            EXPECT_EQ(textcheck::firstCjk(textcheck::parseMarkup(entry.texts[ENG]).shown), "")
+                << entry.where << ": " << entry.texts[ENG];
+        }
+    }
+}
+
 TEST(TranslationTest, NamesAreDistinctInEachLanguage) {
     const ContentCatalog& c = ContentCatalog::get();
-    for (size_t k = 0; k < 3; ++k) {
+    for (size_t k = 0; k < LANGUAGES; ++k) {
         std::set<std::string> sweets;
         for (const SweetEntry& s : c.sweets) {
             EXPECT_TRUE(sweets.insert(s.name[k]).second) << "sweet " << s.id << ": " << s.name[k];

@@ -76,6 +76,26 @@ TEST_F(CatalogReaderTest, LocalizedFieldsFollowTheLanguageType) {
     EXPECT_EQ(CatalogReader::readLocalizedText(first, "Name"), "ショートケーキ");
 }
 
+TEST_F(CatalogReaderTest, EnglishReadsEngAndFallsBackToJapaneseWhereNotTranslated) {
+    CatalogReader reader;
+    ASSERT_TRUE(reader.loadFromText(R"(<products><product>
+        <Name><Jap>ショートケーキ</Jap><Chi>草莓蛋糕</Chi><Sim>S</Sim><Eng>Shortcake</Eng></Name>
+        <Desc><Jap>ふわふわ</Jap><Eng></Eng></Desc>
+        <HintDesc><Jap>焼く</Jap></HintDesc></product></products>)"));
+    const tinyxml2::XMLElement* entry = reader.firstEntry("product");
+    Language::setDeviceLocale("en", "GB");
+    Language::setEdition("en");
+    EXPECT_EQ(CatalogReader::readLocalizedText(entry, "Name"), "Shortcake");
+    EXPECT_EQ(CatalogReader::readLocalizedText(entry, "Desc"), "ふわふわ");
+    EXPECT_EQ(CatalogReader::readLocalizedText(entry, "HintDesc"), "焼く");
+    // Only English falls back: a Chinese field never shows Japanese.
+    Language::setEdition("zh_TW");
+    EXPECT_EQ(CatalogReader::readLocalizedText(entry, "Desc"), "");
+    Language::setEdition("ja");
+    EXPECT_EQ(CatalogReader::readLocalizedText(entry, "Name"), "ショートケーキ");
+    Language::setEdition("");
+}
+
 TEST_F(CatalogReaderTest, AListWithoutItsFirstEntryNameIsEmpty) {
     CatalogReader reader;
     ASSERT_TRUE(reader.loadFromText("<root><a/><b/></root>"));
@@ -110,15 +130,16 @@ struct LongCase {
 class CatalogLongTest : public ::testing::TestWithParam<LongCase> {};
 
 // The 64-bit reading of the same rule: past 2^31 it goes on, at the 64-bit limits it stops.
-INSTANTIATE_TEST_SUITE_P(
-    LeadingDigits, CatalogLongTest,
-    ::testing::Values(LongCase{"9999999999", 9999999999LL}, LongCase{"2147483648", 2147483648LL},
-                      LongCase{" 12a", 12}, LongCase{"-5", -5}, LongCase{"", 0},
-                      LongCase{"9223372036854775807", LLONG_MAX},
-                      LongCase{"9223372036854775808", LLONG_MAX},
-                      LongCase{"-9223372036854775808", LLONG_MIN},
-                      LongCase{std::string(100000, '9'), LLONG_MAX},
-                      LongCase{"-" + std::string(100000, '9'), LLONG_MIN}));
+INSTANTIATE_TEST_SUITE_P(LeadingDigits, CatalogLongTest,
+                         ::testing::Values(LongCase{"9999999999", 9999999999LL},
+                                           LongCase{"2147483648", 2147483648LL},
+                                           LongCase{" 12a", 12}, LongCase{"-5", -5},
+                                           LongCase{"", 0},
+                                           LongCase{"9223372036854775807", LLONG_MAX},
+                                           LongCase{"9223372036854775808", LLONG_MAX},
+                                           LongCase{"-9223372036854775808", LLONG_MIN},
+                                           LongCase{std::string(100000, '9'), LLONG_MAX},
+                                           LongCase{"-" + std::string(100000, '9'), LLONG_MIN}));
 
 TEST_P(CatalogLongTest, ReadsLeadingDigitsIn64Bits) {
     EXPECT_EQ(CatalogReader::parseLongLong(GetParam().text), GetParam().value);

@@ -10,6 +10,7 @@
 #include "engine/base/Ref.h"
 #include "engine/services/UserDefault.h"
 #include "frame/Language.h"
+#include "frame/LanguageChoice.h"
 #include "frame/StringTable.h"
 #include "platform/CommonFunction.h"
 
@@ -35,6 +36,8 @@ void FrameTest::SetUp() {
     engine::Clock::useVirtual(1700000000);
     engine::Log::clearRecent();
     Language::setDeviceLocale("ja", "JP");
+    Language::setEdition("");
+    LanguageChoice::setCommandLineEdition("");
     StringTable::getInstance().clear();
     CommonFunction::getInstance()->setHost(&myHost);
 }
@@ -43,6 +46,8 @@ void FrameTest::TearDown() {
     CommonFunction::getInstance()->setHost(nullptr);
     StringTable::getInstance().clear();
     Language::setDeviceLocale("ja", "JP");
+    Language::setEdition("");
+    LanguageChoice::setCommandLineEdition("");
     engine::AutoreleasePool::getInstance().drain();
     engine::Clock::useReal();
     removeFolder(myFolder);

@@ -64,6 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(o.tablet);
                      EXPECT_EQ(o.language, "zh_TW");
                  }},
+        GoodCase{"EditionBesideTheDeviceLanguage",
+                 {"--lang", "en_US", "--edition", "zh_CN"},
+                 [](const Options& o) {
+                     EXPECT_EQ(o.language, "en_US");
+                     EXPECT_EQ(o.edition, "zh_CN");
+                 }},
         GoodCase{"TabletDefaultsToALandscapeScreen",
                  {"--tablet"},
                  [](const Options& o) {
@@ -143,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SeedNotANumber", {"--seed", "abc"}, "--seed"},
         BadCase{"ClockNegative", {"--clock", "-5"}, "--clock"},
         BadCase{"LangWithSlash", {"--lang", "../ja"}, "--lang"},
+        BadCase{"EditionUnknown", {"--edition", "fr"}, "--edition: 'fr' is not an edition"},
+        BadCase{"EditionIsNotALocale", {"--edition", "en_US"}, "--edition"},
         BadCase{"HeadlessAlone", {"--headless"}, "--headless needs"},
         BadCase{"ScriptWithoutHeadless", {"--script", "a.txt"}, "--script needs --headless"},
         BadCase{"ControlWithoutHeadless", {"--control"}, "--control needs --headless"},
@@ -159,9 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OptionsUsage, ListsEveryOption) {
     const std::string usage = host::usageText();
     for (const char* option :
-         {"--headless", "--script", "--control", "--lang", "--data-dir", "--seed", "--clock",
-          "--size", "--tablet", "--fullscreen", "--login-url", "--show-ads", "--no-browser",
-          "--export-save", "--import-save", "--help", "--version", "--demo"}) {
+         {"--headless", "--script", "--control", "--lang", "--edition", "--data-dir", "--seed",
+          "--clock", "--size", "--tablet", "--fullscreen", "--login-url", "--show-ads",
+          "--no-browser", "--export-save", "--import-save", "--help", "--version", "--demo"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -40,6 +40,7 @@
 #include "frame/DataManager.h"
 #include "frame/GameApplication.h"
 #include "frame/Language.h"
+#include "frame/LanguageChoice.h"
 #include "host/Command.h"
 #include "host/GameApplicationAdapter.h"
 #include "host/HeadlessDriver.h"
@@ -98,6 +99,8 @@ public:
         engine::Clock::useReal();
         engine::Random::clearScript();
         Language::setDeviceLocale("ja", "JP");
+        Language::setEdition("");
+        LanguageChoice::setCommandLineEdition("");
         std::error_code ec;
         if (!myFolder.empty()) {
             std::filesystem::remove_all(myFolder, ec);
