@@ -9,7 +9,7 @@ const Texts& methodName(int method) {
     // English as the buttons print it; the hints may write it in small letters.
     static const std::array<Texts, 6> names = {Texts{"", "", "", ""},
                                                Texts{"冷やす", "冷藏", "冷藏", "Chill"},
-                                               Texts{"そのまま", "原樣", "原样", "Mix"},
+                                               Texts{"そのまま", "原樣", "原样", "Raw"},
                                                Texts{"焼く", "烘烤", "烘烤", "Bake"},
                                                Texts{"揚げる", "油炸", "油炸", "Fry"},
                                                Texts{"飲み物", "飲品", "饮品", "Drink"}};

@@ -42,10 +42,13 @@ INSTANTIATE_TEST_SUITE_P(Languages, HintLabelTest,
                                            HintFont{"English", ENG, "fonts/english.ttf"}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// Letters of the spans: the label has no letter for a space.
 size_t codePoints(const std::vector<std::string>& spans) {
     size_t n = 0;
     for (const std::string& span : spans) {
-        n += textcheck::decode(span).size();
+        for (char32_t c : textcheck::decode(span)) {
+            n += c == U' ' ? 0 : 1;
+        }
     }
     return n;
 }
