@@ -95,12 +95,23 @@ std::string DataFolderLock::heldLine(const std::string& folder) {
            " is in use by another running game; close it first (or use another --data-dir)";
 }
 
+namespace {
+
+std::string englishHeldMessage() {
+    return "This saved game is in use by another running Pastelia Sweets Shop. Close that one "
+           "first, then start again.";
+}
+
+}  // namespace
+
 std::string DataFolderLock::heldMessage() {
     switch (Language::getLanguageType()) {
         case Language::TRADITIONAL_CHINESE:
             return "這份存檔正由另一個執行中的帕斯特莉亞甜點店使用。請先關閉它，再重新啟動。";
         case Language::SIMPLIFIED_CHINESE:
             return "这份存档正由另一个运行中的帕斯特莉亚甜点店使用。请先关闭它，再重新启动。";
+        case Language::ENGLISH:
+            return englishHeldMessage();
         default:
             break;
     }
@@ -108,8 +119,7 @@ std::string DataFolderLock::heldMessage() {
         return "このセーブデータは、起動中の別の洋菓子店パステリアが使っています。"
                "そちらを閉じてから、もう一度起動してください。";
     }
-    return "This saved game is in use by another running Pastelia Sweets Shop. Close that one "
-           "first, then start again.";
+    return englishHeldMessage();
 }
 
 }  // namespace host

@@ -6,6 +6,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/Sprite.h"
+#include "frame/Game.h"
+#include "frame/Language.h"
+#include "frame/LanguageChoice.h"
+#include "frame/LanguageChoicePanel.h"
 #include "frame/MainSceneHooks.h"
 #include "frame/StartupPlaceholderScene.h"
 #include "frame/Util.h"
@@ -34,8 +38,28 @@ bool SplashScene::init() {
     splash->setPosition(Util::POINT_CENTER);
     addChild(splash, 0);
     runAction(engine::Sequence::create(engine::DelayTime::create(SHOW_SECONDS),
-                                       engine::CallFunc::create([this] { gotoMain(); })));
+                                       engine::CallFunc::create([this] { afterSplash(); })));
     return true;
+}
+
+void SplashScene::afterSplash() {
+    if (!LanguageChoice::isNeeded()) {
+        gotoMain();
+        return;
+    }
+    // The game's language decides every image, font and catalog text of the main scene, so
+    // it is chosen before the main scene is made.
+    myLanguageChoice = LanguageChoicePanel::create(
+        LanguageChoicePanel::Use::FirstStart,
+        [](const std::string& edition) {
+            LanguageChoice::save(edition);
+            Language::setEdition(edition);
+            if (Game* game = Game::getInstance()) {
+                game->applyLanguage();
+            }
+        },
+        [this] { gotoMain(); });
+    addChild(myLanguageChoice, LANGUAGE_CHOICE_Z);
 }
 
 void SplashScene::gotoMain() {

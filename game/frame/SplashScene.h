@@ -1,12 +1,16 @@
 #pragma once
 // The first scene: "splash.png" centred for three seconds, then a 0.3 s fade to the main
-// scene (or, while the game has no main scene, to the start-up placeholder).
+// scene (or, while the game has no main scene, to the start-up placeholder). On the first
+// start of a device in a language the game was not first written for, the language choice
+// comes between the two: the main scene is made once a language is chosen.
 
 #include "engine/core/Layer.h"
 
 namespace engine {
 class Scene;
 }
+
+class LanguageChoicePanel;
 
 class SplashScene : public engine::Layer {
 public:
@@ -18,8 +22,16 @@ public:
     static SplashScene* create();
     bool init() override;
 
+    // The language choice when it is needed, else straight to the main scene.
+    void afterSplash();
     void gotoMain();
+    // The language choice while it is shown (nullptr otherwise).
+    LanguageChoicePanel* getLanguageChoice() const { return myLanguageChoice; }
 
 protected:
     SplashScene() = default;
+
+private:
+    static constexpr int LANGUAGE_CHOICE_Z = 10;
+    LanguageChoicePanel* myLanguageChoice = nullptr;
 };

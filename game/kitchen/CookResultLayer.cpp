@@ -197,7 +197,14 @@ void CookResultLayer::showSidePlate(const Mat& mat) {
     mySidePicture->setScale(SIDE_PICTURE_SCALE);
     mySidePicture->setPosition(middle);
     mySidePlate->addChild(mySidePicture, 1);
-    mySideName = engine::Label::createWithTTF(mat.myName, Language::getFontName(), 24.0f);
+    // A long name (English ones are) is set smaller until it stays on the plate.
+    const float nameRoom = plate.width - 12.0f;
+    for (float size = 24.0f;; size -= 1.0f) {
+        mySideName = engine::Label::createWithTTF(mat.myName, Language::getFontName(), size);
+        if (size <= 14.0f || mySideName->getTextRect().size.width <= nameRoom) {
+            break;
+        }
+    }
     mySideName->setColor(engine::Color3B::BLACK);
     mySideName->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
     mySideName->setPosition(middle + engine::Vec2(0.0f, 55.0f));

@@ -72,7 +72,9 @@ engine::MenuItemImage* RecipeRow::create(int sweetID, int listType) {
     row->addChild(line);
 
     if (listType == RecipeMenu::LIST_UNUSED) {
-        addBook(row, sweetID, Language::getLanguageType() != Language::JAPANESE_OR_OTHER);
+        addBook(row, sweetID,
+                Language::getLanguageType() != Language::JAPANESE_OR_OTHER &&
+                    Language::getLanguageType() != Language::ENGLISH);
     }
     return row;
 }

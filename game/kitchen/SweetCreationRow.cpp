@@ -5,6 +5,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
+#include "frame/AmountText.h"
 #include "frame/DataManager.h"
 #include "frame/Language.h"
 #include "kitchen/MatManager.h"
@@ -70,8 +71,8 @@ SweetCreationRow SweetCreationRow::create(int sweetID, const engine::MenuItem::C
     name->setPosition(PICTURE_X + 180.0f, 130.0f);
     row.myRow->addChild(name);
     engine::Label* price = engine::Label::createWithTTF(
-        DataManager::formatString("%d円", desserts ? desserts->getPriceByID(sweetID) : 0), font,
-        TEXT_FONT_SIZE, engine::Size(TEXT_WIDTH, 0.0f), engine::TextHAlignment::LEFT);
+        AmountText::price(desserts ? desserts->getPriceByID(sweetID) : 0), font, TEXT_FONT_SIZE,
+        engine::Size(TEXT_WIDTH, 0.0f), engine::TextHAlignment::LEFT);
     price->setColor(engine::Color3B::BLACK);
     price->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_TOP);
     price->setPosition(PICTURE_X + 180.0f, name->getBoundingBox().getMinY() - 4.0f);

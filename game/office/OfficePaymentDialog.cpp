@@ -37,6 +37,8 @@ const char* OfficePaymentDialog::noticeText() {
             return "你沒有足夠金錢。";
         case Language::SIMPLIFIED_CHINESE:
             return "你没有足够金钱。";
+        case Language::ENGLISH:
+            return "That is more than you have!";
         default:
             return "所持金をオーバーしています！";
     }
@@ -48,6 +50,8 @@ const char* OfficePaymentDialog::onlyDigitsText() {
             return "只可以輸入數字";
         case Language::SIMPLIFIED_CHINESE:
             return "只可以输入数字";
+        case Language::ENGLISH:
+            return "Please enter digits only.";
         default:
             return "入力できるのは数字のみです。";
     }
@@ -59,6 +63,8 @@ const char* OfficePaymentDialog::alertButtonText() {
             return "關閉";
         case Language::SIMPLIFIED_CHINESE:
             return "关闭";
+        case Language::ENGLISH:
+            return "Close";
         default:
             return "閉じる";
     }
@@ -92,7 +98,8 @@ void OfficePaymentDialog::build(const std::function<void(engine::Ref*)>& onOk) {
     myField->setFont(Language::getFontName(), FIELD_FONT_SIZE);
     myDialog->addChild(myField);
 
-    myNotice = engine::Label::createWithTTF(noticeText(), Language::getFontName(), NOTICE_FONT_SIZE);
+    myNotice =
+        engine::Label::createWithTTF(noticeText(), Language::getFontName(), NOTICE_FONT_SIZE);
     myNotice->setColor(NOTICE_RED);
     myNotice->setPosition(FIELD_SIZE.width / 2.0f - 20.0f, FIELD_SIZE.height / 2.0f - 5.0f);
     myNotice->setVisible(false);

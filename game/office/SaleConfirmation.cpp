@@ -11,6 +11,7 @@
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
+#include "frame/AmountText.h"
 #include "frame/AudioManager.h"
 #include "frame/DataManager.h"
 #include "frame/Util.h"
@@ -35,7 +36,7 @@ constexpr float CLOSE_BUTTON_Y = 30.0f;
 constexpr float TITLE_DROP = 50.0f;        // the upper title below the frame's top edge
 constexpr float PAST_TITLE_DROP = 280.0f;  // the earlier voices' title
 constexpr float LINE_GAP = 10.0f;
-constexpr int TITLE_Z = 2;  // the lists stand at 1
+constexpr int TITLE_Z = 2;                 // the lists stand at 1
 constexpr float STOCK_LIST_RAISE = 35.0f;  // above the frame's middle
 // On the short frame the lower title's upper line stands over the stock list's foot and the
 // upper title's lower line over the voice list's top row: the stock list is raised clear of it
@@ -193,8 +194,8 @@ void SaleConfirmation::createStockList() {
             shown.push_back(id);
             rows.push_back(SaleRecordRows::sweetRow(
                 *myDessertManager, id, myFrame->getContentSize().width, {0.28f, 0.93f},
-                DataManager::formatString("%d個", myDessertManager->getNumInStore(id)),
-                STOCK_COUNT_X, [this](engine::Ref* sender) { btnBtnCallback(sender); }));
+                AmountText::pieces(myDessertManager->getNumInStore(id)), STOCK_COUNT_X,
+                [this](engine::Ref* sender) { btnBtnCallback(sender); }));
         }
     }
     const List& list =
@@ -225,8 +226,8 @@ void SaleConfirmation::createHistoryList() {
             }
             rows.push_back(SaleRecordRows::sweetRow(
                 *myDessertManager, id, myFrame->getContentSize().width, {0.3f, 1.0f},
-                DataManager::formatString("%d円", myDessertManager->getPriceByID(id)),
-                HISTORY_PRICE_X, [this](engine::Ref* sender) { btnBtnCallback(sender); }));
+                AmountText::price(myDessertManager->getPriceByID(id)), HISTORY_PRICE_X,
+                [this](engine::Ref* sender) { btnBtnCallback(sender); }));
         }
     }
     const List& list = addList(historyViewHeight(visibleHeight()), SWEET_ROW_PITCH, rows,
@@ -256,12 +257,14 @@ void SaleConfirmation::createCurrentVoice() {
     if (!mission) {
         return;
     }
-    const int type = scene->getRunState().myMissionTypes.empty() ? 0 : scene->getRunState().myMissionTypes.front();
+    const int type = scene->getRunState().myMissionTypes.empty()
+                         ? 0
+                         : scene->getRunState().myMissionTypes.front();
     myMissionText = SaleRecordRows::hangingLabel(mission->getText(type), MISSION_TEXT_SIZE,
                                                  MISSION_TEXT_WIDTH, engine::TextVAlignment::TOP);
     myMissionText->setColor(SaleRecordRows::missionTextColor(type));
-    myMissionText->setPosition(frame.width / 2, myMissionTitle->getPositionY() -
-                                                    myMissionTitle->getContentSize().height);
+    myMissionText->setPosition(
+        frame.width / 2, myMissionTitle->getPositionY() - myMissionTitle->getContentSize().height);
     myFrame->addChild(myMissionText);
 }
 
@@ -278,7 +281,9 @@ void SaleConfirmation::createVoiceHistory() {
         const Mission* mission = voice && voice->isMissionVoice()
                                      ? scene->myVoiceManager->getMissionByVoiceID(voiceID)
                                      : nullptr;
-        const int type = k < scene->getRunState().myMissionTypes.size() ? scene->getRunState().myMissionTypes[k] : 0;
+        const int type = k < scene->getRunState().myMissionTypes.size()
+                             ? scene->getRunState().myMissionTypes[k]
+                             : 0;
         rows.push_back(SaleRecordRows::voiceRow(
             mission, type, textWidth, [this](engine::Ref* sender) { btnBtnCallback(sender); }));
     }

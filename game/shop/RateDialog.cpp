@@ -43,16 +43,20 @@ RateTexts textsOfLanguage() {
             return {"甜品製作尚算順利嗎？ ", "遊戲覺得有趣嗎？如果可以的話，請給我們一個評分吧。"};
         case Language::SIMPLIFIED_CHINESE:
             return {"甜品制作尚算顺利吗？ ", "游戏觉得有趣吗？如果可以的话，请给我们一个评分吧。"};
+        case Language::ENGLISH:
+            return {"How is your baking\ngoing?",
+                    "Are you enjoying the game?\nIf you like it, please rate it!"};
         default:
-            return {"お菓子作りの調子は\nいかがでしょうか",
-                    "アプリを楽しんで頂けていますか？\nもしよければ、このアプリを評価してください！"};
+            return {
+                "お菓子作りの調子は\nいかがでしょうか",
+                "アプリを楽しんで頂けていますか？\nもしよければ、このアプリを評価してください！"};
     }
 }
 
 engine::Label* dialogLabel(const char* text, int size, const engine::Color3B& colour) {
-    engine::Label* label =
-        engine::Label::createWithTTF(text, Language::getFontName(), static_cast<float>(size),
-                                     engine::Size(TEXT_WIDTH, 0.0f), engine::TextHAlignment::CENTER);
+    engine::Label* label = engine::Label::createWithTTF(
+        text, Language::getFontName(), static_cast<float>(size), engine::Size(TEXT_WIDTH, 0.0f),
+        engine::TextHAlignment::CENTER);
     label->setColor(colour);
     return label;
 }
@@ -72,8 +76,8 @@ void RateDialog::showRate() {
 
     const engine::Size size = myDialog->getContentSize();
     const Game* game = Game::getInstance();
-    const std::string rate = game ? game->getLocalizedImage("btn_evaluate")
-                                  : std::string("2_Recipe/btn_evaluate.png");
+    const std::string rate =
+        game ? game->getLocalizedImage("btn_evaluate") : std::string("2_Recipe/btn_evaluate.png");
     myRateButton = engine::MenuItemImage::create(
         rate, rate, [this](engine::Ref* sender) { rateBtnCallback(sender); });
     myRateButton->setPosition(size.width / 2, RATE_BUTTON_Y);

@@ -19,6 +19,9 @@ const char* ShopFullAlert::text() {
             return "店鋪地方不足。去金物屋(五金店)購入部件的話，可以提高存放的數量。";
         case Language::SIMPLIFIED_CHINESE:
             return "店铺地方不足。去金物屋(五金店)购入部件的话，可以提高存放的数量。";
+        case Language::ENGLISH:
+            return "The shop window is full.\nTools from the hardware shop\nmake room for more "
+                   "sweets.";
         default:
             return "店頭のスペースが足りません。\n金物屋でアイテムを購入すれば、\nよりたくさん置け"
                    "る"

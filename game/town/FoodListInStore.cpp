@@ -1,6 +1,5 @@
 #include "town/FoodListInStore.h"
 
-
 #include "engine/base/Log.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
@@ -9,6 +8,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
+#include "frame/AmountText.h"
 #include "frame/AudioManager.h"
 #include "frame/DataManager.h"
 #include "frame/Util.h"
@@ -26,7 +26,6 @@ namespace {
 constexpr const char* COIN_SOUND = "sounds/coin06.mp3";
 constexpr const char* BUY_BUTTON = "6_Store/btn_buy.png";
 constexpr const char* UNDERLINE = "obj_line_under.png";
-constexpr const char* STOCK_FORMAT = "在庫数：%03d";
 // The list's window: the visible height less the store's bands above and below the list and
 // the main footer.
 constexpr float VIEW_HEIGHT_CUT = 100.0f + 110.0f + 61.0f + 140.0f + 90.0f;
@@ -52,8 +51,8 @@ std::string frameOf(int id) {
 
 engine::Label* blackLabel(const std::string& text, float size, const engine::Size& box,
                           engine::TextHAlignment alignment) {
-    engine::Label* label = engine::Label::createWithTTF(text, StoreFrame::fontName(), size, box, alignment,
-                                                        engine::TextVAlignment::CENTER);
+    engine::Label* label = engine::Label::createWithTTF(text, StoreFrame::fontName(), size, box,
+                                                        alignment, engine::TextVAlignment::CENTER);
     label->setTextColor(engine::Color4B(0, 0, 0, 255));
     return label;
 }
@@ -92,9 +91,8 @@ void FoodListInStore::initGUI() {
     const GameScene* scene = GameScene::getInstance();
     myViewHeight =
         Util::POINT_SCREEN.y - VIEW_HEIGHT_CUT - (scene ? scene->getFooterHeight() : 0.0f);
-    const float buttonHeight = engine::Sprite::create(LocalizedImageName::of(BUY_BUTTON))
-                                   ->getContentSize()
-                                   .height;
+    const float buttonHeight =
+        engine::Sprite::create(LocalizedImageName::of(BUY_BUTTON))->getContentSize().height;
     for (int k = 0;; ++k) {
         const float rowBottom = myViewHeight - FIRST_ROW_DROP - ROW_HEIGHT * static_cast<float>(k) -
                                 buttonHeight / 2.0f;
@@ -170,19 +168,18 @@ void FoodListInStore::addRow(int id, int k) {
     engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frameOf(id));
     picture->setPosition(-330.0f, 90.0f);
     button->addChild(picture);
-    engine::Label* stock =
-        blackLabel(DataManager::formatString(STOCK_FORMAT, catalog->getMatInStocks(id)),
-                   STOCK_SIZE, engine::Size::ZERO, engine::TextHAlignment::CENTER);
+    engine::Label* stock = blackLabel(AmountText::stock(catalog->getMatInStocks(id)), STOCK_SIZE,
+                                      engine::Size::ZERO, engine::TextHAlignment::CENTER);
     stock->setPosition(-330.0f, 20.0f);
     button->addChild(stock, 0, STOCK_TEXT_TAG);
 
-    engine::Sprite* discountTag = PriceTags::addTo(button, catalog->getPriceByID(id),
-                                                   catalog->getDiscountPriceByID(id), {});
+    engine::Sprite* discountTag =
+        PriceTags::addTo(button, catalog->getPriceByID(id), catalog->getDiscountPriceByID(id), {});
     discountTag->setVisible(StoreSale::isDiscounting(StoreSale::FOOD_STORE));
 
-    const std::string name = id == BULK_MAT
-                                 ? DataManager::formatString("%s x10", catalog->getNameByID(id).c_str())
-                                 : catalog->getNameByID(id);
+    const std::string name =
+        id == BULK_MAT ? DataManager::formatString("%s x10", catalog->getNameByID(id).c_str())
+                       : catalog->getNameByID(id);
     engine::Label* nameLabel =
         blackLabel(name, NAME_SIZE, engine::Size(320.0f, 170.0f), engine::TextHAlignment::LEFT);
     nameLabel->setPosition(-80.0f, 85.0f);
@@ -218,7 +215,7 @@ void FoodListInStore::buyBtnCallback(engine::Ref* sender) {
     catalog->setMatInStocks(id, catalog->getMatInStocks(id) + units);
     StoreNotes::bought(catalog->getNameByID(id), scene->getRunState().getMoney());
     if (auto* stock = dynamic_cast<engine::Label*>(button->getChildByTag(STOCK_TEXT_TAG))) {
-        stock->setString(DataManager::formatString(STOCK_FORMAT, catalog->getMatInStocks(id)));
+        stock->setString(AmountText::stock(catalog->getMatInStocks(id)));
     }
     flyPicture(button, id);
 }

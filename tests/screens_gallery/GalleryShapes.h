@@ -2,7 +2,7 @@
 // The shapes and languages every screen of the gallery is looked at in, and the look itself:
 // the picture saved (into PASTELIA_SCREENSHOT_DIR when it is set, which is how docs/screens/
 // is made) and the texts of the running scene checked (no two overlap, no label leaves its
-// plate).
+// plate; in English, no Japanese or Chinese word or picture is shown).
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "screens_gallery/EnglishCheck.h"
 #include "screens_gallery/TextLayoutCheck.h"
 #include "support/ScreenHarness.h"
 
@@ -25,10 +26,10 @@ struct Shape {
     const char* mySize;  // file-name part for the screen
 };
 
-// Japanese, traditional and simplified Chinese, each on both phones and on a tablet held
-// sideways; and the desktop's wide screens (the phone layout fitted to their height, with
-// the side art; at 3840 × 2160 from the images at twice the size) in Japanese and, at
-// 1920 × 1080, traditional Chinese.
+// Japanese, traditional and simplified Chinese and English, each on both phones and on a
+// tablet held sideways; and the desktop's wide screens (the phone layout fitted to their
+// height, with the side art; at 3840 × 2160 from the images at twice the size) in Japanese
+// and, at 1920 × 1080, traditional Chinese.
 inline auto galleryShapes() {
     return ::testing::Values(Shape{"ja", "ja", 640, 960, false, "640x960"},
                              Shape{"ja", "ja", 640, 1136, false, "640x1136"},
@@ -41,7 +42,10 @@ inline auto galleryShapes() {
                              Shape{"zh_TW", "zh_TW", 1920, 1080, false, "1920x1080"},
                              Shape{"zh_CN", "zh_CN", 640, 960, false, "640x960"},
                              Shape{"zh_CN", "zh_CN", 640, 1136, false, "640x1136"},
-                             Shape{"zh_CN", "zh_CN", 1024, 768, true, "tablet"});
+                             Shape{"zh_CN", "zh_CN", 1024, 768, true, "tablet"},
+                             Shape{"en", "en", 640, 960, false, "640x960"},
+                             Shape{"en", "en", 640, 1136, false, "640x1136"},
+                             Shape{"en", "en", 1024, 768, true, "tablet"});
 }
 
 // How a shape reads in the test's log.
@@ -52,11 +56,15 @@ inline void PrintTo(const Shape& shape, std::ostream* out) {
 inline std::string shapeName(const ::testing::TestParamInfo<Shape>& shape) {
     const std::string tag = shape.param.myTag;
     const Shape& s = shape.param;
-    const std::string size = s.myTablet                ? "Tablet"
+    const std::string size = s.myTablet               ? "Tablet"
                              : s.myWidth > s.myHeight ? "Desktop" + std::to_string(s.myWidth)
                              : s.myHeight == 960      ? "Phone960"
                                                       : "Phone1136";
-    return std::string(tag == "ja" ? "Ja" : tag == "zh_TW" ? "ZhTW" : "ZhCN") + size;
+    return std::string(tag == "ja"      ? "Ja"
+                       : tag == "zh_TW" ? "ZhTW"
+                       : tag == "zh_CN" ? "ZhCN"
+                                        : "En") +
+           size;
 }
 
 // Boxes painted inside pictures that labels are drawn into.
@@ -78,6 +86,11 @@ inline void look(screens::ScreenHarness& harness, const Shape& shape, const std:
     for (const std::string& fault :
          layoutFaults(screens::ScreenHarness::runningScene(), paintedBoxes())) {
         ADD_FAILURE() << what << " " << shape.myTag << " " << shape.mySize << ": " << fault;
+    }
+    if (std::string(shape.myTag) == "en") {
+        for (const std::string& fault : englishFaults(screens::ScreenHarness::runningScene())) {
+            ADD_FAILURE() << what << " en " << shape.mySize << ": " << fault;
+        }
     }
 }
 

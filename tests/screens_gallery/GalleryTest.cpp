@@ -222,8 +222,10 @@ TEST_P(GalleryTest, HostQuitQuestion) {
     start();
     const host::DesktopPlatform::Dialog quit = host::DesktopPlatform::quitQuestion();
     EXPECT_NE(quit.message, "QUIT_MESSAGE");
-    EXPECT_NE(quit.message, "Quit the game?");
-    EXPECT_NE(quit.okLabel, "Yes");
+    if (std::string(GetParam().myTag) != "en") {
+        EXPECT_NE(quit.message, "Quit the game?");
+        EXPECT_NE(quit.okLabel, "Yes");
+    }
     host::DesktopPlatformOverlay* overlay = host::DesktopPlatformOverlay::create(
         quit.title, quit.message, quit.cancelLabel, quit.okLabel, [](bool) {});
     ASSERT_NE(overlay, nullptr);

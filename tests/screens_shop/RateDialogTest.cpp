@@ -128,8 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LanguageCase{"ja", "お菓子作りの調子は\nいかがでしょうか",
                      "アプリを楽しんで頂けていますか？\nもしよければ、このアプリを評価してください！"},
-        LanguageCase{"en", "お菓子作りの調子は\nいかがでしょうか",
+        LanguageCase{"en_US", "お菓子作りの調子は\nいかがでしょうか",
                      "アプリを楽しんで頂けていますか？\nもしよければ、このアプリを評価してください！"},
+        LanguageCase{"en", "How is your baking\ngoing?",
+                     "Are you enjoying the game?\nIf you like it, please rate it!"},
         LanguageCase{"zh_TW", "甜品製作尚算順利嗎？ ",
                      "遊戲覺得有趣嗎？如果可以的話，請給我們一個評分吧。"},
         LanguageCase{"zh_CN", "甜品制作尚算顺利吗？ ",

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SavedStore.h"
 #include "engine/base/Clock.h"
 #include "engine/core/MenuItem.h"
 #include "engine/core/ScrollView.h"
@@ -18,7 +19,9 @@
 #include "engine/render/MenuItemImage.h"
 #include "frame/DataManager.h"
 #include "kitchen/MatManager.h"
+#include "office/OfficeKeys.h"
 #include "shop/GameScene.h"
+#include "shop/ShopKeys.h"
 #include "support/ScreenHarness.h"
 #include "town/BookStoreMenu.h"
 #include "town/FoodListInStore.h"
@@ -28,9 +31,6 @@
 #include "town/StreetMenu.h"
 #include "town/ToolStoreMenu.h"
 #include "town/TownKeys.h"
-#include "shop/ShopKeys.h"
-#include "office/OfficeKeys.h"
-#include "SavedStore.h"
 
 namespace towntest {
 
@@ -90,8 +90,8 @@ protected:
     StreetMenu* visitStreet(const std::deque<uint32_t>& numbers = {50}) {
         engine::Random::clearScript();  // what an earlier visit left unread
         engine::Random::script(numbers);
-        EXPECT_TRUE(harness().tap(screens::ScreenHarness::findVisibleByImage(
-            localized("1_Main/btn_town.png"))));
+        EXPECT_TRUE(harness().tap(
+            screens::ScreenHarness::findVisibleByImage(localized("1_Main/btn_town.png"))));
         harness().runFrames(1);
         EXPECT_TRUE(street()->isShown());
         return street();
@@ -99,21 +99,24 @@ protected:
     // Taps the tutorial's next button until the running sequence has ended.
     void finishTutorial() {
         for (int page = 0; page < 5 && scene().myTutorialShowing; ++page) {
-            ASSERT_TRUE(harness().tap(screens::ScreenHarness::findVisibleByImage(
-                localized("11_Tutorial/btn_next.png"))));
+            ASSERT_TRUE(harness().tap(
+                screens::ScreenHarness::findVisibleByImage(localized("11_Tutorial/btn_next.png"))));
             harness().runFrames(1);
         }
         ASSERT_FALSE(scene().myTutorialShowing);
     }
     // To the shop window and back to the street: a new visit.
     StreetMenu* revisitStreet(const std::deque<uint32_t>& numbers = {50}) {
-        EXPECT_TRUE(harness().tap(screens::ScreenHarness::findVisibleByImage(
-            localized("1_Main/btn_sweets.png"))));
+        EXPECT_TRUE(harness().tap(
+            screens::ScreenHarness::findVisibleByImage(localized("1_Main/btn_sweets.png"))));
         harness().runFrames(1);
         return visitStreet(numbers);
     }
     std::string localized(const std::string& image) const {
-        const std::string suffix = myLanguage == "zh_TW" ? "_cht" : myLanguage == "zh_CN" ? "_chs" : "";
+        const std::string suffix = myLanguage == "zh_TW"   ? "_cht"
+                                   : myLanguage == "zh_CN" ? "_chs"
+                                   : myLanguage == "en"    ? "_en"
+                                                           : "";
         return image.substr(0, image.size() - 4) + suffix + ".png";
     }
 

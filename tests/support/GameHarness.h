@@ -56,8 +56,10 @@ public:
     static constexpr int64_t EPOCH = 1700000000;  // 2023-11-14 22:13:20 UTC
     static constexpr double FRAME = 1.0 / 60.0;
 
-    // `language` as the host gives it: "ja", "zh_TW", "zh_CN", "en", ...; `width` × `height`
-    // pixels of a phone screen (the visible area is 640 wide and as high as the aspect gives).
+    // `language` as the host gives it: "ja", "zh_TW", "zh_CN", "en_US", ...; "en" stands for
+    // an English device playing the English edition (as `--lang en --edition en`), any other
+    // text for the device alone. `width` × `height` pixels of a phone screen (the visible
+    // area is 640 wide and as high as the aspect gives).
     explicit ScreenHarness(const std::string& language = "ja", int width = 640, int height = 1136)
         : myWidth(width), myHeight(height) {
         std::string pattern =
@@ -79,6 +81,7 @@ public:
         engine::UserDefault::reopen(myFolder);
         engine::AudioEngine::getInstance().useRecordingBackend();
         Language::setDeviceLocaleFromText(language);
+        LanguageChoice::setCommandLineEdition(language == "en" ? "en" : "");
         myHost.myApplicationLanguage = language;
         CommonFunction::getInstance()->setHost(&myHost);
         engine::Director::getInstance().setFrameSize(
