@@ -16,20 +16,22 @@
 #include "frame/BuildSettings.h"
 #include "frame/DataManager.h"
 #include "frame/Language.h"
+#include "frame/LanguageChoicePanel.h"
+#include "frame/LocalizedString.h"
+#include "frame/PanelKeys.h"
+#include "frame/Toast.h"
+#include "frame/Util.h"
 #include "office/Debt.h"
+#include "office/DebtProgress.h"
 #include "office/HelpMenu.h"
 #include "office/OfficeKeys.h"
 #include "office/OfficeMadeDessertDetails.h"
 #include "office/OfficePaymentDialog.h"
 #include "office/PaymentRules.h"
-#include "office/DebtProgress.h"
 #include "platform/CommonFunction.h"
 #include "shop/GameScene.h"
 #include "shop/MainScreens.h"
 #include "shop/MoneyLabel.h"
-#include "frame/PanelKeys.h"
-#include "frame/Toast.h"
-#include "frame/LocalizedString.h"
 
 namespace {
 
@@ -181,8 +183,16 @@ void OfficeMenu::buildButtons() {
                                [this](engine::Ref* sender) { adsBtnCallback(sender); });
     place(myPromotionButton, PROMOTION_PLACE);
 
+    // The language choice, at the right of the title.
+    myLanguageButton = button(localized("8_Myoffice/btn_language"),
+                              [this](engine::Ref* sender) { languageBtnCallback(sender); });
+    const engine::Size languageSize = myLanguageButton->getContentSize();
+    myLanguageButton->setPosition(
+        Util::POINT_CENTER.x + visible.width / 2.0f - languageSize.width / 2.0f - 12.0f,
+        visible.height - 80.0f);
+
     myButtonMenu = engine::Menu::create(myPaymentButton, mySoundButton, myHelpButton,
-                                        myMadeSweetsButton, myPromotionButton);
+                                        myMadeSweetsButton, myPromotionButton, myLanguageButton);
     addChild(myButtonMenu, MENU_Z);
 }
 
@@ -197,7 +207,8 @@ void OfficeMenu::show() {
     myDebtValue = Debt::value();
     refreshLabels();
     GameScene* scene = GameScene::getInstance();
-    myPaymentButton->setVisible(myEndFlag == 0 && scene && scene->getRunState().myBuyFirstBook != 0);
+    myPaymentButton->setVisible(myEndFlag == 0 && scene &&
+                                scene->getRunState().myBuyFirstBook != 0);
     myDebtPanel->setVisible(myEndFlag == 0);
     showSoundState(AudioManager::loadSoundSettings());
     if (scene && DataManager::getInstance()->loadData(OfficeKeys::TUTORIAL_FLAG, 0) == 0) {
@@ -215,6 +226,10 @@ void OfficeMenu::hide() {
 }
 
 void OfficeMenu::closePopUps() {
+    if (myLanguageChoice) {
+        myLanguageChoice->removeFromParent();
+        myLanguageChoice = nullptr;
+    }
     if (myHelpMenu) {
         myHelpMenu->hide();
         myHelpMenu->removeFromParent();
@@ -245,6 +260,11 @@ void OfficeMenu::update(float dt) {
             myMadeSweets = nullptr;
             myPopUpFlag = false;
         }
+    }
+    if (myLanguageChoice && myLanguageChoice->isClosed()) {
+        myLanguageChoice->removeFromParent();
+        myLanguageChoice = nullptr;
+        myPopUpFlag = false;
     }
     myButtonMenu->setEnabled(!myPopUpFlag);
     if (myPaymentDialog->getField()->isPressed()) {
@@ -357,20 +377,34 @@ void OfficeMenu::madeSweetsBtnCallback(engine::Ref* /*sender*/) {
     myMadeSweets->show();
 }
 
+void OfficeMenu::languageBtnCallback(engine::Ref* /*sender*/) {
+    if (isBlocked()) {
+        return;
+    }
+    myPopUpFlag = true;
+    myButtonMenu->setEnabled(false);
+    AudioManager::playOpenSound();
+    // A new language is taken at the next start: the catalogs, images and fonts of this run
+    // are built for the one in force. The panel says so when it is chosen.
+    myLanguageChoice =
+        LanguageChoicePanel::create(LanguageChoicePanel::Use::Change, nullptr, nullptr);
+    addChild(myLanguageChoice, POPUP_Z);
+}
+
 void OfficeMenu::adsBtnCallback(engine::Ref* /*sender*/) {
     CommonFunction::getInstance()->openUrl(BuildSettings::OFFICE_PROMOTION_URL, false);
 }
 
 void OfficeMenu::disableButtons() {
     for (engine::MenuItemImage* item :
-         {myPaymentButton, myHelpButton, mySoundButton, myMadeSweetsButton}) {
+         {myPaymentButton, myHelpButton, mySoundButton, myMadeSweetsButton, myLanguageButton}) {
         item->setEnabled(false);
     }
 }
 
 void OfficeMenu::enableButtons() {
     for (engine::MenuItemImage* item :
-         {myPaymentButton, myHelpButton, mySoundButton, myMadeSweetsButton}) {
+         {myPaymentButton, myHelpButton, mySoundButton, myMadeSweetsButton, myLanguageButton}) {
         item->setEnabled(true);
     }
 }

@@ -8,7 +8,8 @@
 // A payment writes the money and the debt inside the tap on OK, so both land in the same
 // store commit. The ending is shown once: `KEY_END_FLAG` is saved in the frame it starts.
 //
-// The panels it opens (payment dialog, help, made-sweets file) set the pop-up flag; while it
+// The panels it opens (payment dialog, help, made-sweets file, language choice) set the
+// pop-up flag; while it
 // is set the office's own buttons do not react. Tutorial 19 covers the office on its first
 // visit: the tutorial calls `endTutorial()` when it is done.
 
@@ -24,6 +25,7 @@ class Sprite;
 
 class DebtProgress;
 class HelpMenu;
+class LanguageChoicePanel;
 class OfficeMadeDessertDetails;
 class OfficePaymentDialog;
 
@@ -49,6 +51,8 @@ public:
     void madeSweetsBtnCallback(engine::Ref* sender);
     void soundBtnCallback(engine::Ref* sender);
     void adsBtnCallback(engine::Ref* sender);
+    // Opens the language choice (saved for the next start).
+    void languageBtnCallback(engine::Ref* sender);
     void endingCallback(engine::Ref* sender);
     void enableOKBtn();
     void playBackBGM();
@@ -71,6 +75,8 @@ public:
     engine::MenuItemImage* getHelpButton() const { return myHelpButton; }
     engine::MenuItemImage* getMadeSweetsButton() const { return myMadeSweetsButton; }
     engine::MenuItemImage* getPromotionButton() const { return myPromotionButton; }
+    engine::MenuItemImage* getLanguageButton() const { return myLanguageButton; }
+    LanguageChoicePanel* getLanguageChoice() const { return myLanguageChoice; }
     engine::Sprite* getSoundOnSprite() const { return mySoundOn; }
     engine::Sprite* getSoundOffSprite() const { return mySoundOff; }
     OfficePaymentDialog* getPaymentDialog() const { return myPaymentDialog; }
@@ -110,10 +116,12 @@ private:
     engine::MenuItemImage* myHelpButton = nullptr;
     engine::MenuItemImage* myMadeSweetsButton = nullptr;
     engine::MenuItemImage* myPromotionButton = nullptr;
+    engine::MenuItemImage* myLanguageButton = nullptr;
     engine::Sprite* mySoundOn = nullptr;
     engine::Sprite* mySoundOff = nullptr;
     OfficePaymentDialog* myPaymentDialog = nullptr;
     OfficeEnding myEnding;
-    HelpMenu* myHelpMenu = nullptr;                   // while open
+    HelpMenu* myHelpMenu = nullptr;                    // while open
     OfficeMadeDessertDetails* myMadeSweets = nullptr;  // while open
+    LanguageChoicePanel* myLanguageChoice = nullptr;   // while open
 };

@@ -7,6 +7,7 @@
 
 #include "OfficeScreenTest.h"
 #include "frame/AudioManager.h"
+#include "frame/LanguageChoicePanel.h"
 #include "support/PanelTouches.h"
 
 namespace office {
@@ -50,6 +51,7 @@ public:
                 ScreenHarness::playedPaths("playEffect").size(),
                 scene().getCurrentMenu()};
     }
+    using OfficeScreenTest::harness;
     using OfficeScreenTest::office;
     using OfficeScreenTest::openFile;
     using OfficeScreenTest::openHelp;
@@ -72,26 +74,37 @@ TEST_P(OfficePanelTouchesTest, NothingOfTheOfficeBeneathReacts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, OfficePanelTouchesTest,
-    ::testing::Values(
-        PanelCase{"Help", [](OfficePanelTouchesTest& fixture) -> engine::Node* { return fixture.openHelp(); }},
-        PanelCase{"MadeSweetsFile",
-                  [](OfficePanelTouchesTest& fixture) -> engine::Node* { return fixture.openFile(); }},
-        PanelCase{"PaymentDialog",
-                  [](OfficePanelTouchesTest& fixture) -> engine::Node* {
-                      fixture.openPaymentDialog();
-                      return fixture.office()->getPaymentDialog();
-                  }},
-        PanelCase{"EndingBeforeItReacts",
-                  [](OfficePanelTouchesTest& fixture) -> engine::Node* {
-                      fixture.pay("20");
-                      return fixture.office()->getEnding().myLayer;
-                  }},
-        PanelCase{"EndingOnceItReacts",
-                  [](OfficePanelTouchesTest& fixture) -> engine::Node* {
-                      fixture.pay("20");
-                      fixture.seconds(4.0);
-                      return fixture.office()->getEnding().myLayer;
-                  }}),
+    ::testing::Values(PanelCase{"Help",
+                                [](OfficePanelTouchesTest& fixture) -> engine::Node* {
+                                    return fixture.openHelp();
+                                }},
+                      PanelCase{"MadeSweetsFile",
+                                [](OfficePanelTouchesTest& fixture) -> engine::Node* {
+                                    return fixture.openFile();
+                                }},
+                      PanelCase{"PaymentDialog",
+                                [](OfficePanelTouchesTest& fixture) -> engine::Node* {
+                                    fixture.openPaymentDialog();
+                                    return fixture.office()->getPaymentDialog();
+                                }},
+                      PanelCase{"LanguageChoice",
+                                [](OfficePanelTouchesTest& fixture) -> engine::Node* {
+                                    EXPECT_TRUE(fixture.harness().tap(
+                                        fixture.office()->getLanguageButton()));
+                                    fixture.harness().runFrames(1);
+                                    return fixture.office()->getLanguageChoice();
+                                }},
+                      PanelCase{"EndingBeforeItReacts",
+                                [](OfficePanelTouchesTest& fixture) -> engine::Node* {
+                                    fixture.pay("20");
+                                    return fixture.office()->getEnding().myLayer;
+                                }},
+                      PanelCase{"EndingOnceItReacts",
+                                [](OfficePanelTouchesTest& fixture) -> engine::Node* {
+                                    fixture.pay("20");
+                                    fixture.seconds(4.0);
+                                    return fixture.office()->getEnding().myLayer;
+                                }}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
