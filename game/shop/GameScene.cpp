@@ -1,5 +1,6 @@
 #include "shop/GameScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -25,6 +26,7 @@
 #include "platform/AdvertisementManager.h"
 #include "platform/CommonFunction.h"
 #include "shop/Combination.h"
+#include "shop/AwayPanel.h"
 #include "shop/DessertManager.h"
 #include "shop/InterstitialPacing.h"
 #include "shop/MainFooter.h"
@@ -34,6 +36,7 @@
 #include "shop/TutorialOverlay.h"
 #include "town/FarmKeys.h"
 #include "town/FarmMenu.h"
+#include "town/FarmTables.h"
 #include "town/StoreManager.h"
 #include "town/StreetMenu.h"
 #include "town/TownKeys.h"
@@ -181,6 +184,8 @@ void GameScene::loadGameAfterOpening() {
     AudioManager::stopAllSounds();
     AudioManager::playBGM(MainScreens::MAIN_MUSIC);
     myGameLoaded = true;
+    // The window and the money as loaded, before the first frame sells what sold meanwhile.
+    myAway.start(awaySnapshot());
 }
 
 MainMenu* GameScene::screenFor(int number) {
@@ -320,6 +325,9 @@ void GameScene::checksellbackfrombackground() {
     if (myDessertManager) {
         myDessertManager->checkSellWhenBackFromBackground();
     }
+    if (myGameLoaded) {
+        myAway.arrive(awaySnapshot().time);
+    }
     if (!myInterstitialShown && myGameLoaded) {
         showMenu(MENU_SHOP);
     }
@@ -374,6 +382,7 @@ void GameScene::update(float dt) {
     }
     updateSharedForSale();
     updateSaleCountdown(dt);
+    showAwaySummaryWhenDue(dt);
     if (FarmMenu* farm = getFarmMenu()) {
         farm->AdsProcess();
     }
@@ -480,6 +489,46 @@ void GameScene::turnTutorialOff() {
 void GameScene::didEnterBackground() {
     myTutorialOverlay->cutShort();
     saveGame();
+    if (myGameLoaded) {
+        myAway.leave(awaySnapshot());
+    }
+}
+
+AwaySummary::Snapshot GameScene::awaySnapshot() const {
+    AwaySummary::Snapshot now;
+    now.time = CommonFunction::getInstance()->getCurrentTime();
+    now.money = myRunState.getMoney();
+    now.windowCount =
+        myDessertManager ? static_cast<int>(myDessertManager->myDessertInStoreManager.size()) : 0;
+    return now;
+}
+
+void GameScene::showAwaySummaryWhenDue(float dt) {
+    if (!myAway.isDue()) {
+        return;
+    }
+    myAway.tick(dt);
+    // After what the game shows on return, never over the opening or a tutorial.
+    if (!myAway.hasSettled() || myTutorialShowing || myDialogShowing ||
+        getChildByName(AwayPanel::NAME) != nullptr) {
+        return;
+    }
+    std::vector<int> ready;
+    if (const FarmMenu* farm = getFarmMenu()) {
+        for (int area = 0; area < FarmTables::AREA_COUNT; ++area) {
+            const auto& plots = farm->myPlotStatus[static_cast<size_t>(area)];
+            if (std::find(plots.begin(), plots.end(), FarmTables::PLOT_READY) != plots.end()) {
+                ready.push_back(area);
+            }
+        }
+    }
+    const AwaySummary::Snapshot now = awaySnapshot();
+    const bool streetOpen = myRunState.myBuyFirstBook != 0;
+    AwaySummary::Report report = myAway.take(now, ready, false);
+    report.townNews = streetOpen && report.awaySeconds >= StreetMenu::MISSION_VOICE_PAUSE;
+    if (!report.isEmpty()) {
+        addChild(AwayPanel::create(AwaySummary::linesOf(report)), AwayPanel::Z_ORDER);
+    }
 }
 
 void GameScene::showRate() {

@@ -19,6 +19,7 @@
 #include "engine/core/Layer.h"
 #include "shop/InterstitialPacing.h"
 #include "shop/MainScreens.h"
+#include "shop/AwaySummary.h"
 #include "shop/RunState.h"
 
 namespace engine {
@@ -133,10 +134,15 @@ public:
     RecipeMenu* getRecipeMenu() const;
     FarmMenu* getFarmMenu() const;
     StreetMenu* getStreetMenu() const;
+    // What happened while the player was away, told on return (the panel, once due).
+    const AwaySummary& getAwaySummary() const { return myAway; }
 
 private:
     // Declared before the managers, which keep references to it.
     RunState myRunState;
+    AwaySummary myAway;
+    AwaySummary::Snapshot awaySnapshot() const;
+    void showAwaySummaryWhenDue(float dt);
 
 public:
     std::unique_ptr<StoreManager> myStoreManager;

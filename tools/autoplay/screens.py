@@ -24,7 +24,7 @@ def tutorial_page(game):
 
 def clear_overlays(game, seen=None):
     """Taps through whatever covers the screen: opening pages, tutorial pages, the rating
-    dialog, the window-full alert and the platform's dialogs. Records tutorial pages in
+    dialog, the window-full alert, the platform's dialogs and the away summary. Records tutorial pages in
     `seen` (a set). Raises GameStuck when a page does not go away."""
     for _ in range(MAX_PAGES):
         page = tutorial_page(game)
@@ -41,6 +41,13 @@ def clear_overlays(game, seen=None):
             items = [n for n in descendants(dialog) if n.get("kind", "").startswith("MenuItem")]
             if not items or not game.tap(items[-1], 0.3):
                 raise game.stuck("a dialog without a button: %s" % dialog.get("text"))
+            continue
+        away = next((n for n in game.nodes() if n.get("kind") == "AwayPanel"), None)
+        if away is not None:
+            # "While you were away": one tap anywhere dismisses it.
+            cover = [n for n in descendants(away) if n.get("kind", "").startswith("MenuItem")]
+            if not cover or not game.tap(cover[0], 0.3):
+                raise game.stuck("the away summary without its cover")
             continue
         rate_close = game.find("2_Recipe/btn_close2")
         if rate_close:
