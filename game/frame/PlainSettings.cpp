@@ -15,6 +15,8 @@ const std::vector<PlainSetting>& PlainSettings::ofTheGame() {
         {"HOUSE_ADS_DOWNLOAD_FLAG", Kind::Bool, 0, 1},
         {"HOUSE_ADS_LAST_TIME", Kind::Int, 0, LATEST_TIME},
         {"DIALOG_ADS_LAST_TIME", Kind::Int, 0, LATEST_TIME},
+        // The last time the game was left, in seconds as text: the away summary's start.
+        {"AWAY_LAST_SEEN", Kind::Text, 0, 20},
     };
     return settings;
 }
