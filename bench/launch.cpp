@@ -70,7 +70,8 @@ std::vector<std::string> filesOfFirstFrame() {
     engine::TextureCache& cache = engine::TextureCache::getInstance();
     for (const std::string& key : cache.getKeys()) {
         engine::Texture2D* texture = cache.getTextureForKey(key);
-        if (texture != nullptr && texture->isDecoded() && !texture->getPath().empty()) {
+        // Asked for: no decode pending any more (drawn ones gave their pixels to the renderer).
+        if (texture != nullptr && texture->secondsPending() < 0.0 && !texture->getPath().empty()) {
             files.push_back(texture->getPath());
         }
     }
