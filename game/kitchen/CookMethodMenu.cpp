@@ -12,9 +12,10 @@
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/Language.h"
-#include "shop/GameScene.h"
-#include "shop/MainFooter.h"
 #include "frame/PanelKeys.h"
+#include "shop/MainFooter.h"
+#include "shop/RunState.h"
+#include "shop/ScreenContext.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ const engine::Rect FRAME_CAP_INSETS(80.0f, 80.0f, 460.0f, 600.0f);
 
 }  // namespace
 
-CookMethodMenu* CookMethodMenu::create() {
-    return engine::makeAutoreleased<CookMethodMenu>();
+CookMethodMenu* CookMethodMenu::create(ScreenContext& context) {
+    return engine::makeAutoreleased<CookMethodMenu>(context);
 }
 
 bool CookMethodMenu::init() {
@@ -107,11 +108,11 @@ void CookMethodMenu::reset() {
 }
 
 void CookMethodMenu::checkCookMethodAvailability() {
-    const GameScene* scene = GameScene::getInstance();
     // Methods 1, 4 and 5 (indices 0, 3, 4) are the bought ones; 2 and 3 always show.
-    const bool cool = scene && scene->getRunState().myCookMethodFlags[0] != 0;
-    const bool fry = scene && scene->getRunState().myCookMethodFlags[1] != 0;
-    const bool drink = scene && scene->getRunState().myCookMethodFlags[2] != 0;
+    const std::array<int, 3>& bought = myContext.myRun.myCookMethodFlags;
+    const bool cool = bought[0] != 0;
+    const bool fry = bought[1] != 0;
+    const bool drink = bought[2] != 0;
     myMethodButtons[0]->setVisible(cool);
     myMethodButtons[1]->setVisible(true);
     myMethodButtons[2]->setVisible(true);

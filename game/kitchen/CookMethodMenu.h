@@ -9,6 +9,8 @@
 
 #include "kitchen/MainMenu.h"
 
+struct ScreenContext;
+
 namespace engine {
 class MenuItemImage;
 class Sprite;
@@ -20,7 +22,7 @@ public:
     static constexpr float PRESS_SCALE = 0.8f;
     static constexpr float PRESS_SECONDS = 0.1f;
 
-    static CookMethodMenu* create();
+    static CookMethodMenu* create(ScreenContext& context);
     bool init() override;
     void initGUI() override;
 
@@ -41,7 +43,7 @@ public:
     bool myConfirmedFlag = false;
 
 protected:
-    CookMethodMenu() = default;
+    explicit CookMethodMenu(ScreenContext& context) : myContext(context) {}
     template <class T, class... Args>
     friend T* engine::makeAutoreleased(Args&&... args);
 
@@ -49,4 +51,5 @@ private:
     std::array<engine::MenuItemImage*, METHOD_COUNT> myMethodButtons{};
     engine::MenuItemImage* myCloseButton = nullptr;
     engine::MenuItemImage* myOkButton = nullptr;
+    ScreenContext& myContext;
 };

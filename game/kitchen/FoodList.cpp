@@ -9,7 +9,7 @@
 #include "frame/AudioManager.h"
 #include "frame/Language.h"
 #include "kitchen/MatManager.h"
-#include "shop/GameScene.h"
+#include "shop/ScreenContext.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ engine::Sprite* frameSprite(const std::string& frameName, bool visible) {
 
 }  // namespace
 
-FoodList* FoodList::create() {
-    return engine::makeAutoreleased<FoodList>();
+FoodList* FoodList::create(ScreenContext& context) {
+    return engine::makeAutoreleased<FoodList>(context);
 }
 
 bool FoodList::init() {
@@ -326,9 +326,7 @@ int FoodList::slotIndexOf(const engine::Ref* sender) const {
 
 void FoodList::showIngrediantDetails(int matID) {
     hideIngrediantDetails();
-    GameScene* scene = GameScene::getInstance();
-    const Mat* mat =
-        scene && scene->myMatManager ? scene->myMatManager->getMatByID(matID) : nullptr;
+    const Mat* mat = myContext.myMats.getMatByID(matID);
     if (!mat) {
         return;
     }

@@ -18,6 +18,8 @@
 
 #include "engine/core/Layer.h"
 
+struct ScreenContext;
+
 namespace engine {
 class Label;
 class Menu;
@@ -33,7 +35,7 @@ public:
     static constexpr int BUTTON_TYPE_TABS = 0;
     static constexpr int BUTTON_TYPE_METHODS = 1;
 
-    static FoodList* create();
+    static FoodList* create(ScreenContext& context);
     bool init() override;
 
     // The tab callbacks (in their fixed order), the method callbacks and the slot press. Each
@@ -108,7 +110,7 @@ public:
     bool myDetailsFlag = false;
 
 protected:
-    FoodList() = default;
+    explicit FoodList(ScreenContext& context) : myContext(context) {}
     template <class T, class... Args>
     friend T* engine::makeAutoreleased(Args&&... args);
 
@@ -155,4 +157,7 @@ private:
     engine::Label* myDetailsName = nullptr;
     engine::Sprite* myDetailsPicture = nullptr;
     engine::Label* myDetailsDesc = nullptr;
+
+protected:
+    ScreenContext& myContext;
 };

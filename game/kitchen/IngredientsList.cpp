@@ -9,24 +9,19 @@
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
+#include "frame/PanelKeys.h"
 #include "frame/SaturatingAdd.h"
 #include "kitchen/EmptyListNote.h"
 #include "kitchen/IngredientCell.h"
 #include "kitchen/MatManager.h"
 #include "kitchen/ScrollMenu.h"
 #include "kitchen/SlotUnitsRecord.h"
-#include "shop/GameScene.h"
-#include "frame/PanelKeys.h"
+#include "shop/ScreenContext.h"
 
 namespace {
 
 constexpr const char* SLOT_SOUND = "sounds/S321-0813.mp3";
 constexpr int SCROLL_VIEW_Z = 10;
-
-MatManager* matManager() {
-    GameScene* scene = GameScene::getInstance();
-    return scene ? scene->myMatManager.get() : nullptr;
-}
 
 constexpr float TALL_FRAME_HEIGHT = 820.0f;
 constexpr float SHORT_FRAME_HEIGHT = 640.0f;
@@ -45,8 +40,9 @@ float layoutHeight(float visible) {
 
 }  // namespace
 
-IngredientsList* IngredientsList::create(int firstID, int secondID, int thirdID, int category) {
-    auto* list = new IngredientsList();
+IngredientsList* IngredientsList::create(ScreenContext& context, int firstID, int secondID,
+                                         int thirdID, int category) {
+    auto* list = new IngredientsList(context);
     if (!list->init(firstID, secondID, thirdID, category)) {
         delete list;
         return nullptr;
@@ -72,7 +68,7 @@ bool IngredientsList::init(int firstID, int secondID, int thirdID, int category)
     // Shown over the kitchen, whose slots and buttons must not hear its touches.
     setModal(true);
     mySelectedMatID = {firstID, secondID, thirdID};
-    if (MatManager* mats = matManager()) {
+    if (MatManager* mats = &myContext.myMats) {
         for (int id = 1; id <= MatManager::MAX_MATS; ++id) {
             Mat* mat = mats->getMatByID(id);
             if (mat && mat->getStock() > 0) {
@@ -89,7 +85,10 @@ bool IngredientsList::init(int firstID, int secondID, int thirdID, int category)
     myFrameMenu->addChild(ok);
     myOkButton = ok;
     PanelKeys::attach(
-        this, [this] { return std::vector<engine::MenuItem*>{getBackButton(), myOkButton}; },
+        this,
+        [this] {
+            return std::vector<engine::MenuItem*>{getBackButton(), myOkButton};
+        },
         [this] { return std::vector<engine::MenuItem*>{myOkButton}; });
 
     myViewHeight = layoutHeight(visibleHeight()) - 621.0f;
@@ -234,7 +233,7 @@ void IngredientsList::refreshStockLabels(const Mat& mat) const {
 }
 
 void IngredientsList::showSlot(int k, int matID) {
-    MatManager* mats = matManager();
+    MatManager* mats = &myContext.myMats;
     const Mat* mat = mats && matID > 0 ? mats->getMatByID(matID) : nullptr;
     if (mat) {
         setSlotPicture(k, mat->getObjectFrameName());
@@ -275,7 +274,7 @@ void IngredientsList::ingredientsBtnCallback(engine::Ref* sender) {
     setSlotQuestion(k);
     const int id = mySelectedMatID[k];
     mySelectedMatID[k] = 0;
-    MatManager* mats = matManager();
+    MatManager* mats = &myContext.myMats;
     Mat* mat = mats && id > 0 ? mats->getMatByID(id) : nullptr;
     if (!mat) {
         return;
@@ -328,7 +327,7 @@ void IngredientsList::okBtnCallback(engine::Ref* /*sender*/) {
 }
 
 void IngredientsList::giveBackAll() {
-    MatManager* mats = matManager();
+    MatManager* mats = &myContext.myMats;
     for (int k = 0; k < SLOT_COUNT; ++k) {
         const int id = mySelectedMatID[k];
         mySelectedMatID[k] = 0;

@@ -17,6 +17,8 @@
 #include "kitchen/FoodList.h"
 #include "kitchen/IngredientCell.h"
 
+struct ScreenContext;
+
 class Mat;
 class ScrollMenu;
 
@@ -34,7 +36,8 @@ public:
 
     // `firstID`..`thirdID` are the kitchen's slots (ingredient IDs, 0 = empty); `category`
     // (1..5) is the tab to open on.
-    static IngredientsList* create(int firstID, int secondID, int thirdID, int category);
+    static IngredientsList* create(ScreenContext& context, int firstID, int secondID, int thirdID,
+                                   int category);
     ~IngredientsList() override;
 
     using FoodList::init;
@@ -75,7 +78,7 @@ public:
     bool myIsConfirmed = false;
 
 protected:
-    IngredientsList() = default;
+    explicit IngredientsList(ScreenContext& context) : FoodList(context) {}
 
 private:
     // The slots hang from the frame's top and the grid stands at a fixed height: the frame is

@@ -14,7 +14,9 @@
 #include "frame/AudioManager.h"
 #include "frame/DataManager.h"
 #include "frame/Language.h"
+#include "frame/LocalizedString.h"
 #include "frame/SaturatingAdd.h"
+#include "frame/Toast.h"
 #include "kitchen/CookMethodMenu.h"
 #include "kitchen/CookResultLayer.h"
 #include "kitchen/IngredientsList.h"
@@ -26,10 +28,11 @@
 #include "kitchen/SweetCreationList.h"
 #include "shop/Combination.h"
 #include "shop/DessertManager.h"
-#include "shop/GameScene.h"
+#include "shop/Navigation.h"
+#include "shop/RunState.h"
+#include "shop/ScreenContext.h"
+#include "shop/ScreenNumbers.h"
 #include "shop/ShopKeys.h"
-#include "frame/Toast.h"
-#include "frame/LocalizedString.h"
 
 namespace {
 
@@ -45,18 +48,8 @@ constexpr int METHOD_MARKS_Z = 50;
 constexpr int LEARN_LAYER_Z = 10;
 constexpr int CREATE_LAYER_Z = 10;
 
-GameScene* mainScene() {
-    return GameScene::getInstance();
-}
-
-MatManager* matManager() {
-    GameScene* scene = mainScene();
-    return scene ? scene->myMatManager.get() : nullptr;
-}
-
-Mat* matOf(int id) {
-    MatManager* mats = matManager();
-    return mats && id > 0 ? mats->getMatByID(id) : nullptr;
+Mat* matOf(const MatManager& mats, int id) {
+    return id > 0 ? mats.getMatByID(id) : nullptr;
 }
 
 bool tutorialDone(int number) {
@@ -65,8 +58,8 @@ bool tutorialDone(int number) {
 
 }  // namespace
 
-KitchenMenu* KitchenMenu::create() {
-    return engine::makeAutoreleased<KitchenMenu>();
+KitchenMenu* KitchenMenu::create(ScreenContext& context) {
+    return engine::makeAutoreleased<KitchenMenu>(context);
 }
 
 bool KitchenMenu::init() {
@@ -74,7 +67,7 @@ bool KitchenMenu::init() {
         return false;
     }
     // Units left in the slots when the game last ended go back to stock.
-    SlotUnitsRecord::restorePending();
+    SlotUnitsRecord::restorePending(myContext.myMats);
     initGUI();
     return true;
 }
@@ -93,7 +86,7 @@ void KitchenMenu::initGUI() {
     addChild(myCreateLayer, CREATE_LAYER_Z);
     buildMethodMarks();
 
-    myCookMethodMenu = CookMethodMenu::create();
+    myCookMethodMenu = CookMethodMenu::create(myContext);
     myCookMethodMenu->setPosition(0.0f, 0.0f);
     addChild(myCookMethodMenu, METHOD_PICKER_Z);
 
@@ -151,8 +144,7 @@ void KitchenMenu::buildMethodMarks() {
 }
 
 bool KitchenMenu::buttonsLocked() const {
-    const GameScene* scene = mainScene();
-    return myTutorialFlag || (scene && scene->myDialogShowing);
+    return myTutorialFlag || myContext.myNavigation.isDialogShowing();
 }
 
 void KitchenMenu::show() {
@@ -165,9 +157,7 @@ void KitchenMenu::show() {
     if (!tutorialDone(KITCHEN_TUTORIAL)) {
         disableBtns();
         myTutorialFlag = true;
-        if (GameScene* scene = mainScene()) {
-            scene->showTutorial(KITCHEN_TUTORIAL);
-        }
+        myContext.myNavigation.showTutorial(KITCHEN_TUTORIAL);
     }
 }
 
@@ -217,7 +207,8 @@ void KitchenMenu::update(float dt) {
             myIngredientPage = myIngredientsList->getCurrentPage();
         } else {
             for (int k = 0; k < SLOT_COUNT; ++k) {
-                updateIngreidantImage(k + 1, matOf(myIngredientsList->mySelectedMatID[k]));
+                updateIngreidantImage(
+                    k + 1, matOf(myContext.myMats, myIngredientsList->mySelectedMatID[k]));
             }
             SlotUnitsRecord::save(mySlotMatID);
             closeIngredientPicker();
@@ -285,12 +276,8 @@ void KitchenMenu::reset() {
 }
 
 int KitchenMenu::checkCombine() const {
-    const GameScene* scene = mainScene();
-    if (!scene || !scene->myCombination) {
-        return 0;
-    }
-    return scene->myCombination->getCombination(mySlotMatID[0], mySlotMatID[1], mySlotMatID[2],
-                                                myCookMethodIndex + 1);
+    return myContext.myCombination.getCombination(mySlotMatID[0], mySlotMatID[1], mySlotMatID[2],
+                                                  myCookMethodIndex + 1);
 }
 
 void KitchenMenu::updateIngreidantImage(int slot, Mat* mat) {
@@ -321,15 +308,14 @@ void KitchenMenu::ingredientsBtnCallback(engine::Ref* /*sender*/) {
         return;
     }
     AudioManager::playEff(SELECT_SOUND);
-    myIngredientsList =
-        IngredientsList::create(mySlotMatID[0], mySlotMatID[1], mySlotMatID[2], myIngredientPage);
+    myIngredientsList = IngredientsList::create(myContext, mySlotMatID[0], mySlotMatID[1],
+                                                mySlotMatID[2], myIngredientPage);
     if (!myIngredientsList) {
         return;
     }
-    const GameScene* scene = mainScene();
     myIngredientsList->showBtnType(FoodList::BUTTON_TYPE_TABS);
     myIngredientsList->setPos(engine::Director::getInstance().getVisibleSize().width * 0.5f,
-                              (scene ? scene->getFooterHeight() : 0.0f) + 100.0f);
+                              myContext.myNavigation.getFooterHeight() + 100.0f);
     addChild(myIngredientsList, PICKER_Z);
     myTabMenu->setVisible(false);
     myLearnLayer->setVisible(false);
@@ -392,11 +378,8 @@ void KitchenMenu::cookBtnCallback(engine::Ref* /*sender*/) {
     }
     getNoMethodMessage()->stopAllActions();
     getNoMethodMessage()->setOpacity(0);
-    GameScene* scene = mainScene();
-    if (!scene || !scene->availableToCook()) {
-        if (scene) {
-            scene->showCookAlertMsg();
-        }
+    if (!myContext.myDesserts.availableToCook()) {
+        myContext.myNavigation.showCookAlertMsg();
         return;
     }
     AudioManager::playEff(COOK_SOUND);
@@ -407,7 +390,7 @@ void KitchenMenu::cookBtnCallback(engine::Ref* /*sender*/) {
     closeMethodPicker();
     // The units were taken from stock when they entered the slots; cooking keeps them.
     for (int id : mySlotMatID) {
-        if (Mat* mat = matOf(id)) {
+        if (Mat* mat = matOf(myContext.myMats, id)) {
             mat->saveMat();
         }
     }
@@ -418,9 +401,8 @@ void KitchenMenu::cookBtnCallback(engine::Ref* /*sender*/) {
 }
 
 void KitchenMenu::showCombineResult(int result) {
-    GameScene* scene = mainScene();
-    DessertManager* desserts = scene ? scene->myDessertManager.get() : nullptr;
-    Dessert* dessert = desserts && result > 0 ? desserts->getDessertByID(result) : nullptr;
+    DessertManager* desserts = &myContext.myDesserts;
+    Dessert* dessert = result > 0 ? desserts->getDessertByID(result) : nullptr;
     if (!dessert) {
         AudioManager::playEff(FAILURE_SOUND);
         myTabMenu->setVisible(false);
@@ -435,13 +417,13 @@ void KitchenMenu::showCombineResult(int result) {
     myResultLayer->showSuccess(result, desserts->getName(result), dessert->getOffset());
     if (!tutorialDone(RESULT_TUTORIAL)) {
         myResultTutorialFlag = true;
-        scene->showTutorial(RESULT_TUTORIAL);
+        myContext.myNavigation.showTutorial(RESULT_TUTORIAL);
     }
     hideCombineTools();
 
     const bool firstMaking = dessert->myMadeFlag == 0;
     const int sideID = desserts->getSideIDByID(result);
-    Mat* side = matOf(sideID);
+    Mat* side = matOf(myContext.myMats, sideID);
     const int sideStockBefore = side ? side->getStock() : 0;
     if (firstMaking) {
         dessert->saveMadeFlag();
@@ -454,13 +436,13 @@ void KitchenMenu::showCombineResult(int result) {
         return;
     }
     if (firstMaking) {
-        scene->addMat(side, sideID - 1, 1);
+        myContext.myNavigation.addMat(side, sideID - 1, 1);
         // Exactly one unit is gained: should the farm not have taken it into stock, the
         // kitchen does.
         if (side->getStock() == sideStockBefore) {
             side->addMat(1);
             side->saveMat();
-            scene->myMatManager->checkMat70Stocked(sideID);
+            myContext.myMats.checkMat70Stocked(sideID);
         }
         myResultLayer->showSidePlate(*side);
     } else if (side->getStock() > sideStockBefore) {
@@ -469,13 +451,13 @@ void KitchenMenu::showCombineResult(int result) {
 }
 
 void KitchenMenu::updateRecipeStatus(int sweetID) {
-    GameScene* scene = mainScene();
+    RunState& run = myContext.myRun;
     DataManager* data = DataManager::getInstance();
     const std::string statusKey = KitchenKeys::recipeStatus(sweetID);
     const int status = data->loadData(statusKey, 0);
-    if (scene && scene->getRunState().myRecipeStatusCount <= RATE_AT_COUNT && (status == 0 || status == 1)) {
-        scene->getRunState().myRecipeStatusCount += 1;
-        data->saveData(KitchenKeys::RECIPE_STATUS_COUNT, scene->getRunState().myRecipeStatusCount);
+    if (run.myRecipeStatusCount <= RATE_AT_COUNT && (status == 0 || status == 1)) {
+        run.myRecipeStatusCount += 1;
+        data->saveData(KitchenKeys::RECIPE_STATUS_COUNT, run.myRecipeStatusCount);
     }
     data->saveData(statusKey, 2);
 }
@@ -488,9 +470,8 @@ void KitchenMenu::dismissResult(bool mayRate) {
     enableBtns();
     myCookingFlag = 0;
     myTabMenu->setVisible(true);
-    GameScene* scene = mainScene();
-    if (mayRate && scene && scene->getRunState().myRecipeStatusCount == RATE_AT_COUNT) {
-        scene->showRate();
+    if (mayRate && myContext.myRun.myRecipeStatusCount == RATE_AT_COUNT) {
+        myContext.myNavigation.showRate();
     }
 }
 
@@ -521,9 +502,7 @@ void KitchenMenu::learnPageBtnCallback(engine::Ref* /*sender*/) {
         return;
     }
     AudioManager::playTapSound();
-    if (GameScene* scene = mainScene()) {
-        scene->hideCookAlertMsg();
-    }
+    myContext.myNavigation.hideCookAlertMsg();
     selectPage(0);
 }
 
@@ -532,9 +511,7 @@ void KitchenMenu::createPageBtnCallback(engine::Ref* /*sender*/) {
         return;
     }
     AudioManager::playTapSound();
-    if (GameScene* scene = mainScene()) {
-        scene->hideCookAlertMsg();
-    }
+    myContext.myNavigation.hideCookAlertMsg();
     selectPage(1);
     if (!mySweetCreationList) {
         createSweetCreationList();
@@ -542,7 +519,7 @@ void KitchenMenu::createPageBtnCallback(engine::Ref* /*sender*/) {
 }
 
 void KitchenMenu::createSweetCreationList() {
-    mySweetCreationList = SweetCreationList::create(mySweetPage);
+    mySweetCreationList = SweetCreationList::create(myContext, mySweetPage);
     if (!mySweetCreationList) {
         return;
     }
@@ -566,14 +543,12 @@ void KitchenMenu::ingredientsConfirmationCallback(engine::Ref* /*sender*/) {
     }
     AudioManager::playOpenSound();
     disableBtns();
-    if (GameScene* scene = mainScene()) {
-        scene->showMenu(GameScene::MENU_RECIPE);
-    }
+    myContext.myNavigation.showMenu(ScreenNumbers::MENU_RECIPE);
 }
 
 void KitchenMenu::giveBackSlots() {
     for (int id : mySlotMatID) {
-        if (Mat* mat = matOf(id)) {
+        if (Mat* mat = matOf(myContext.myMats, id)) {
             mat->setStock(saturatingAdd(mat->getStock(), 1));
         }
     }
@@ -596,9 +571,7 @@ void KitchenMenu::tweetBtnCallback(engine::Ref* /*sender*/) {
     myShareSweetID = myLastResultID;
     myShareFlag = true;
     myShareTimer = 0.0f;
-    if (GameScene* scene = mainScene()) {
-        scene->getRunState().myShareForSale = false;
-    }
+    myContext.myRun.myShareForSale = false;
 }
 
 bool KitchenMenu::saveScreenshot(const std::string& fileName, engine::Node* node) {
@@ -606,10 +579,7 @@ bool KitchenMenu::saveScreenshot(const std::string& fileName, engine::Node* node
 }
 
 void KitchenMenu::showGameSharing(const std::string& imagePath) {
-    const GameScene* scene = mainScene();
-    KitchenShare::share(imagePath, scene && scene->myDessertManager
-                                       ? scene->myDessertManager->getName(myShareSweetID)
-                                       : std::string());
+    KitchenShare::share(imagePath, myContext.myDesserts.getName(myShareSweetID));
 }
 
 engine::MenuItemImage* KitchenMenu::getSlotButton(int k) const {

@@ -18,6 +18,8 @@
 
 #include "kitchen/MainMenu.h"
 
+struct ScreenContext;
+
 class CookMethodMenu;
 class CookResultLayer;
 class IngredientsList;
@@ -41,7 +43,7 @@ public:
     static constexpr int RESULT_Z = 120;
     static constexpr float SHARE_DELAY = 0.5f;  // frame seconds
 
-    static KitchenMenu* create();
+    static KitchenMenu* create(ScreenContext& context);
     bool init() override;
 
     void initGUI() override;
@@ -112,7 +114,7 @@ public:
     std::string myScreenshotName = "screencapture";
 
 protected:
-    KitchenMenu() = default;
+    explicit KitchenMenu(ScreenContext& context) : myContext(context) {}
     template <class T, class... Args>
     friend T* engine::makeAutoreleased(Args&&... args);
 
@@ -148,4 +150,5 @@ private:
     // The sweet named by a pending share, taken at the press: OK may clear the result
     // (and myLastResultID) before the share goes out half a second later.
     int myShareSweetID = 0;
+    ScreenContext& myContext;
 };

@@ -6,22 +6,23 @@
 #include "engine/core/Director.h"
 #include "engine/core/Menu.h"
 #include "engine/core/ScrollView.h"
+#include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/DataManager.h"
+#include "frame/Game.h"
 #include "frame/Language.h"
+#include "frame/LocalizedString.h"
+#include "frame/PanelKeys.h"
+#include "frame/Toast.h"
 #include "kitchen/EmptyListNote.h"
 #include "kitchen/KitchenKeys.h"
 #include "kitchen/RecipeRow.h"
 #include "kitchen/ScrollMenu.h"
 #include "shop/DessertManager.h"
-#include "shop/GameScene.h"
-#include "frame/PanelKeys.h"
-#include "frame/Toast.h"
-#include "frame/LocalizedString.h"
-#include "frame/Game.h"
-#include "engine/render/Label.h"
+#include "shop/Navigation.h"
+#include "shop/ScreenContext.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ engine::MenuItemImage* listButton(const std::string& base,
 
 }  // namespace
 
-RecipeMenu* RecipeMenu::create() {
-    auto* object = new RecipeMenu();
+RecipeMenu* RecipeMenu::create(ScreenContext& context) {
+    auto* object = new RecipeMenu(context);
     if (!object->init()) {
         delete object;
         return nullptr;
@@ -118,7 +119,11 @@ void RecipeMenu::initGUI() {
     myViewHeight = frame.height - VIEW_MARGIN;
 
     // How many recipes are known, beside the close button.
-    myKnownLabel = engine::Label::createWithTTF("", Game::getInstance() ? Game::getInstance()->getFontName() : std::string("fonts/japanese.ttc"), 20.0f);
+    myKnownLabel =
+        engine::Label::createWithTTF("",
+                                     Game::getInstance() ? Game::getInstance()->getFontName()
+                                                         : std::string("fonts/japanese.ttc"),
+                                     20.0f);
     myKnownLabel->setColor(engine::Color3B(90, 60, 50));
     myKnownLabel->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_RIGHT);
     myKnownLabel->setPosition(frame.width - 30.0f, 30.0f);
@@ -193,7 +198,8 @@ void RecipeMenu::createScrollView(int type) {
         if (!taken) {
             continue;
         }
-        engine::MenuItemImage* row = RecipeRow::create(id, type);
+        engine::MenuItemImage* row =
+            RecipeRow::create(myContext.myDesserts, myContext.myStore, id, type);
         const float before = static_cast<float>(rows.size());
         row->setPosition(visible.width / 2.0f,
                          myViewHeight - RecipeRow::HEIGHT / 2.0f - RecipeRow::HEIGHT * before);
@@ -267,13 +273,10 @@ void RecipeMenu::unsoldBtnCallback(engine::Ref* /*sender*/) {
 void RecipeMenu::closeBtnCallback(engine::Ref* /*sender*/) {
     AudioManager::playTapSound();
     hide();
-    GameScene* scene = GameScene::getInstance();
     if (myOpenedFromKitchen) {
         myOpenedFromKitchen = false;
-        if (scene) {
-            scene->showMenu(SCREEN_KITCHEN_BUTTONS);
-        }
-    } else if (scene) {
-        scene->showMenu(SCREEN_FIRST);
+        myContext.myNavigation.showMenu(SCREEN_KITCHEN_BUTTONS);
+    } else {
+        myContext.myNavigation.showMenu(SCREEN_FIRST);
     }
 }

@@ -14,6 +14,8 @@
 #include "engine/core/ScrollViewDelegate.h"
 #include "kitchen/MainMenu.h"
 
+struct ScreenContext;
+
 namespace engine {
 class Label;
 class MenuItemImage;
@@ -30,7 +32,7 @@ public:
     static constexpr int STATUS_MADE = 2;
 
     // Builds the screen (hidden, as every screen starts) with the all-recipes list.
-    static RecipeMenu* create();
+    static RecipeMenu* create(ScreenContext& context);
     bool init() override;
 
     void scrollViewDidScroll(engine::ScrollView* view) override;
@@ -67,7 +69,7 @@ public:
     std::array<float, 2> mySavedOffsets = {NEVER_SCROLLED, NEVER_SCROLLED};
 
 protected:
-    RecipeMenu() = default;
+    explicit RecipeMenu(ScreenContext& context) : myContext(context) {}
 
 private:
     void initGUI() override;
@@ -87,4 +89,5 @@ private:
     // Child of the frame; this screen is its delegate and outlives it.
     engine::ScrollView* myScrollView = nullptr;
     float myViewHeight = 0.0f;
+    ScreenContext& myContext;
 };

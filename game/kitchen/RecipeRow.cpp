@@ -9,7 +9,6 @@
 #include "kitchen/ColorLabel.h"
 #include "kitchen/RecipeMenu.h"
 #include "shop/DessertManager.h"
-#include "shop/GameScene.h"
 #include "town/StoreManager.h"
 
 namespace {
@@ -38,7 +37,8 @@ std::string gameFont() {
 
 }  // namespace
 
-engine::MenuItemImage* RecipeRow::create(int sweetID, int listType) {
+engine::MenuItemImage* RecipeRow::create(const DessertManager& desserts, const StoreManager& store,
+                                         int sweetID, int listType) {
     engine::MenuItemImage* row = engine::MenuItemImage::create(ROW_IMAGE, ROW_IMAGE, ROW_IMAGE);
     row->setEnabled(false);
     row->setTag(sweetID - 1);
@@ -52,10 +52,7 @@ engine::MenuItemImage* RecipeRow::create(int sweetID, int listType) {
     number->setPosition(centreX - 220.0f, centreY + 10.0f);
     row->addChild(number);
 
-    GameScene* scene = GameScene::getInstance();
-    const std::string hint = scene && scene->myDessertManager
-                                 ? scene->myDessertManager->getHintDesc(sweetID)
-                                 : std::string();
+    const std::string hint = desserts.getHintDesc(sweetID);
     ColorLabel* hintLabel = ColorLabel::create();
     hintLabel->createColorLabel(hint, gameFont(), HINT_FONT_SIZE, engine::Size(HINT_WIDTH, 0.0f),
                                 engine::TextHAlignment::LEFT, engine::TextVAlignment::CENTER);
@@ -72,19 +69,14 @@ engine::MenuItemImage* RecipeRow::create(int sweetID, int listType) {
     row->addChild(line);
 
     if (listType == RecipeMenu::LIST_UNUSED) {
-        addBook(row, sweetID,
+        addBook(row, store, sweetID,
                 Language::getLanguageType() != Language::JAPANESE_OR_OTHER &&
                     Language::getLanguageType() != Language::ENGLISH);
     }
     return row;
 }
 
-void RecipeRow::addBook(engine::Node* row, int sweetID, bool chinese) {
-    GameScene* scene = GameScene::getInstance();
-    if (!scene || !scene->myStoreManager) {
-        return;
-    }
-    const StoreManager& store = *scene->myStoreManager;
+void RecipeRow::addBook(engine::Node* row, const StoreManager& store, int sweetID, bool chinese) {
     engine::Label* name = engine::Label::createWithTTF(
         withoutFirstLineBreak(store.getBookNameWithSweetsID(sweetID)), gameFont(),
         BOOK_NAME_FONT_SIZE, engine::Size::ZERO, engine::TextHAlignment::RIGHT);

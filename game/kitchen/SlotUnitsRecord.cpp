@@ -6,7 +6,6 @@
 #include "frame/DataManager.h"
 #include "frame/SaturatingAdd.h"
 #include "kitchen/MatManager.h"
-#include "shop/GameScene.h"
 #include "shop/ListText.h"
 
 void SlotUnitsRecord::save(const std::array<int, 3>& slots) {
@@ -19,16 +18,15 @@ void SlotUnitsRecord::save(const std::array<int, 3>& slots) {
     DataManager::getInstance()->saveData(KEY, text);
 }
 
-int SlotUnitsRecord::restorePending() {
+int SlotUnitsRecord::restorePending(const MatManager& mats) {
     DataManager* data = DataManager::getInstance();
     const std::string text = data->loadData(KEY, "");
-    GameScene* scene = GameScene::getInstance();
-    if (text.empty() || !scene || !scene->myMatManager) {
+    if (text.empty()) {
         return 0;
     }
     int restored = 0;
     for (const std::string& piece : ListText::split(text)) {
-        if (Mat* mat = scene->myMatManager->getMatByID(std::atoi(piece.c_str()))) {
+        if (Mat* mat = mats.getMatByID(std::atoi(piece.c_str()))) {
             mat->setStock(saturatingAdd(mat->getStock(), 1));
             ++restored;
         }

@@ -7,6 +7,8 @@
 
 #include <array>
 
+class MatManager;
+
 class SlotUnitsRecord {
 public:
     static constexpr const char* KEY = "KEY_KITCHEN_SLOT_UNITS";
@@ -15,5 +17,5 @@ public:
     static void save(const std::array<int, 3>& slots);
     // Gives every recorded unit back to stock (saved) and clears the record; returns the
     // number of units given back.
-    static int restorePending();
+    static int restorePending(const MatManager& mats);
 };

@@ -20,7 +20,9 @@
 #include "kitchen/ScrollMenu.h"
 #include "shop/Dessert.h"
 #include "shop/DessertManager.h"
-#include "shop/GameScene.h"
+#include "shop/Navigation.h"
+#include "shop/RunState.h"
+#include "shop/ScreenContext.h"
 #include "shop/ShopKeys.h"
 
 namespace {
@@ -37,8 +39,8 @@ constexpr float FEEDBACK_RISE = 80.0f;
 
 }  // namespace
 
-SweetCreationList* SweetCreationList::create(int methodIndex) {
-    auto* list = new SweetCreationList();
+SweetCreationList* SweetCreationList::create(ScreenContext& context, int methodIndex) {
+    auto* list = new SweetCreationList(context);
     if (!list->init(methodIndex)) {
         delete list;
         return nullptr;
@@ -89,11 +91,9 @@ bool SweetCreationList::init(int methodIndex) {
         // what the main scene did: locked while its tutorial shows, which then clears it at
         // its end; usable at once when the scene could not show it now (the list asks again
         // when it is built the next time).
-        GameScene* scene = GameScene::getInstance();
-        if (scene) {
-            scene->showTutorial(TUTORIAL);
-        }
-        myBusyFlag = scene && scene->myTutorialShowing && scene->myTutorialStep == TUTORIAL;
+        Navigation& navigation = myContext.myNavigation;
+        navigation.showTutorial(TUTORIAL);
+        myBusyFlag = navigation.isTutorialShowing() && navigation.getTutorialStep() == TUTORIAL;
     }
     return true;
 }
@@ -123,9 +123,7 @@ void SweetCreationList::methodPressed(int methodIndex) {
         return;
     }
     AudioManager::playTapSound();
-    if (GameScene* scene = GameScene::getInstance()) {
-        scene->hideCookAlertMsg();
-    }
+    myContext.myNavigation.hideCookAlertMsg();
     myCurrentPage = methodIndex;
     changeListButton(methodIndex);
     createScrollView(methodIndex);
@@ -144,10 +142,9 @@ void SweetCreationList::createScrollView(int methodIndex) {
     myMakeBtnList.clear();
 
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    GameScene* scene = GameScene::getInstance();
     myViewHeight = getFrameSize().height - FRAME_HEIGHT_LEFT;
 
-    const DessertManager* desserts = scene ? scene->myDessertManager.get() : nullptr;
+    const DessertManager* desserts = &myContext.myDesserts;
     std::vector<engine::MenuItem*> rows;
     for (int id = 1; desserts && id <= DessertManager::MAX_DESSERTS; ++id) {
         const Dessert* dessert = desserts->getDessertByID(id);
@@ -156,7 +153,8 @@ void SweetCreationList::createScrollView(int methodIndex) {
             continue;
         }
         SweetCreationRow row =
-            SweetCreationRow::create(id, [this](engine::Ref* sender) { makeBtnCallback(sender); });
+            SweetCreationRow::create(*desserts, myContext.myMats, id,
+                                     [this](engine::Ref* sender) { makeBtnCallback(sender); });
         const float before = static_cast<float>(myRowList.size());
         row.myRow->setPosition(
             visible.width / 2.0f,
@@ -192,15 +190,10 @@ float SweetCreationList::rowCentreInView(size_t index) const {
 }
 
 void SweetCreationList::update(float /*dt*/) {
-    GameScene* scene = GameScene::getInstance();
-    if (scene && scene->myDessertManager) {
-        const int onSale =
-            static_cast<int>(scene->myDessertManager->myDessertInStoreManager.size());
-        const int left = RunState::getWindowCapacity(scene->getRunState().myShowWindowLevel) - onSale;
-        const std::string text = std::to_string(left);
-        if (myCapacityLabel->getString() != text) {
-            myCapacityLabel->setString(text);
-        }
+    const int onSale = static_cast<int>(myContext.myDesserts.myDessertInStoreManager.size());
+    const std::string left = std::to_string(myContext.myRun.windowCapacity() - onSale);
+    if (myCapacityLabel->getString() != left) {
+        myCapacityLabel->setString(left);
     }
     for (size_t i = 0; i < myRowList.size(); ++i) {
         const bool farEnoughDown = rowCentreInView(i) <= myViewHeight - MAKE_TOP_CLEARANCE;
@@ -219,13 +212,10 @@ void SweetCreationList::updateMatInStock() {
 }
 
 void SweetCreationList::makeBtnCallback(engine::Ref* sender) {
-    GameScene* scene = GameScene::getInstance();
-    if (!scene || !scene->myDessertManager || !scene->myMatManager) {
-        return;
-    }
-    if (!scene->availableToCook()) {
+    Navigation& navigation = myContext.myNavigation;
+    if (!myContext.myDesserts.availableToCook()) {
         pulseCapacityPlate();
-        scene->showCookAlertMsg();
+        navigation.showCookAlertMsg();
         return;
     }
     size_t index = 0;
@@ -240,8 +230,8 @@ void SweetCreationList::makeBtnCallback(engine::Ref* sender) {
         return;
     }
     const SweetCreationRow& row = myRowList[index];
-    DessertManager& desserts = *scene->myDessertManager;
-    MatManager& mats = *scene->myMatManager;
+    DessertManager& desserts = myContext.myDesserts;
+    MatManager& mats = myContext.myMats;
     // The button is offered only for a makeable recipe, but stock may have moved since the
     // last refresh; a make never takes a stock below 0.
     if (!desserts.getAvailableToMake(row.mySweetID)) {
@@ -264,7 +254,7 @@ void SweetCreationList::makeBtnCallback(engine::Ref* sender) {
     }
     playMadeFeedback(row, gotSide ? sideID : 0);
 
-    scene->hideCookAlertMsg();
+    navigation.hideCookAlertMsg();
     updateMatInStock();
 }
 

@@ -14,6 +14,8 @@
 #include "kitchen/FoodList.h"
 #include "kitchen/SweetCreationRow.h"
 
+struct ScreenContext;
+
 namespace engine {
 class LabelAtlas;
 class ScrollView;
@@ -29,7 +31,7 @@ public:
 
     // A new list opened on method index `methodIndex` (0 cool, 1 as-is, 2 bake, 3 fry,
     // 4 drink). Starts the list's tutorial the first time.
-    static SweetCreationList* create(int methodIndex);
+    static SweetCreationList* create(ScreenContext& context, int methodIndex);
     using FoodList::init;
     virtual bool init(int methodIndex);
 
@@ -57,7 +59,7 @@ public:
     bool myBusyFlag = false;
 
 protected:
-    SweetCreationList() = default;
+    explicit SweetCreationList(ScreenContext& context) : FoodList(context) {}
 
 private:
     void methodPressed(int methodIndex);

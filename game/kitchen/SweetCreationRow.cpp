@@ -12,7 +12,6 @@
 #include "kitchen/ScrollMenu.h"
 #include "shop/Dessert.h"
 #include "shop/DessertManager.h"
-#include "shop/GameScene.h"
 
 namespace {
 
@@ -37,11 +36,13 @@ std::string stockText(int stock) {
 
 }  // namespace
 
-SweetCreationRow SweetCreationRow::create(int sweetID, const engine::MenuItem::Callback& onMake) {
-    GameScene* scene = GameScene::getInstance();
-    const DessertManager* desserts = scene ? scene->myDessertManager.get() : nullptr;
+SweetCreationRow SweetCreationRow::create(const DessertManager& catalog, const MatManager& mats,
+                                          int sweetID, const engine::MenuItem::Callback& onMake) {
+    const DessertManager* desserts = &catalog;
 
     SweetCreationRow row;
+    row.myDesserts = &catalog;
+    row.myMats = &mats;
     row.mySweetID = sweetID;
     row.myRow = engine::MenuItemImage::create(ROW_IMAGE, ROW_IMAGE, ROW_IMAGE);
     row.myRow->setEnabled(false);
@@ -116,13 +117,10 @@ SweetCreationRow SweetCreationRow::create(int sweetID, const engine::MenuItem::C
 }
 
 void SweetCreationRow::refresh() {
-    GameScene* scene = GameScene::getInstance();
-    const MatManager* mats = scene ? scene->myMatManager.get() : nullptr;
     for (size_t k = 0; k < myMatIDs.size(); ++k) {
-        myStocks[k]->setString(stockText(mats ? mats->getMatInStocks(myMatIDs[k]) : 0));
+        myStocks[k]->setString(stockText(myMats->getMatInStocks(myMatIDs[k])));
     }
-    myAvailable =
-        scene && scene->myDessertManager && scene->myDessertManager->getAvailableToMake(mySweetID);
+    myAvailable = myDesserts->getAvailableToMake(mySweetID);
     myMakeButton->setEnabled(myAvailable);
     myMakeButton->setVisible(myAvailable);
     myShortageMark->setVisible(!myAvailable);

@@ -15,6 +15,9 @@ class MenuItemImage;
 class Sprite;
 }  // namespace engine
 
+class DessertManager;
+class MatManager;
+
 class SweetCreationRow {
 public:
     static constexpr float HEIGHT = 190.0f;
@@ -24,12 +27,15 @@ public:
 
     // Builds the row of sweet `sweetID`; a press on its make button calls `onMake` with the
     // button. The row shows its stock and availability at once.
-    static SweetCreationRow create(int sweetID, const engine::MenuItem::Callback& onMake);
+    static SweetCreationRow create(const DessertManager& desserts, const MatManager& mats,
+                                   int sweetID, const engine::MenuItem::Callback& onMake);
 
     // Rewrites the stock labels and offers the make button only while the recipe can be made
     // (every ingredient in stock as often as the recipe lists it); otherwise the shortage mark.
     void refresh();
 
+    const DessertManager* myDesserts = nullptr;
+    const MatManager* myMats = nullptr;
     int mySweetID = 0;
     bool myAvailable = false;
     engine::MenuItemImage* myRow = nullptr;

@@ -10,12 +10,12 @@
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/Language.h"
+#include "frame/PanelKeys.h"
 #include "office/OfficeFrame.h"
 #include "platform/CommonFunction.h"
 #include "shop/DessertManager.h"
-#include "shop/GameScene.h"
 #include "shop/LocalizedImageName.h"
-#include "frame/PanelKeys.h"
+#include "shop/ScreenContext.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ float bottomOf(const engine::Node* node) {
 
 }  // namespace
 
-HelpMenu* HelpMenu::create() {
-    return engine::makeAutoreleased<HelpMenu>();
+HelpMenu* HelpMenu::create(ScreenContext& context) {
+    return engine::makeAutoreleased<HelpMenu>(context);
 }
 
 bool HelpMenu::init() {
@@ -93,7 +93,9 @@ void HelpMenu::initGUI() {
     myBackButton->setVisible(false);
     // Above the pages, which reach down to them on the short frame.
     myFrame->addChild(engine::Menu::create(myCloseButton, myBackButton), BUTTONS_Z);
-    PanelKeys::attach(this, [this] { return std::vector<engine::MenuItem*>{myBackButton, myCloseButton}; });
+    PanelKeys::attach(this, [this] {
+        return std::vector<engine::MenuItem*>{myBackButton, myCloseButton};
+    });
 
     buildTopics();
     buildTroublePage();
@@ -163,13 +165,13 @@ void HelpMenu::fitBetweenBackButtonAndTitle(engine::Sprite* page, float headingH
 
 void HelpMenu::buildTroublePage() {
     const engine::Size frame = myFrame->getContentSize();
-    const float k =
-        engine::Director::getInstance().getVisibleSize().height < TALL_SCREEN_HEIGHT ? TROUBLE_SHIFT
-                                                                                     : 0.0f;
+    const float k = engine::Director::getInstance().getVisibleSize().height < TALL_SCREEN_HEIGHT
+                        ? TROUBLE_SHIFT
+                        : 0.0f;
     const float x = frame.width / 2.0f;
     for (int i = 0; i < TROUBLE_TEXT_COUNT; ++i) {
-        engine::Sprite* text = engine::Sprite::create(
-            localized("9_Help/tx_reset_0" + std::to_string(i + 1)));
+        engine::Sprite* text =
+            engine::Sprite::create(localized("9_Help/tx_reset_0" + std::to_string(i + 1)));
         text->setVisible(false);
         myFrame->addChild(text);
         myTroubleTexts[static_cast<size_t>(i)] = text;
@@ -276,10 +278,7 @@ void HelpMenu::bugHelpCallBack(engine::Ref* /*sender*/) {
 
 void HelpMenu::resetStockCallBack(engine::Ref* /*sender*/) {
     AudioManager::playTapSound();
-    GameScene* scene = GameScene::getInstance();
-    if (scene && scene->myDessertManager) {
-        scene->myDessertManager->clearAllSweetsInStock();
-    }
+    myContext.myDesserts.clearAllSweetsInStock();
     myClosedFlag = true;
 }
 

@@ -12,6 +12,8 @@
 
 #include "kitchen/MainMenu.h"
 
+struct ScreenContext;
+
 namespace engine {
 class MenuItemImage;
 class Node;
@@ -29,7 +31,7 @@ public:
     static constexpr int TOPIC_OFFICE = 4;
     static constexpr int TROUBLE_TEXT_COUNT = 3;
 
-    static HelpMenu* create();
+    static HelpMenu* create(ScreenContext& context);
     bool init() override;
     void initGUI() override;
 
@@ -60,7 +62,7 @@ public:
     bool myClosedFlag = false;
 
 private:
-    HelpMenu() = default;
+    explicit HelpMenu(ScreenContext& context) : myContext(context) {}
     template <class T, class... Args>
     friend T* engine::makeAutoreleased(Args&&... args);
 
@@ -82,4 +84,5 @@ private:
     std::array<engine::Sprite*, TROUBLE_TEXT_COUNT> myTroubleTexts{};
     engine::MenuItemImage* myResetButton = nullptr;
     engine::MenuItemImage* myMailButton = nullptr;
+    ScreenContext& myContext;
 };

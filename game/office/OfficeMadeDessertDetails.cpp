@@ -17,16 +17,16 @@
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/DataManager.h"
+#include "frame/Game.h"
 #include "frame/Language.h"
-#include "office/OfficeFrame.h"
-#include "kitchen/ScrollMenu.h"
-#include "shop/Dessert.h"
-#include "shop/DessertManager.h"
-#include "shop/GameScene.h"
+#include "frame/LocalizedString.h"
 #include "frame/PanelKeys.h"
 #include "frame/Toast.h"
-#include "frame/LocalizedString.h"
-#include "frame/Game.h"
+#include "kitchen/ScrollMenu.h"
+#include "office/OfficeFrame.h"
+#include "shop/Dessert.h"
+#include "shop/DessertManager.h"
+#include "shop/ScreenContext.h"
 
 namespace {
 
@@ -47,22 +47,14 @@ std::string localized(const std::string& base) {
     return base + Language::getImageSuffix() + ".png";
 }
 
-const Dessert* sweet(int id) {
-    GameScene* scene = GameScene::getInstance();
-    if (!scene || !scene->myDessertManager) {
-        return nullptr;
-    }
-    return scene->myDessertManager->getDessertByID(id);
-}
-
 bool isMade(const Dessert* dessert) {
     return dessert != nullptr && dessert->myMadeFlag != 0;
 }
 
 }  // namespace
 
-OfficeMadeDessertDetails* OfficeMadeDessertDetails::create() {
-    return engine::makeAutoreleased<OfficeMadeDessertDetails>();
+OfficeMadeDessertDetails* OfficeMadeDessertDetails::create(ScreenContext& context) {
+    return engine::makeAutoreleased<OfficeMadeDessertDetails>(context);
 }
 
 OfficeMadeDessertDetails::~OfficeMadeDessertDetails() {
@@ -122,12 +114,14 @@ void OfficeMadeDessertDetails::buildFrameItems() {
     myCloseButton = engine::MenuItemImage::create(
         close, close, [this](engine::Ref* sender) { closeBtnCallback(sender); });
     myCloseButton->setPosition(frame.width / 2.0f, 35.0f);
-    myBackButton = engine::MenuItemImage::create(
-        "2_Recipe/btn_back.png", "2_Recipe/btn_back.png",
-        [this](engine::Ref* sender) { backBtnCallback(sender); });
+    myBackButton =
+        engine::MenuItemImage::create("2_Recipe/btn_back.png", "2_Recipe/btn_back.png",
+                                      [this](engine::Ref* sender) { backBtnCallback(sender); });
     myBackButton->setPosition(myBackButton->getContentSize().width, 35.0f);
     myBackButton->setVisible(false);
-    PanelKeys::attach(this, [this] { return std::vector<engine::MenuItem*>{myBackButton, myCloseButton}; });
+    PanelKeys::attach(this, [this] {
+        return std::vector<engine::MenuItem*>{myBackButton, myCloseButton};
+    });
     const std::string arrow = "8_Myoffice/btn_scroll.png";
     myArrowRight = engine::MenuItemImage::create(
         arrow, arrow, [this](engine::Ref* sender) { arrowRightCallback(sender); });
@@ -169,10 +163,10 @@ engine::MenuItem* OfficeMadeDessertDetails::buildCell(int id) {
         [this, id](engine::Ref* sender) { detailsCallback(sender, id); });
     cell->setTag(id);
     const engine::Size size = cell->getContentSize();
-    cell->setPosition(static_cast<float>(k % 3) * CELL_COLUMN_STEP + myPageWidth / 2.0f -
-                          CELL_COLUMN_STEP,
-                      CELLS_TOP - size.height / 2.0f -
-                          (size.height + CELL_ROW_GAP) * static_cast<float>((k % PER_PAGE) / 3));
+    cell->setPosition(
+        static_cast<float>(k % 3) * CELL_COLUMN_STEP + myPageWidth / 2.0f - CELL_COLUMN_STEP,
+        CELLS_TOP - size.height / 2.0f -
+            (size.height + CELL_ROW_GAP) * static_cast<float>((k % PER_PAGE) / 3));
 
     engine::Sprite* no = engine::Sprite::create("8_Myoffice/no.png");
     no->setPosition(size.width / 2.0f - 25.0f, -10.0f);
@@ -183,7 +177,7 @@ engine::MenuItem* OfficeMadeDessertDetails::buildCell(int id) {
     number->setPosition(size.width / 2.0f + 10.0f, -10.0f);
     cell->addChild(number);
 
-    const Dessert* dessert = sweet(id);
+    const Dessert* dessert = myContext.myDesserts.getDessertByID(id);
     if (isMade(dessert)) {
         engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(
             DataManager::formatString("sweets_%03d.png", id));
@@ -227,10 +221,10 @@ void OfficeMadeDessertDetails::placePagesAtRest() {
     }
 }
 
-int OfficeMadeDessertDetails::madeCount() {
+int OfficeMadeDessertDetails::madeCount() const {
     int made = 0;
     for (int id = 1; id <= DessertManager::MAX_DESSERTS; ++id) {
-        made += isMade(sweet(id)) ? 1 : 0;
+        made += isMade(myContext.myDesserts.getDessertByID(id)) ? 1 : 0;
     }
     return made;
 }
@@ -375,13 +369,13 @@ void OfficeMadeDessertDetails::detailsCallback(engine::Ref* /*sender*/, int id) 
         return;
     }
     AudioManager::playTapSound();
-    if (isMade(sweet(id))) {
+    if (isMade(myContext.myDesserts.getDessertByID(id))) {
         showDetails(id);
     }
 }
 
 void OfficeMadeDessertDetails::showDetails(int id) {
-    const Dessert* dessert = sweet(id);
+    const Dessert* dessert = myContext.myDesserts.getDessertByID(id);
     if (!dessert) {
         return;
     }
@@ -414,9 +408,9 @@ void OfficeMadeDessertDetails::showDetails(int id) {
 }
 
 void OfficeMadeDessertDetails::removeDetails() {
-    for (engine::Node* node : {static_cast<engine::Node*>(myNameLabel),
-                               static_cast<engine::Node*>(myPicture),
-                               static_cast<engine::Node*>(myDescriptionLabel)}) {
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(myNameLabel), static_cast<engine::Node*>(myPicture),
+          static_cast<engine::Node*>(myDescriptionLabel)}) {
         if (node) {
             node->removeFromParent();
         }

@@ -18,6 +18,8 @@
 #include "kitchen/MainMenu.h"
 #include "office/MadeSweetsPaging.h"
 
+struct ScreenContext;
+
 namespace engine {
 class ClippingNode;
 class Event;
@@ -37,7 +39,7 @@ public:
     static constexpr int TOUCH_PRIORITY = 100;
     static constexpr float MOVE_START = 2.0f;  // design pixels before a finger moves the pages
 
-    static OfficeMadeDessertDetails* create();
+    static OfficeMadeDessertDetails* create(ScreenContext& context);
     ~OfficeMadeDessertDetails() override;
     bool init() override;
 
@@ -73,12 +75,12 @@ public:
     engine::MenuItemImage* getCloseButton() const { return myCloseButton; }
     const engine::Label* getMadeCountLabel() const { return myMadeCountLabel; }
     // The catalog's sweets made at least once.
-    static int madeCount();
+    int madeCount() const;
     engine::Label* getNameLabel() const { return myNameLabel; }
     engine::Label* getDescriptionLabel() const { return myDescriptionLabel; }
     engine::Sprite* getPicture() const { return myPicture; }
 
-    std::vector<engine::Node*> myPages;   // children of the frame, in page order
+    std::vector<engine::Node*> myPages;      // children of the frame, in page order
     std::vector<engine::MenuItem*> myCells;  // in ID order
     int myPageIndex = 0;
     bool mySliding = false;
@@ -92,7 +94,7 @@ public:
     bool myCloseRequested = false;
 
 private:
-    OfficeMadeDessertDetails() = default;
+    explicit OfficeMadeDessertDetails(ScreenContext& context) : myContext(context) {}
     template <class T, class... Args>
     friend T* engine::makeAutoreleased(Args&&... args);
 
@@ -118,4 +120,5 @@ private:
     engine::Sprite* myPicture = nullptr;
     engine::Label* myDescriptionLabel = nullptr;
     engine::Ptr<engine::EventListenerTouchOneByOne> myTouchListener;
+    ScreenContext& myContext;
 };

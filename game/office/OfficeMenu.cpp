@@ -29,9 +29,11 @@
 #include "office/OfficePaymentDialog.h"
 #include "office/PaymentRules.h"
 #include "platform/CommonFunction.h"
-#include "shop/GameScene.h"
-#include "shop/MainScreens.h"
 #include "shop/MoneyLabel.h"
+#include "shop/Navigation.h"
+#include "shop/RunState.h"
+#include "shop/ScreenContext.h"
+#include "shop/ScreenNumbers.h"
 
 namespace {
 
@@ -66,8 +68,8 @@ constexpr ButtonPlace PROMOTION_PLACE = {150.0f, 570.0f, 490.0f};
 
 }  // namespace
 
-OfficeMenu* OfficeMenu::create() {
-    return engine::makeAutoreleased<OfficeMenu>();
+OfficeMenu* OfficeMenu::create(ScreenContext& context) {
+    return engine::makeAutoreleased<OfficeMenu>(context);
 }
 
 bool OfficeMenu::init() {
@@ -76,9 +78,7 @@ bool OfficeMenu::init() {
     }
     myEndFlag = DataManager::getInstance()->loadData(OfficeKeys::END_FLAG, 0);
     if (Debt::clampSaved()) {
-        if (GameScene* scene = GameScene::getInstance()) {
-            scene->getRunState().setMoney(0);
-        }
+        myContext.myRun.setMoney(0);
     }
     myDebtValue = Debt::value();
     initGUI();
@@ -206,16 +206,14 @@ void OfficeMenu::show() {
     myPopUpFlag = false;
     myDebtValue = Debt::value();
     refreshLabels();
-    GameScene* scene = GameScene::getInstance();
-    myPaymentButton->setVisible(myEndFlag == 0 && scene &&
-                                scene->getRunState().myBuyFirstBook != 0);
+    myPaymentButton->setVisible(myEndFlag == 0 && myContext.myRun.myBuyFirstBook != 0);
     myDebtPanel->setVisible(myEndFlag == 0);
     showSoundState(AudioManager::loadSoundSettings());
-    if (scene && DataManager::getInstance()->loadData(OfficeKeys::TUTORIAL_FLAG, 0) == 0) {
+    if (DataManager::getInstance()->loadData(OfficeKeys::TUTORIAL_FLAG, 0) == 0) {
         // Set first: the tutorial may end, and call endTutorial(), before showTutorial returns.
         myTutorialFlag = true;
         disableButtons();
-        scene->showTutorial(OFFICE_TUTORIAL);
+        myContext.myNavigation.showTutorial(OFFICE_TUTORIAL);
     }
 }
 
@@ -281,15 +279,13 @@ void OfficeMenu::update(float dt) {
 }
 
 void OfficeMenu::refreshLabels() {
-    const GameScene* scene = GameScene::getInstance();
-    myMoneyLabel->setString(MoneyLabel::format(scene ? scene->getRunState().getMoney() : 0));
+    myMoneyLabel->setString(MoneyLabel::format(myContext.myRun.getMoney()));
     myDebtLabel->setString(MoneyLabel::format(myDebtValue));
     myDebtProgress->setDebt(myDebtValue);
 }
 
 bool OfficeMenu::isBlocked() const {
-    const GameScene* scene = GameScene::getInstance();
-    return myPopUpFlag || myTutorialFlag || (scene && scene->myDialogShowing);
+    return myPopUpFlag || myTutorialFlag || myContext.myNavigation.isDialogShowing();
 }
 
 void OfficeMenu::borrowBtnCallback(engine::Ref* /*sender*/) {
@@ -300,8 +296,7 @@ void OfficeMenu::borrowBtnCallback(engine::Ref* /*sender*/) {
     myButtonMenu->setEnabled(false);
     myPaymentDialog->open();
     AudioManager::playTapSound();
-    const GameScene* scene = GameScene::getInstance();
-    if (scene && scene->getRunState().getMoney() < 1) {
+    if (myContext.myRun.getMoney() < 1) {
         Toast::show(LocalizedString("NOTE_NO_MONEY_TO_PAY"));
     }
 }
@@ -314,8 +309,8 @@ void OfficeMenu::okBtnCallback(engine::Ref* /*sender*/) {
         CommonFunction::getInstance()->showAlertDialog(OfficePaymentDialog::onlyDigitsText(),
                                                        OfficePaymentDialog::alertButtonText());
     }
-    GameScene* scene = GameScene::getInstance();
-    const int money = scene ? scene->getRunState().getMoney() : 0;
+    RunState& run = myContext.myRun;
+    const int money = run.getMoney();
     const long long amount = PaymentRules::readAmount(text);
     if (!PaymentRules::isPayable(amount, money)) {
         field->setText("");
@@ -324,7 +319,7 @@ void OfficeMenu::okBtnCallback(engine::Ref* /*sender*/) {
     }
     // Inside one tap: the money and the debt are written in the same store commit.
     const int paid = static_cast<int>(amount);
-    scene->getRunState().setMoney(money - paid);
+    run.setMoney(money - paid);
     myDebtValue = Debt::repay(paid);
     myPopUpFlag = false;
     myPaymentDialog->close();
@@ -348,7 +343,7 @@ void OfficeMenu::soundBtnCallback(engine::Ref* /*sender*/) {
     showSoundState(true);
     AudioManager::saveSoundSettings(true);
     AudioManager::stopAllSounds();
-    AudioManager::playBGM(MainScreens::MAIN_MUSIC);
+    AudioManager::playBGM(ScreenNumbers::MAIN_MUSIC);
 }
 
 void OfficeMenu::helpBtnCallback(engine::Ref* /*sender*/) {
@@ -358,7 +353,7 @@ void OfficeMenu::helpBtnCallback(engine::Ref* /*sender*/) {
     myPopUpFlag = true;
     myButtonMenu->setEnabled(false);
     AudioManager::playOpenSound();
-    myHelpMenu = HelpMenu::create();
+    myHelpMenu = HelpMenu::create(myContext);
     myHelpMenu->setPosition(engine::Vec2::ZERO);
     addChild(myHelpMenu, POPUP_Z);
     myHelpMenu->show();
@@ -371,7 +366,7 @@ void OfficeMenu::madeSweetsBtnCallback(engine::Ref* /*sender*/) {
     myPopUpFlag = true;
     myButtonMenu->setEnabled(false);
     AudioManager::playOpenSound();
-    myMadeSweets = OfficeMadeDessertDetails::create();
+    myMadeSweets = OfficeMadeDessertDetails::create(myContext);
     myMadeSweets->setPosition(engine::Vec2::ZERO);
     addChild(myMadeSweets, POPUP_Z);
     myMadeSweets->show();
@@ -441,5 +436,5 @@ void OfficeMenu::endingCallback(engine::Ref* /*sender*/) {
 void OfficeMenu::playBackBGM() {
     myMusicRestarted = true;
     AudioManager::stopAllEffects();
-    AudioManager::playBGM(MainScreens::MAIN_MUSIC);
+    AudioManager::playBGM(ScreenNumbers::MAIN_MUSIC);
 }

@@ -16,6 +16,8 @@
 #include "kitchen/MainMenu.h"
 #include "office/OfficeEnding.h"
 
+struct ScreenContext;
+
 namespace engine {
 class LabelAtlas;
 class Menu;
@@ -35,7 +37,7 @@ public:
     static constexpr int POPUP_Z = 600;
     static constexpr int DIALOG_Z = 800;
 
-    static OfficeMenu* create();
+    static OfficeMenu* create(ScreenContext& context);
     bool init() override;
     void initGUI() override;
     // Visible, the debt read afresh, the payment button after the first recipe book, and the
@@ -91,7 +93,7 @@ public:
     bool myMusicRestarted = false;
 
 private:
-    OfficeMenu() = default;
+    explicit OfficeMenu(ScreenContext& context) : myContext(context) {}
     template <class T, class... Args>
     friend T* engine::makeAutoreleased(Args&&... args);
 
@@ -124,4 +126,5 @@ private:
     HelpMenu* myHelpMenu = nullptr;                    // while open
     OfficeMadeDessertDetails* myMadeSweets = nullptr;  // while open
     LanguageChoicePanel* myLanguageChoice = nullptr;   // while open
+    ScreenContext& myContext;
 };

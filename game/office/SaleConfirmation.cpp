@@ -14,6 +14,7 @@
 #include "frame/AmountText.h"
 #include "frame/AudioManager.h"
 #include "frame/DataManager.h"
+#include "frame/PanelKeys.h"
 #include "frame/Util.h"
 #include "kitchen/EmptyListNote.h"
 #include "kitchen/ScrollMenu.h"
@@ -22,10 +23,10 @@
 #include "office/VoiceManager.h"
 #include "shop/Dessert.h"
 #include "shop/DessertManager.h"
-#include "shop/GameScene.h"
 #include "shop/LocalizedImageName.h"
 #include "shop/MainFooter.h"
-#include "frame/PanelKeys.h"
+#include "shop/RunState.h"
+#include "shop/ScreenContext.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ float visibleHeight() {
 
 }  // namespace
 
-SaleConfirmation* SaleConfirmation::create() {
-    auto* panel = new SaleConfirmation();
+SaleConfirmation* SaleConfirmation::create(ScreenContext& context) {
+    auto* panel = new SaleConfirmation(context);
     if (!panel->init()) {
         delete panel;
         return nullptr;
@@ -84,8 +85,7 @@ bool SaleConfirmation::init() {
     if (!MainMenu::init()) {
         return false;
     }
-    const GameScene* scene = GameScene::getInstance();
-    myDessertManager = scene ? scene->myDessertManager.get() : nullptr;
+    myDessertManager = &myContext.myDesserts;
     return true;
 }
 
@@ -218,9 +218,8 @@ void SaleConfirmation::addEmptyNote(const List& list, const char* key) const {
 
 void SaleConfirmation::createHistoryList() {
     std::vector<engine::MenuItem*> rows;
-    const GameScene* scene = GameScene::getInstance();
-    if (myDessertManager && scene) {
-        for (const int id : scene->getRunState().mySoldHistory) {
+    if (myDessertManager) {
+        for (const int id : myContext.myRun.mySoldHistory) {
             if (id <= 0) {
                 continue;
             }
@@ -238,16 +237,17 @@ void SaleConfirmation::createHistoryList() {
 }
 
 void SaleConfirmation::createCurrentVoice() {
-    const GameScene* scene = GameScene::getInstance();
-    if (!scene || !scene->myVoiceManager || scene->getRunState().myVoiceHistory.empty()) {
+    const RunState& run = myContext.myRun;
+    const VoiceManager& voices = myContext.myVoices;
+    if (run.myVoiceHistory.empty()) {
         return;
     }
-    const int voiceID = scene->getRunState().myVoiceHistory.front();
-    const Voice* voice = voiceID > 0 ? scene->myVoiceManager->getVoiceByID(voiceID) : nullptr;
+    const int voiceID = run.myVoiceHistory.front();
+    const Voice* voice = voiceID > 0 ? voices.getVoiceByID(voiceID) : nullptr;
     if (!voice || !voice->isMissionVoice()) {
         return;
     }
-    const Mission* mission = scene->myVoiceManager->getMissionByVoiceID(voiceID);
+    const Mission* mission = voices.getMissionByVoiceID(voiceID);
     const engine::Size frame = myFrame->getContentSize();
     myMissionTitle = SaleRecordRows::hangingLabel(mission ? mission->getName() : std::string(" "),
                                                   MISSION_TITLE_SIZE, MISSION_TEXT_WIDTH,
@@ -257,9 +257,7 @@ void SaleConfirmation::createCurrentVoice() {
     if (!mission) {
         return;
     }
-    const int type = scene->getRunState().myMissionTypes.empty()
-                         ? 0
-                         : scene->getRunState().myMissionTypes.front();
+    const int type = run.myMissionTypes.empty() ? 0 : run.myMissionTypes.front();
     myMissionText = SaleRecordRows::hangingLabel(mission->getText(type), MISSION_TEXT_SIZE,
                                                  MISSION_TEXT_WIDTH, engine::TextVAlignment::TOP);
     myMissionText->setColor(SaleRecordRows::missionTextColor(type));
@@ -269,21 +267,19 @@ void SaleConfirmation::createCurrentVoice() {
 }
 
 void SaleConfirmation::createVoiceHistory() {
-    const GameScene* scene = GameScene::getInstance();
-    if (!scene || !scene->myVoiceManager || scene->getRunState().myVoiceHistory.size() < 2) {
+    const RunState& run = myContext.myRun;
+    const VoiceManager& voices = myContext.myVoices;
+    if (run.myVoiceHistory.size() < 2) {
         return;
     }
     const float textWidth = myFrame->getContentSize().width - VOICE_ROW_MARGIN;
     std::vector<engine::MenuItem*> rows;
-    for (size_t k = 1; k < scene->getRunState().myVoiceHistory.size(); ++k) {
-        const int voiceID = scene->getRunState().myVoiceHistory[k];
-        const Voice* voice = scene->myVoiceManager->getVoiceByID(voiceID);
-        const Mission* mission = voice && voice->isMissionVoice()
-                                     ? scene->myVoiceManager->getMissionByVoiceID(voiceID)
-                                     : nullptr;
-        const int type = k < scene->getRunState().myMissionTypes.size()
-                             ? scene->getRunState().myMissionTypes[k]
-                             : 0;
+    for (size_t k = 1; k < run.myVoiceHistory.size(); ++k) {
+        const int voiceID = run.myVoiceHistory[k];
+        const Voice* voice = voices.getVoiceByID(voiceID);
+        const Mission* mission =
+            voice && voice->isMissionVoice() ? voices.getMissionByVoiceID(voiceID) : nullptr;
+        const int type = k < run.myMissionTypes.size() ? run.myMissionTypes[k] : 0;
         rows.push_back(SaleRecordRows::voiceRow(
             mission, type, textWidth, [this](engine::Ref* sender) { btnBtnCallback(sender); }));
     }

@@ -16,6 +16,8 @@
 #include "engine/core/ScrollViewDelegate.h"
 #include "kitchen/MainMenu.h"
 
+struct ScreenContext;
+
 namespace engine {
 class Label;
 class Layer;
@@ -36,7 +38,7 @@ public:
     static constexpr float SWEET_ROW_PITCH = 130.0f;
     static constexpr float VOICE_ROW_PITCH = 140.0f;
 
-    static SaleConfirmation* create();
+    static SaleConfirmation* create(ScreenContext& context);
     ~SaleConfirmation() override;
 
     bool init() override;
@@ -76,7 +78,7 @@ public:
     static float voiceViewHeight(float visibleHeight);
 
 protected:
-    SaleConfirmation() = default;
+    explicit SaleConfirmation(ScreenContext& context) : myContext(context) {}
 
 private:
     void initGUI() override;
@@ -98,4 +100,5 @@ private:
     engine::Label* myMissionTitle = nullptr;
     engine::Label* myMissionText = nullptr;
     std::vector<List> myLists;
+    ScreenContext& myContext;
 };

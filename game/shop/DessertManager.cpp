@@ -68,6 +68,10 @@ const DessertManager::LevelRule* DessertManager::levelRule(int level) {
     return &RULES[level - 1];
 }
 
+bool DessertManager::availableToCook() const {
+    return static_cast<int>(myDessertInStoreManager.size()) < myRun.windowCapacity();
+}
+
 int DessertManager::currentLevel() const {
     return myRun.myShowWindowLevel;
 }
@@ -216,9 +220,10 @@ void DessertManager::initDessertInStore() {
     // damage, and holding it all would make every later step pay for it. The rest is dropped.
     const size_t capacity = static_cast<size_t>(RunState::getWindowCapacity(3));
     if (ids.size() > capacity) {
-        engine::Log::info("shop window: the saved list holds %zu sweets, more than the %zu the "
-                          "window can hold; the rest are dropped",
-                          ids.size(), capacity);
+        engine::Log::info(
+            "shop window: the saved list holds %zu sweets, more than the %zu the "
+            "window can hold; the rest are dropped",
+            ids.size(), capacity);
         ids.resize(capacity);
         myStoreList.clear();
         for (const std::string& id : ids) {

@@ -57,6 +57,8 @@ public:
 
     // Shop window.
     void initDessertInStore();
+    // The window has room for another sweet at its level.
+    bool availableToCook() const;
     void addToStore(int id);
     void setSellingTime(Dessert* dessert) const;
     // The few-sweets time while the window holds fewer than the level's threshold, else the

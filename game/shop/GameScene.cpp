@@ -25,8 +25,8 @@
 #include "office/VoiceManager.h"
 #include "platform/AdvertisementManager.h"
 #include "platform/CommonFunction.h"
-#include "shop/Combination.h"
 #include "shop/AwayPanel.h"
+#include "shop/Combination.h"
 #include "shop/DessertManager.h"
 #include "shop/InterstitialPacing.h"
 #include "shop/MainFooter.h"
@@ -127,9 +127,12 @@ void GameScene::createManagers() {
     myCombination = std::make_unique<Combination>();
     myMatManager = std::make_unique<MatManager>(myRunState);
     myVoiceManager = std::make_unique<VoiceManager>(myRunState);
-    myDessertManager = std::make_unique<DessertManager>(myRunState, *myMatManager,
-                                                        *myCombination, *myVoiceManager);
+    myDessertManager = std::make_unique<DessertManager>(myRunState, *myMatManager, *myCombination,
+                                                        *myVoiceManager);
     myStoreManager = std::make_unique<StoreManager>(myRunState);
+    myContext = std::make_unique<ScreenContext>(ScreenContext{*this, myRunState, *myMatManager,
+                                                              *myDessertManager, *myStoreManager,
+                                                              *myVoiceManager, *myCombination});
     myMatManager->setMat70StockedCallback([this] { updateBookListInStore(); });
     myStoreManager->setCookMethodsChangedCallback([this] { checkCookMenuAvailability(); });
     myStoreManager->setFarmLevelRaisedCallback(
@@ -196,7 +199,7 @@ MainMenu* GameScene::screenFor(int number) {
     }
     MainMenu*& slot = myScreens[entry->number];
     if (!slot) {
-        slot = entry->create(*this);
+        slot = entry->create(getContext());
         if (!slot) {
             engine::Log::info("showMenu: screen %d could not be built", entry->number);
             return nullptr;
@@ -414,11 +417,7 @@ void GameScene::updateSaleCountdown(float dt) {
 }
 
 bool GameScene::availableToCook() const {
-    if (!myDessertManager) {
-        return false;
-    }
-    return static_cast<int>(myDessertManager->myDessertInStoreManager.size()) <
-           myRunState.windowCapacity();
+    return myDessertManager && myDessertManager->availableToCook();
 }
 
 void GameScene::updateBookListInStore() {

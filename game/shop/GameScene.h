@@ -1,8 +1,8 @@
 #pragma once
 // The main scene: the one owner of the game state for the whole run (the run's state of
-// shop/RunState, the catalogs and managers) and of every screen. It draws the footer, switches screens (`showMenu`), drives every screen once per
-// frame from its own update, shows the shop-full alert and paces the interstitials.
-// Reached through getInstance() while one exists.
+// shop/RunState, the catalogs and managers) and of every screen. It draws the footer, switches
+// screens (`showMenu`), drives every screen once per frame from its own update, shows the shop-full
+// alert and paces the interstitials. Reached through getInstance() while one exists.
 //
 // Two-stage construction: `init()` loads the saved state and the catalogs only (the rules
 // and their tests stop there); `create()` / `scene()` also build the screens and start the
@@ -17,10 +17,12 @@
 #include <vector>
 
 #include "engine/core/Layer.h"
+#include "shop/AwaySummary.h"
 #include "shop/InterstitialPacing.h"
 #include "shop/MainScreens.h"
-#include "shop/AwaySummary.h"
+#include "shop/Navigation.h"
 #include "shop/RunState.h"
+#include "shop/ScreenContext.h"
 
 namespace engine {
 class Scene;
@@ -43,17 +45,17 @@ class StreetMenu;
 class TutorialOverlay;
 class VoiceManager;
 
-class GameScene : public engine::Layer {
+class GameScene : public engine::Layer, public Navigation {
 public:
-    // Screen numbers of showMenu.
-    static constexpr int MENU_SHOP = 0;
-    static constexpr int MENU_KITCHEN = 1;
-    static constexpr int MENU_FARM = 2;
-    static constexpr int MENU_STREET = 3;
-    static constexpr int MENU_KITCHEN_AFTER_RECIPE = 4;
-    static constexpr int MENU_RECIPE = 5;
-    static constexpr int MENU_KITCHEN_BUTTONS = 6;
-    static constexpr int MENU_OFFICE = 7;
+    // Screen numbers of showMenu (kept beside the screen table).
+    static constexpr int MENU_SHOP = MainScreens::MENU_SHOP;
+    static constexpr int MENU_KITCHEN = MainScreens::MENU_KITCHEN;
+    static constexpr int MENU_FARM = MainScreens::MENU_FARM;
+    static constexpr int MENU_STREET = MainScreens::MENU_STREET;
+    static constexpr int MENU_KITCHEN_AFTER_RECIPE = MainScreens::MENU_KITCHEN_AFTER_RECIPE;
+    static constexpr int MENU_RECIPE = MainScreens::MENU_RECIPE;
+    static constexpr int MENU_KITCHEN_BUTTONS = MainScreens::MENU_KITCHEN_BUTTONS;
+    static constexpr int MENU_OFFICE = MainScreens::MENU_OFFICE;
 
     // The scene that is running, or nullptr before one is made and after it is destroyed.
     static GameScene* getInstance();
@@ -78,14 +80,18 @@ public:
     // them.
     RunState& getRunState() { return myRunState; }
     const RunState& getRunState() const { return myRunState; }
+    // What every screen is made with: this scene's navigation, the run's state, the
+    // catalogs. Exists once `init()` has built the catalogs.
+    ScreenContext& getContext() { return *myContext; }
     // The shop window has room for another sweet at its level.
     bool availableToCook() const;
 
-    void showMenu(int number);
-    int getCurrentMenu() const { return myCurrentMenu; }
+    void showMenu(int number) override;
+    int getCurrentMenu() const override { return myCurrentMenu; }
 
-    void showCookAlertMsg();
-    void hideCookAlertMsg();
+    bool isDialogShowing() const override { return myDialogShowing; }
+    void showCookAlertMsg() override;
+    void hideCookAlertMsg() override;
     void alertOkBtnCallback(engine::Ref* sender);
 
     // Counts one footer press (saved) and requests an interstitial on every twelfth.
@@ -106,17 +112,19 @@ public:
     // Raises a farm area: saves the area's level and opens the level's plot, growing.
     void setFarmLevel(int area, int level);
     // Creates the farm hidden if needed and adds the units to its inventory (index = ID - 1).
-    void addMat(Mat* mat, int index, int count);
+    void addMat(Mat* mat, int index, int count) override;
     int getFarmFieldLevel() const;
     // The store kind a discount sale would open in: the store the street drew on this visit
     // (-1: none, also before the street exists).
-    int getReadyForDiscountMode() const;
-    float getFooterHeight() const;
+    int getReadyForDiscountMode() const override;
+    float getFooterHeight() const override;
 
     // The tutorials and the rating dialog (shop/TutorialOverlay).
-    void showTutorial(int step);
-    void turnTutorialOff();
-    void showRate();
+    void showTutorial(int step) override;
+    void turnTutorialOff() override;
+    bool isTutorialShowing() const override { return myTutorialShowing; }
+    int getTutorialStep() const override { return myTutorialStep; }
+    void showRate() override;
     TutorialOverlay& getTutorialOverlay() const { return *myTutorialOverlay; }
     // The background event: a tutorial sequence showing is cut short (its key stays unsaved,
     // so its screen runs it again), then the farm is saved.
@@ -181,6 +189,7 @@ private:
     void updateSharedForSale();
     void updateSaleCountdown(float dt);
 
+    std::unique_ptr<ScreenContext> myContext;
     std::unique_ptr<TutorialOverlay> myTutorialOverlay;
     engine::Sprite* myFooter = nullptr;
     engine::Sprite* myAlertDialog = nullptr;

@@ -7,8 +7,8 @@
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "frame/Util.h"
-#include "shop/GameScene.h"
 #include "shop/LocalizedImageName.h"
+#include "shop/ScreenNumbers.h"
 
 namespace {
 
@@ -22,11 +22,11 @@ struct FooterButton {
 };
 
 constexpr FooterButton BUTTONS[] = {
-    {"1_Main/btn_sweets.png", -230.0f, GameScene::MENU_SHOP},
-    {"1_Main/btn_recipe.png", -110.0f, GameScene::MENU_KITCHEN},
-    {"1_Main/btn_foodstuff.png", 0.0f, GameScene::MENU_FARM},
-    {"1_Main/btn_town.png", 110.0f, GameScene::MENU_STREET},
-    {"1_Main/btn_myoffice.png", 230.0f, GameScene::MENU_OFFICE},
+    {"1_Main/btn_sweets.png", -230.0f, ScreenNumbers::MENU_SHOP},
+    {"1_Main/btn_recipe.png", -110.0f, ScreenNumbers::MENU_KITCHEN},
+    {"1_Main/btn_foodstuff.png", 0.0f, ScreenNumbers::MENU_FARM},
+    {"1_Main/btn_town.png", 110.0f, ScreenNumbers::MENU_STREET},
+    {"1_Main/btn_myoffice.png", 230.0f, ScreenNumbers::MENU_OFFICE},
 };
 
 }  // namespace

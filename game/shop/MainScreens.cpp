@@ -6,17 +6,16 @@
 #include "kitchen/KitchenMenu.h"
 #include "kitchen/RecipeMenu.h"
 #include "office/OfficeMenu.h"
-#include "shop/GameScene.h"
 #include "shop/ShopMenu.h"
 #include "town/FarmMenu.h"
 #include "town/StreetMenu.h"
 
 namespace {
 
-// The factory of a screen that needs nothing from the scene to be made.
+// The factory of a screen: made with the context every screen works with.
 template <class Screen>
-MainMenu* plain(GameScene& /*scene*/) {
-    return Screen::create();
+MainMenu* plain(ScreenContext& context) {
+    return Screen::create(context);
 }
 
 constexpr int UI = Util::LAYER_UI;
@@ -27,12 +26,12 @@ constexpr const char* MAIN = MainScreens::MAIN_MUSIC;
 const std::vector<MainScreen>& MainScreens::all() {
     // number, factory, at start, z-order, music, updates during a tutorial, update order
     static const std::vector<MainScreen> screens = {
-        {GameScene::MENU_SHOP, &plain<ShopMenu>, true, UI + 1050, MAIN, false, 5},
-        {GameScene::MENU_KITCHEN, &plain<KitchenMenu>, true, UI + 1000, MAIN, false, 2},
-        {GameScene::MENU_FARM, &plain<FarmMenu>, false, UI + 1100, MAIN, true, 1},
-        {GameScene::MENU_STREET, &plain<StreetMenu>, false, UI + 1150, STREET_MUSIC, true, 0},
-        {GameScene::MENU_RECIPE, &plain<RecipeMenu>, false, UI + 1001, MAIN, false, 3},
-        {GameScene::MENU_OFFICE, &plain<OfficeMenu>, false, UI + 1200, MAIN, false, 4},
+        {MENU_SHOP, &plain<ShopMenu>, true, UI + 1050, MAIN, false, 5},
+        {MENU_KITCHEN, &plain<KitchenMenu>, true, UI + 1000, MAIN, false, 2},
+        {MENU_FARM, &plain<FarmMenu>, false, UI + 1100, MAIN, true, 1},
+        {MENU_STREET, &plain<StreetMenu>, false, UI + 1150, STREET_MUSIC, true, 0},
+        {MENU_RECIPE, &plain<RecipeMenu>, false, UI + 1001, MAIN, false, 3},
+        {MENU_OFFICE, &plain<OfficeMenu>, false, UI + 1200, MAIN, false, 4},
     };
     return screens;
 }
@@ -56,9 +55,8 @@ const std::vector<const MainScreen*>& MainScreens::inUpdateOrder() {
 }
 
 const MainScreen* MainScreens::find(int number) {
-    if (number == GameScene::MENU_KITCHEN_AFTER_RECIPE ||
-        number == GameScene::MENU_KITCHEN_BUTTONS) {
-        number = GameScene::MENU_KITCHEN;
+    if (number == MENU_KITCHEN_AFTER_RECIPE || number == MENU_KITCHEN_BUTTONS) {
+        number = MENU_KITCHEN;
     }
     for (const MainScreen& entry : all()) {
         if (entry.number == number) {

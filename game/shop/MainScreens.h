@@ -4,20 +4,21 @@
 // `showMenu`, in its per-frame update and in its teardown, and keeps one slot per screen
 // number. A new screen is one entry in MainScreens.cpp plus its own files.
 //
-// Screen numbers are GameScene's MENU_* values. Two numbers name no screen of their own: 4
-// (the kitchen after the recipe book closes) and 6 (the kitchen's buttons re-enabled) both
-// mean the kitchen's slot.
+// Two screen numbers name no screen of their own: 4 (the kitchen after the recipe book
+// closes) and 6 (the kitchen's buttons re-enabled) both mean the kitchen's slot.
 
 #include <vector>
 
-class GameScene;
+#include "shop/ScreenNumbers.h"
+
 class MainMenu;
+struct ScreenContext;
 
 struct MainScreen {
     int number;  // its slot: the showMenu number that shows it
-    // A new autoreleased screen, still hidden, or nullptr when it cannot be built. The scene
-    // is passed so a screen can be handed the narrow parts it needs when it is made.
-    MainMenu* (*create)(GameScene& scene);
+    // A new autoreleased screen, still hidden, or nullptr when it cannot be built, made with
+    // what every screen works with.
+    MainMenu* (*create)(ScreenContext& context);
     bool createdAtStart;  // made when the game loads; otherwise on first use
     int zOrder;           // among the scene's children
     const char* music;    // background music while it is shown; a change restarts the music
@@ -27,11 +28,9 @@ struct MainScreen {
     int updateOrder;  // lower runs earlier within its group
 };
 
-class MainScreens {
+class MainScreens : public ScreenNumbers {
 public:
     static constexpr int SLOT_COUNT = 8;  // screen numbers 0..7
-    static constexpr const char* MAIN_MUSIC = "sounds/450-05.mp3";
-    static constexpr const char* STREET_MUSIC = "sounds/SC-7405.mp3";
 
     // Every entry, in screen-number order (the order of creation at start and of hiding).
     static const std::vector<MainScreen>& all();

@@ -25,9 +25,11 @@
 #include "platform/CommonFunction.h"
 #include "shop/Dessert.h"
 #include "shop/DessertManager.h"
-#include "shop/GameScene.h"
 #include "shop/LocalizedImageName.h"
 #include "shop/MoneyLabel.h"
+#include "shop/Navigation.h"
+#include "shop/RunState.h"
+#include "shop/ScreenContext.h"
 #include "shop/ShopKeys.h"
 
 namespace {
@@ -42,8 +44,8 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 }  // namespace
 
-ShopMenu* ShopMenu::create() {
-    auto* menu = new ShopMenu();
+ShopMenu* ShopMenu::create(ScreenContext& context) {
+    auto* menu = new ShopMenu(context);
     if (!menu->init()) {
         delete menu;
         return nullptr;
@@ -57,8 +59,7 @@ bool ShopMenu::init() {
         return false;
     }
     myTutorialDone = DataManager::getInstance()->loadData(ShopKeys::tutorialFlag(1), 0);
-    const GameScene* scene = GameScene::getInstance();
-    myDessertManager = scene ? scene->myDessertManager.get() : nullptr;
+    myDessertManager = &myContext.myDesserts;
     initGUI();
     return true;
 }
@@ -264,20 +265,15 @@ void ShopMenu::update(float dt) {
         myShareButton->setVisible(true);
     }
     updateCovers();
-    if (const GameScene* scene = GameScene::getInstance()) {
-        myMoneyLabel->setString(formatMoney(scene->getRunState().getMoney()));
-    }
+    myMoneyLabel->setString(formatMoney(myContext.myRun.getMoney()));
     if (myTutorialDone == 0 && !myTutorialLock) {
         myTutorialLock = true;
-        if (GameScene* scene = GameScene::getInstance()) {
-            scene->showTutorial(1);
-        }
+        myContext.myNavigation.showTutorial(1);
     }
 }
 
 void ShopMenu::updateCovers() {
-    const GameScene* scene = GameScene::getInstance();
-    const int level = scene ? scene->getRunState().myShowWindowLevel : 1;
+    const int level = myContext.myRun.myShowWindowLevel;
     myBrokenGlass->setVisible(level == 1);
     myLid->setVisible(level == 1 || level == 2);
 }
@@ -307,8 +303,7 @@ bool ShopMenu::recordWindowShown() const {
 }
 
 bool ShopMenu::buttonsBlocked() const {
-    const GameScene* scene = GameScene::getInstance();
-    return myTutorialLock || (scene && scene->myDialogShowing) || recordWindowShown();
+    return myTutorialLock || myContext.myNavigation.isDialogShowing() || recordWindowShown();
 }
 
 void ShopMenu::saleBtnCallBack(engine::Ref* /*sender*/) {
@@ -333,7 +328,7 @@ void ShopMenu::openRecordWindow(SaleConfirmation*& window, int mode, int zOrder)
         window->removeFromParent();
         window = nullptr;
     }
-    window = SaleConfirmation::create();
+    window = SaleConfirmation::create(myContext);
     if (!window) {
         return;
     }
@@ -361,9 +356,7 @@ void ShopMenu::tweetBtnCallback(engine::Ref* /*sender*/) {
     myShotFileName = screenshotName(engine::Clock::calendarSeconds());
     saveScreenshot(myShotFileName, this);
     myShotPending = true;
-    if (GameScene* scene = GameScene::getInstance()) {
-        scene->getRunState().myShareForSale = false;
-    }
+    myContext.myRun.myShareForSale = false;
 }
 
 bool ShopMenu::saveScreenshot(const std::string& fileName, engine::Node* node) {

@@ -13,6 +13,8 @@
 
 #include "kitchen/MainMenu.h"
 
+struct ScreenContext;
+
 namespace engine {
 class LabelAtlas;
 class Menu;
@@ -37,7 +39,7 @@ public:
     static constexpr int SALES_WINDOW_Z = 6505;
     static constexpr int VOICE_WINDOW_Z = 6508;
 
-    static ShopMenu* create();
+    static ShopMenu* create(ScreenContext& context);
     bool init() override;
     void initGUI() override;
 
@@ -99,7 +101,7 @@ public:
     DessertManager* myDessertManager = nullptr;  // the main scene's
 
 protected:
-    ShopMenu() = default;
+    explicit ShopMenu(ScreenContext& context) : myContext(context) {}
 
 private:
     bool buttonsBlocked() const;
@@ -111,4 +113,5 @@ private:
     void updateCovers();
 
     float myLayoutTimer = 0.0f;  // frame seconds since the last re-layout
+    ScreenContext& myContext;
 };

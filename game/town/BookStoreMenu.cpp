@@ -6,7 +6,8 @@
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "frame/DataManager.h"
-#include "shop/GameScene.h"
+#include "shop/RunState.h"
+#include "shop/ScreenContext.h"
 #include "town/StoreManager.h"
 #include "town/StoreSale.h"
 #include "town/TownKeys.h"
@@ -24,15 +25,16 @@ constexpr float DESC_SIZE = 16.0f;
 
 // The sweet each book shows, by book ID.
 constexpr std::array<int, StoreManager::MAX_BOOKS> TITLE_SWEETS = {
-    74,  62,  1,   17,  31,  12,  81,  32,  43,  53,  71,  157, 82,  54,  146, 87,  91, 98,
-    110, 104, 126, 121, 132, 107, 137, 2,   151, 27,  194, 189, 193, 182, 172, 186, 205};
+    74,  62,  1,   17,  31,  12,  81,  32, 43,  53, 71,  157, 82,  54,  146, 87,  91, 98,
+    110, 104, 126, 121, 132, 107, 137, 2,  151, 27, 194, 189, 193, 182, 172, 186, 205};
 
 }  // namespace
 
-BookStoreMenu::BookStoreMenu() : ItemStoreMenu(StoreSale::BOOK_STORE) {}
+BookStoreMenu::BookStoreMenu(ScreenContext& context)
+    : ItemStoreMenu(context, StoreSale::BOOK_STORE) {}
 
-BookStoreMenu* BookStoreMenu::create() {
-    auto* store = new BookStoreMenu();
+BookStoreMenu* BookStoreMenu::create(ScreenContext& context) {
+    auto* store = new BookStoreMenu(context);
     if (!store->init()) {
         delete store;
         return nullptr;
@@ -42,8 +44,7 @@ BookStoreMenu* BookStoreMenu::create() {
 }
 
 bool BookStoreMenu::init() {
-    const GameScene* scene = GameScene::getInstance();
-    myFirstBookFlag = scene ? scene->getRunState().myBuyFirstBook : 0;
+    myFirstBookFlag = myContext.myRun.myBuyFirstBook;
     return ItemStoreMenu::init();
 }
 
@@ -88,18 +89,16 @@ void BookStoreMenu::addRowContent(engine::MenuItemImage* button, int id) {
     base->addChild(title);
 
     const StoreManager* books = catalog();
-    engine::Label* name =
-        engine::Label::createWithTTF(books->getBookNameByID(id), StoreFrame::fontName(), NAME_SIZE,
-                                     engine::Size(TEXT_WIDTH, 0.0f), engine::TextHAlignment::LEFT,
-                                     engine::TextVAlignment::TOP);
+    engine::Label* name = engine::Label::createWithTTF(
+        books->getBookNameByID(id), StoreFrame::fontName(), NAME_SIZE,
+        engine::Size(TEXT_WIDTH, 0.0f), engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
     name->setTextColor(engine::Color4B(0, 0, 0, 255));
     name->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
     name->setPosition(TEXT_X, NAME_TOP);
     button->addChild(name);
-    engine::Label* desc =
-        engine::Label::createWithTTF(books->getBookDescByID(id), StoreFrame::fontName(), DESC_SIZE,
-                                     engine::Size(TEXT_WIDTH, 0.0f), engine::TextHAlignment::LEFT,
-                                     engine::TextVAlignment::TOP);
+    engine::Label* desc = engine::Label::createWithTTF(
+        books->getBookDescByID(id), StoreFrame::fontName(), DESC_SIZE,
+        engine::Size(TEXT_WIDTH, 0.0f), engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
     desc->setTextColor(engine::Color4B(0, 0, 255, 255));
     desc->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
     desc->setPosition(TEXT_X, NAME_TOP - name->getContentSize().height);
@@ -107,12 +106,11 @@ void BookStoreMenu::addRowContent(engine::MenuItemImage* button, int id) {
 }
 
 void BookStoreMenu::buy(int id) {
-    GameScene* scene = GameScene::getInstance();
     catalog()->buyBook(id);
-    scene->updateBookListInStore();
+    catalog()->checkBookAvailableInStore();
     if (id == FIRST_BOOK) {
         DataManager::getInstance()->saveData(TownKeys::BUY_FIRST_BOOK, 1);
         myFirstBookFlag = 1;
-        scene->getRunState().myBuyFirstBook = 1;
+        myContext.myRun.myBuyFirstBook = 1;
     }
 }

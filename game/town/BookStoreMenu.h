@@ -7,9 +7,11 @@
 
 #include "town/ItemStoreMenu.h"
 
+struct ScreenContext;
+
 class BookStoreMenu : public ItemStoreMenu {
 public:
-    static BookStoreMenu* create();
+    static BookStoreMenu* create(ScreenContext& context);
     bool init() override;
 
     // The sweets-atlas frame that stands for the book on its row ("" outside 1..35).
@@ -18,7 +20,7 @@ public:
     int myFirstBookFlag = 0;  // the main scene's myBuyFirstBook, taken when the store is made
 
 protected:
-    BookStoreMenu();
+    explicit BookStoreMenu(ScreenContext& context);
 
     int itemCount() const override;
     bool isListed(int id) const override;

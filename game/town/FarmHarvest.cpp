@@ -14,17 +14,11 @@
 #include "frame/DataManager.h"
 #include "kitchen/Mat.h"
 #include "kitchen/MatManager.h"
-#include "shop/GameScene.h"
 #include "town/FarmKeys.h"
 #include "town/FarmMenu.h"
 #include "town/FarmTables.h"
 
 namespace {
-
-MatManager* matManager() {
-    GameScene* scene = GameScene::getInstance();
-    return scene ? scene->myMatManager.get() : nullptr;
-}
 
 size_t at(int i) {
     return static_cast<size_t>(i);
@@ -65,7 +59,7 @@ void FarmHarvest::harvest(int index) {
 }
 
 void FarmHarvest::drawRandomYield(int area, int level) {
-    MatManager* mats = matManager();
+    MatManager* mats = &myMats;
     Mat* mat =
         mats ? mats->getRandomMatByFarmCategory(FarmTables::categoryOfArea(area), level) : nullptr;
     if (!mat) {
@@ -78,7 +72,7 @@ void FarmHarvest::drawRandomYield(int area, int level) {
 }
 
 void FarmHarvest::drawFirstYield(int area) {
-    MatManager* mats = matManager();
+    MatManager* mats = &myMats;
     for (const FarmYield& yield : FarmTables::firstYield(area)) {
         if (Mat* mat = mats ? mats->getMatByID(yield.matID) : nullptr) {
             myFarm.addItemInInventory(mat, yield.matID - 1, yield.units);

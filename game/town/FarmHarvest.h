@@ -5,10 +5,11 @@
 // A short-lived helper over the farm screen's state; it holds nothing of its own.
 
 class FarmMenu;
+class MatManager;
 
 class FarmHarvest {
 public:
-    explicit FarmHarvest(FarmMenu& farm) : myFarm(farm) {}
+    FarmHarvest(FarmMenu& farm, MatManager& mats) : myFarm(farm), myMats(mats) {}
 
     // `index` is a harvest object whose plot is ready.
     void harvest(int index);
@@ -21,4 +22,5 @@ private:
     void showGotItems(int index);
 
     FarmMenu& myFarm;
+    MatManager& myMats;
 };

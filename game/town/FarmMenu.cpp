@@ -23,10 +23,13 @@
 #include "kitchen/Mat.h"
 #include "kitchen/MatManager.h"
 #include "platform/CommonFunction.h"
-#include "shop/GameScene.h"
+#include "shop/Navigation.h"
+#include "shop/RunState.h"
+#include "shop/ScreenContext.h"
 #include "town/FarmHarvest.h"
 #include "town/FarmKeys.h"
 #include "town/FoodListInFarm.h"
+#include "town/StoreManager.h"
 
 namespace {
 
@@ -40,11 +43,6 @@ constexpr int FARM_TUTORIAL = 8;
 constexpr int FOOD_LIST_Z =
     300;  // over the shade and the buttons  // the first page of the farm's tutorial
 
-MatManager* matManager() {
-    GameScene* scene = GameScene::getInstance();
-    return scene ? scene->myMatManager.get() : nullptr;
-}
-
 int64_t hostNow() {
     return CommonFunction::getInstance()->getCurrentTime();
 }
@@ -55,8 +53,10 @@ size_t at(int i) {
 
 }  // namespace
 
-FarmMenu* FarmMenu::create() {
-    return engine::makeAutoreleased<FarmMenu>();
+FarmMenu::FarmMenu(ScreenContext& context) : myContext(context) {}
+
+FarmMenu* FarmMenu::create(ScreenContext& context) {
+    return engine::makeAutoreleased<FarmMenu>(context);
 }
 
 FarmMenu::~FarmMenu() {
@@ -68,9 +68,7 @@ bool FarmMenu::init() {
         return false;
     }
     loadPlots();
-    if (const GameScene* scene = GameScene::getInstance()) {
-        myMat70Flag = scene->getRunState().myMat70Flag;
-    }
+    myMat70Flag = myContext.myRun.myMat70Flag;
     initGUI();
     buildObjects();
     return true;
@@ -216,16 +214,13 @@ void FarmMenu::show() {
         engine::Director::getInstance().getEventDispatcher()->addEventListenerWithFixedPriority(
             myScrollListener.get(), TOUCH_PRIORITY);
     }
-    GameScene* scene = GameScene::getInstance();
-    if (scene) {
-        if (scene->getRunState().myFarmTutorialDone == 0) {
-            // Set first: the scene clears it when the tutorial ends, or at once when it cannot
-            // show it now.
-            myTutorialFlag = true;
-            scene->showTutorial(FARM_TUTORIAL);
-        }
-        myMat70Flag = scene->getRunState().myMat70Flag;
+    if (myContext.myRun.myFarmTutorialDone == 0) {
+        // Set first: the scene clears it when the tutorial ends, or at once when it cannot
+        // show it now.
+        myTutorialFlag = true;
+        myContext.myNavigation.showTutorial(FARM_TUTORIAL);
     }
+    myMat70Flag = myContext.myRun.myMat70Flag;
     DataManager* data = DataManager::getInstance();
     for (int area = 0; area < FarmTables::AREA_COUNT; ++area) {
         if (myTutorialFarmFlags[at(area)] == 0) {
@@ -245,7 +240,7 @@ void FarmMenu::hide() {
     myTouchBeganFlag = false;
     myTouchMovedFlag = false;
     myInventory.clear();
-    if (MatManager* mats = matManager()) {
+    if (MatManager* mats = &myContext.myMats) {
         for (int id = 1; id <= MatManager::MAX_MATS; ++id) {
             if (Mat* mat = mats->getMatByID(id)) {
                 mat->myAddedNum = 0;
@@ -481,10 +476,9 @@ void FarmMenu::ingredientsConfirmCallback(engine::Ref* /*sender*/) {
     }
     AudioManager::playTapSound();
     myListShownFlag = true;
-    myFoodList = FoodListInFarm::create(myInventory, myListPage);
+    myFoodList = FoodListInFarm::create(myContext, myInventory, myListPage);
     myFoodList->setPosition(engine::Vec2::ZERO);
-    const GameScene* scene = GameScene::getInstance();
-    const float footer = scene ? scene->getFooterHeight() : 0.0f;
+    const float footer = myContext.myNavigation.getFooterHeight();
     myFoodList->setPos(Util::POINT_CENTER.x, footer + FoodListInFarm::FRAME_ABOVE_FOOTER);
     myFoodList->showBtnType(0);
     addChild(myFoodList, FOOD_LIST_Z);
@@ -492,8 +486,7 @@ void FarmMenu::ingredientsConfirmCallback(engine::Ref* /*sender*/) {
 }
 
 bool FarmMenu::blockedByScene() const {
-    const GameScene* scene = GameScene::getInstance();
-    return scene && scene->myDialogShowing;
+    return myContext.myNavigation.isDialogShowing();
 }
 
 void FarmMenu::removeInputListeners() {
@@ -558,7 +551,7 @@ void FarmMenu::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
 void FarmMenu::harvestAt(const engine::Vec2& location) {
     const int index = findHarvestable(location - myFarmPicture->getPosition());
     if (index >= 0) {
-        FarmHarvest(*this).harvest(index);
+        FarmHarvest(*this, myContext.myMats).harvest(index);
     }
 }
 
@@ -589,8 +582,7 @@ void FarmMenu::savePlot(int area, int plot) {
     data->saveData(FarmKeys::growTime(area, plot), myGrowTime[at(area)][at(plot)]);
     data->saveData(
         FarmKeys::growStart(area, plot),
-        DataManager::formatString("%lld",
-                                  static_cast<long long>(myGrowStart[at(area)][at(plot)])));
+        DataManager::formatString("%lld", static_cast<long long>(myGrowStart[at(area)][at(plot)])));
     data->saveData(FarmKeys::status(area, plot), myPlotStatus[at(area)][at(plot)]);
 }
 
@@ -629,10 +621,8 @@ void FarmMenu::addItemInInventory(Mat* mat, int index, int count) {
     if (index == MAT_70_INDEX && myMat70Flag == 0) {
         myMat70Flag = 1;
         DataManager::getInstance()->saveData(KitchenKeys::MAT_70_FLAG, 1);
-        if (GameScene* scene = GameScene::getInstance()) {
-            scene->getRunState().myMat70Flag = 1;
-            scene->updateBookListInStore();
-        }
+        myContext.myRun.myMat70Flag = 1;
+        myContext.myStore.checkBookAvailableInStore();
     }
     mat->addMat(count);
     // Saved at once (one store commit per frame or event): a harvest or side product must
@@ -654,7 +644,7 @@ void FarmMenu::saveData() {
             savePlot(area, i % FarmTables::PLOT_COUNT);
         }
     }
-    if (MatManager* mats = matManager()) {
+    if (MatManager* mats = &myContext.myMats) {
         for (int id = 1; id <= MatManager::MAX_MATS; ++id) {
             if (Mat* mat = mats->getMatByID(id)) {
                 mat->saveMat();

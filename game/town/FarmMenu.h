@@ -27,6 +27,8 @@
 #include "town/FarmPromotion.h"
 #include "town/FarmTables.h"
 
+struct ScreenContext;
+
 namespace engine {
 class Event;
 class EventListenerScroll;
@@ -45,7 +47,7 @@ public:
     template <class T>
     using AreaTable = std::array<std::array<T, FarmTables::PLOT_COUNT>, FarmTables::AREA_COUNT>;
 
-    static FarmMenu* create();
+    static FarmMenu* create(ScreenContext& context);
     bool init() override;
     ~FarmMenu() override;
 
@@ -121,7 +123,7 @@ public:
     int myListPage = 1;  // the category the inventory list showed last
 
 private:
-    FarmMenu() = default;
+    explicit FarmMenu(ScreenContext& context);
     template <class T, class... Args>
     friend T* engine::makeAutoreleased(Args&&... args);
 
@@ -154,4 +156,5 @@ private:
     FarmPromotion myPromotion;
     engine::Ptr<engine::EventListenerTouchOneByOne> myTouchListener;
     engine::Ptr<engine::EventListenerScroll> myScrollListener;
+    ScreenContext& myContext;
 };

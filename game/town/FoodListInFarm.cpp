@@ -13,14 +13,15 @@
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/Game.h"
+#include "frame/PanelKeys.h"
 #include "frame/Util.h"
 #include "kitchen/EmptyListNote.h"
 #include "kitchen/IngredientCell.h"
 #include "kitchen/Mat.h"
 #include "kitchen/MatManager.h"
 #include "kitchen/ScrollMenu.h"
-#include "shop/GameScene.h"
-#include "frame/PanelKeys.h"
+#include "shop/Navigation.h"
+#include "shop/ScreenContext.h"
 
 namespace {
 
@@ -35,8 +36,9 @@ constexpr float MARK_Y = 70.0f;
 
 }  // namespace
 
-FoodListInFarm* FoodListInFarm::create(const std::vector<engine::Ptr<Mat>>& inventory, int page) {
-    auto* panel = new FoodListInFarm();
+FoodListInFarm* FoodListInFarm::create(ScreenContext& context,
+                                       const std::vector<engine::Ptr<Mat>>& inventory, int page) {
+    auto* panel = new FoodListInFarm(context);
     if (!panel->init() || !panel->init(inventory, page)) {
         delete panel;
         return nullptr;
@@ -59,16 +61,15 @@ bool FoodListInFarm::init(const std::vector<engine::Ptr<Mat>>& inventory, int pa
     if (Util::POINT_SCREEN.y < TALL_SCREEN_HEIGHT) {
         myViewHeight -= SHORT_SCREEN_CUT;
     }
-    const GameScene* scene = GameScene::getInstance();
     // The grid's window ends under the details hint. Our list frames are shorter than the
     // window's own top (313 + 580, or + 424 on a short screen) allows for: left at that
     // height, the first row of cards covered the hint and the stock plate's lower edge.
-    const float frameBottom = (scene ? scene->getFooterHeight() : 0.0f) + FRAME_ABOVE_FOOTER;
+    const float frameBottom = myContext.myNavigation.getFooterHeight() + FRAME_ABOVE_FOOTER;
     const engine::Sprite* hint = getHintSprite();
     const float hintBottom =
         frameBottom + hint->getPositionY() - hint->getContentSize().height * 0.5f;
     myViewHeight = std::min(myViewHeight, hintBottom - SCROLL_VIEW_Y);
-    const MatManager* mats = scene ? scene->myMatManager.get() : nullptr;
+    const MatManager* mats = &myContext.myMats;
     for (int id = 1; mats && id <= MatManager::MAX_MATS; ++id) {
         if (mats->getMatInStocks(id) > 0) {
             myStockMats.emplace_back(mats->getMatByID(id));
@@ -96,7 +97,9 @@ void FoodListInFarm::initGUI() {
     myCloseButton->setPosition(getFrameSize().width / 2,
                                myCloseButton->getContentSize().height / 2 + 5);
     myFrameMenu->addChild(myCloseButton);
-    PanelKeys::attach(this, [this] { return std::vector<engine::MenuItem*>{getBackButton(), myCloseButton}; });
+    PanelKeys::attach(this, [this] {
+        return std::vector<engine::MenuItem*>{getBackButton(), myCloseButton};
+    });
 }
 
 void FoodListInFarm::flourBtnCallback(engine::Ref* /*sender*/) {

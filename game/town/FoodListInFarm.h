@@ -17,6 +17,8 @@
 #include "engine/core/ScrollViewDelegate.h"
 #include "kitchen/FoodList.h"
 
+struct ScreenContext;
+
 class Mat;
 class ScrollMenu;
 
@@ -39,7 +41,8 @@ public:
 
     // `inventory`: the farm visit's ingredients; `page`: the category to open on (1..5; any
     // other leaves the grid empty).
-    static FoodListInFarm* create(const std::vector<engine::Ptr<Mat>>& inventory, int page);
+    static FoodListInFarm* create(ScreenContext& context,
+                                  const std::vector<engine::Ptr<Mat>>& inventory, int page);
     ~FoodListInFarm() override;
 
     using FoodList::init;
@@ -76,7 +79,7 @@ public:
     std::vector<engine::Ptr<Mat>> myVisitMats;
 
 protected:
-    FoodListInFarm() = default;
+    explicit FoodListInFarm(ScreenContext& context) : FoodList(context) {}
     template <class T, class... Args>
     friend T* engine::makeAutoreleased(Args&&... args);
 

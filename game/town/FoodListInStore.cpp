@@ -14,12 +14,14 @@
 #include "frame/Util.h"
 #include "kitchen/Mat.h"
 #include "kitchen/MatManager.h"
-#include "shop/GameScene.h"
 #include "shop/LocalizedImageName.h"
+#include "shop/Navigation.h"
+#include "shop/RunState.h"
+#include "shop/ScreenContext.h"
 #include "town/PriceTags.h"
 #include "town/StoreFrame.h"
-#include "town/StoreSale.h"
 #include "town/StoreNotes.h"
+#include "town/StoreSale.h"
 
 namespace {
 
@@ -40,11 +42,6 @@ constexpr float NAME_SIZE = 28.0f;
 constexpr float STOCK_SIZE = 22.0f;
 constexpr int LIST_Z = 1;
 
-MatManager* mats() {
-    GameScene* scene = GameScene::getInstance();
-    return scene ? scene->myMatManager.get() : nullptr;
-}
-
 std::string frameOf(int id) {
     return DataManager::formatString("obj_foodstuff_mat_%02d.png", id);
 }
@@ -59,8 +56,8 @@ engine::Label* blackLabel(const std::string& text, float size, const engine::Siz
 
 }  // namespace
 
-FoodListInStore* FoodListInStore::create() {
-    auto* panel = new FoodListInStore();
+FoodListInStore* FoodListInStore::create(ScreenContext& context) {
+    auto* panel = new FoodListInStore(context);
     if (!panel->init()) {
         delete panel;
         return nullptr;
@@ -88,9 +85,8 @@ bool FoodListInStore::init() {
 }
 
 void FoodListInStore::initGUI() {
-    const GameScene* scene = GameScene::getInstance();
     myViewHeight =
-        Util::POINT_SCREEN.y - VIEW_HEIGHT_CUT - (scene ? scene->getFooterHeight() : 0.0f);
+        Util::POINT_SCREEN.y - VIEW_HEIGHT_CUT - myContext.myNavigation.getFooterHeight();
     const float buttonHeight =
         engine::Sprite::create(LocalizedImageName::of(BUY_BUTTON))->getContentSize().height;
     for (int k = 0;; ++k) {
@@ -138,7 +134,7 @@ void FoodListInStore::pressTab(int tab) {
 void FoodListInStore::createScrollView(int tab) {
     clearScrollView();
     myList.begin(myViewHeight);
-    const MatManager* catalog = mats();
+    const MatManager* catalog = &myContext.myMats;
     for (int id = 1; catalog && id <= MatManager::MAX_MATS; ++id) {
         const Mat* mat = catalog->getMatByID(id);
         if (!mat || mat->myFarmCategory != tab + 1) {
@@ -157,7 +153,7 @@ void FoodListInStore::createScrollView(int tab) {
 }
 
 void FoodListInStore::addRow(int id, int k) {
-    const MatManager* catalog = mats();
+    const MatManager* catalog = &myContext.myMats;
     const std::string image = LocalizedImageName::of(BUY_BUTTON);
     engine::MenuItemImage* button = engine::MenuItemImage::create(
         image, image, [this](engine::Ref* sender) { buyBtnCallback(sender); });
@@ -175,7 +171,7 @@ void FoodListInStore::addRow(int id, int k) {
 
     engine::Sprite* discountTag =
         PriceTags::addTo(button, catalog->getPriceByID(id), catalog->getDiscountPriceByID(id), {});
-    discountTag->setVisible(StoreSale::isDiscounting(StoreSale::FOOD_STORE));
+    discountTag->setVisible(StoreSale::isDiscounting(myContext.myRun, StoreSale::FOOD_STORE));
 
     const std::string name =
         id == BULK_MAT ? DataManager::formatString("%s x10", catalog->getNameByID(id).c_str())
@@ -196,24 +192,25 @@ void FoodListInStore::clearScrollView() {
 
 void FoodListInStore::buyBtnCallback(engine::Ref* sender) {
     auto* button = dynamic_cast<engine::Node*>(sender);
-    GameScene* scene = GameScene::getInstance();
-    MatManager* catalog = mats();
-    if (!myShowFlag || !button || !scene || !catalog || !myList.contains(*button)) {
+    MatManager* catalog = &myContext.myMats;
+    RunState& run = myContext.myRun;
+    if (!myShowFlag || !button || !myList.contains(*button)) {
         return;
     }
     const int id = button->getTag();
-    const int price = StoreSale::priceFor(StoreSale::FOOD_STORE, catalog->getPriceByID(id),
-                                          catalog->getDiscountPriceByID(id));
-    if (scene->getRunState().getMoney() < price) {
-        StoreNotes::tooLittleMoney(price, scene->getRunState().getMoney());
+    const int price =
+        StoreSale::priceFor(myContext.myRun, StoreSale::FOOD_STORE, catalog->getPriceByID(id),
+                            catalog->getDiscountPriceByID(id));
+    if (run.getMoney() < price) {
+        StoreNotes::tooLittleMoney(price, run.getMoney());
         return;
     }
     // One tap, one store commit: the money and the stock (and for ingredient 70 its book).
     AudioManager::playEff(COIN_SOUND);
-    scene->getRunState().setMoney(scene->getRunState().getMoney() - price);
+    run.setMoney(run.getMoney() - price);
     const int units = id == BULK_MAT ? BULK_UNITS : 1;
     catalog->setMatInStocks(id, catalog->getMatInStocks(id) + units);
-    StoreNotes::bought(catalog->getNameByID(id), scene->getRunState().getMoney());
+    StoreNotes::bought(catalog->getNameByID(id), run.getMoney());
     if (auto* stock = dynamic_cast<engine::Label*>(button->getChildByTag(STOCK_TEXT_TAG))) {
         stock->setString(AmountText::stock(catalog->getMatInStocks(id)));
     }
@@ -243,18 +240,15 @@ void FoodListInStore::update(float /*dt*/) {
     if (!myShowFlag) {
         return;
     }
-    myList.showDiscountTags(StoreSale::isDiscounting(StoreSale::FOOD_STORE));
-    const GameScene* scene = GameScene::getInstance();
-    const MatManager* catalog = mats();
-    if (scene && catalog) {
-        for (engine::MenuItem* row : myList.getItems()) {
-            const int id = row->getTag();
-            StoreNotes::showAffordable(
-                row,
-                StoreSale::priceFor(StoreSale::FOOD_STORE, catalog->getPriceByID(id),
-                                    catalog->getDiscountPriceByID(id)),
-                scene->getRunState().getMoney());
-        }
+    myList.showDiscountTags(StoreSale::isDiscounting(myContext.myRun, StoreSale::FOOD_STORE));
+    const MatManager& catalog = myContext.myMats;
+    for (engine::MenuItem* row : myList.getItems()) {
+        const int id = row->getTag();
+        StoreNotes::showAffordable(
+            row,
+            StoreSale::priceFor(myContext.myRun, StoreSale::FOOD_STORE, catalog.getPriceByID(id),
+                                catalog.getDiscountPriceByID(id)),
+            myContext.myRun.getMoney());
     }
 }
 

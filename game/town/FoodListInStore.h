@@ -13,6 +13,8 @@
 #include "kitchen/FoodList.h"
 #include "town/StoreList.h"
 
+struct ScreenContext;
+
 namespace engine {
 class MenuItem;
 class MenuItemImage;
@@ -27,7 +29,7 @@ public:
     static constexpr int BULK_MAT = 6;  // sold by ten
     static constexpr int BULK_UNITS = 10;
 
-    static FoodListInStore* create();
+    static FoodListInStore* create(ScreenContext& context);
     ~FoodListInStore() override;
 
     bool init() override;
@@ -54,16 +56,14 @@ public:
 
     engine::ScrollView* getScrollView() const { return myList.getScrollView(); }
     const std::vector<engine::MenuItem*>& getItems() const { return myList.getItems(); }
-    const std::vector<engine::Sprite*>& getDiscountTags() const {
-        return myList.getDiscountTags();
-    }
+    const std::vector<engine::Sprite*>& getDiscountTags() const { return myList.getDiscountTags(); }
     float getViewHeight() const { return myViewHeight; }
     float getFrameHeight() const { return myFrameHeight; }
 
     float myFrameHeight = 0.0f;
 
 protected:
-    FoodListInStore() = default;
+    explicit FoodListInStore(ScreenContext& context) : FoodList(context) {}
     template <class T, class... Args>
     friend T* engine::makeAutoreleased(Args&&... args);
 

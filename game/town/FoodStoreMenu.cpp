@@ -4,8 +4,9 @@
 
 #include "frame/AudioManager.h"
 #include "frame/Util.h"
-#include "shop/GameScene.h"
 #include "shop/MainFooter.h"
+#include "shop/RunState.h"
+#include "shop/ScreenContext.h"
 #include "town/FoodListInStore.h"
 #include "town/StoreSale.h"
 
@@ -15,8 +16,8 @@ constexpr int LIST_Z = 100;
 
 }  // namespace
 
-FoodStoreMenu* FoodStoreMenu::create() {
-    auto* store = new FoodStoreMenu();
+FoodStoreMenu* FoodStoreMenu::create(ScreenContext& context) {
+    auto* store = new FoodStoreMenu(context);
     if (!store->init()) {
         delete store;
         return nullptr;
@@ -36,32 +37,29 @@ bool FoodStoreMenu::init() {
 
 void FoodStoreMenu::initGUI() {
     myFrame.build(
-        this, StoreSale::FOOD_STORE, "6_Store/foods_header.png", "6_Store/foods_footer.png",
-        [this](engine::Ref* sender) { closeBtnCallback(sender); },
+        myContext, this, StoreSale::FOOD_STORE, "6_Store/foods_header.png",
+        "6_Store/foods_footer.png", [this](engine::Ref* sender) { closeBtnCallback(sender); },
         [this](engine::Ref* sender) { tweetBtnCallback(sender); });
 }
 
 void FoodStoreMenu::show() {
     MainMenu::show();
     if (!myFoodList) {
-        myFoodList = FoodListInStore::create();
+        myFoodList = FoodListInStore::create(myContext);
         if (myFoodList) {
             myFoodList->setPosition(engine::Vec2::ZERO);
             // Hung from its place under the money plate; the list frame's picture is shorter
             // than the one the place was chosen for, and would show its lower edge below the
             // footer, so it is raised until that edge hides under the footer.
-            myFoodList->setPos(
-                Util::POINT_CENTER.x,
-                std::max(Util::POINT_SCREEN.y - LIST_TOP_DROP - myFoodList->myFrameHeight,
-                         MainFooter::BOTTOM));
+            myFoodList->setPos(Util::POINT_CENTER.x, std::max(Util::POINT_SCREEN.y - LIST_TOP_DROP -
+                                                                  myFoodList->myFrameHeight,
+                                                              MainFooter::BOTTOM));
             addChild(myFoodList, LIST_Z);
             myFoodList->showBtnType(FoodList::BUTTON_TYPE_TABS);
             myFoodList->show();
         }
     }
-    if (GameScene* scene = GameScene::getInstance()) {
-        scene->getRunState().visitStore();
-    }
+    myContext.myRun.visitStore();
 }
 
 void FoodStoreMenu::hide() {
@@ -88,5 +86,5 @@ void FoodStoreMenu::closeBtnCallback(engine::Ref* /*sender*/) {
 }
 
 void FoodStoreMenu::tweetBtnCallback(engine::Ref* /*sender*/) {
-    StoreSale::share();
+    StoreSale::share(myContext.myRun);
 }

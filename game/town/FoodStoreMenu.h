@@ -5,13 +5,15 @@
 #include "kitchen/MainMenu.h"
 #include "town/StoreFrame.h"
 
+struct ScreenContext;
+
 class FoodListInStore;
 
 class FoodStoreMenu : public MainMenu {
 public:
     static constexpr float LIST_TOP_DROP = 340.0f;  // from the visible top to the panel's top
 
-    static FoodStoreMenu* create();
+    static FoodStoreMenu* create(ScreenContext& context);
     bool init() override;
     void initGUI() override;
     void show() override;
@@ -26,9 +28,10 @@ public:
     const StoreFrame& getFrame() const { return myFrame; }
 
 protected:
-    FoodStoreMenu() = default;
+    explicit FoodStoreMenu(ScreenContext& context) : myContext(context) {}
 
 private:
     StoreFrame myFrame;
     FoodListInStore* myFoodList = nullptr;  // a child while the store is shown
+    ScreenContext& myContext;
 };

@@ -11,11 +11,12 @@
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/Util.h"
-#include "shop/GameScene.h"
 #include "shop/LocalizedImageName.h"
+#include "shop/RunState.h"
+#include "shop/ScreenContext.h"
 #include "town/StoreManager.h"
-#include "town/StoreSale.h"
 #include "town/StoreNotes.h"
+#include "town/StoreSale.h"
 
 namespace {
 
@@ -33,9 +34,8 @@ constexpr int LIST_Z = 1;
 
 }  // namespace
 
-StoreManager* ItemStoreMenu::catalog() {
-    GameScene* scene = GameScene::getInstance();
-    return scene ? scene->myStoreManager.get() : nullptr;
+StoreManager* ItemStoreMenu::catalog() const {
+    return &myContext.myStore;
 }
 
 ItemStoreMenu::~ItemStoreMenu() {
@@ -55,15 +55,15 @@ bool ItemStoreMenu::init() {
 
 void ItemStoreMenu::initGUI() {
     myFrame.build(
-        this, myKind, headerImage(), footerImage(),
+        myContext, this, myKind, headerImage(), footerImage(),
         [this](engine::Ref* sender) { closeBtnCallback(sender); },
         [this](engine::Ref* sender) { tweetBtnCallback(sender); });
     engine::Sprite* listFrame = engine::Sprite::create(LIST_FRAME);
     listFrame->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
     listFrame->setPosition(Util::POINT_CENTER.x, Util::POINT_SCREEN.y - LIST_FRAME_DROP);
     addChild(listFrame, 0);
-    myViewHeight = Util::POINT_SCREEN.y - VIEW_HEIGHT_CUT -
-                   myFrame.getCloseButton()->getContentSize().height;
+    myViewHeight =
+        Util::POINT_SCREEN.y - VIEW_HEIGHT_CUT - myFrame.getCloseButton()->getContentSize().height;
 }
 
 void ItemStoreMenu::show() {
@@ -73,9 +73,7 @@ void ItemStoreMenu::show() {
     }
     removeScrollView();
     createScrollView();
-    if (GameScene* scene = GameScene::getInstance()) {
-        scene->getRunState().visitStore();
-    }
+    myContext.myRun.visitStore();
 }
 
 void ItemStoreMenu::hide() {
@@ -93,14 +91,12 @@ void ItemStoreMenu::update(float /*dt*/) {
         myLastScrollY = keptOffset(view->getContentOffset().y);
     }
     myFrame.update();
-    myList.showDiscountTags(StoreSale::isDiscounting(myKind));
-    if (const GameScene* scene = GameScene::getInstance()) {
-        for (engine::MenuItem* row : myList.getItems()) {
-            const int id = row->getTag();
-            StoreNotes::showAffordable(
-                row, StoreSale::priceFor(myKind, priceOf(id), discountPriceOf(id)),
-                scene->getRunState().getMoney());
-        }
+    myList.showDiscountTags(StoreSale::isDiscounting(myContext.myRun, myKind));
+    for (engine::MenuItem* row : myList.getItems()) {
+        const int id = row->getTag();
+        StoreNotes::showAffordable(
+            row, StoreSale::priceFor(myContext.myRun, myKind, priceOf(id), discountPriceOf(id)),
+            myContext.myRun.getMoney());
     }
 }
 
@@ -110,7 +106,7 @@ void ItemStoreMenu::closeBtnCallback(engine::Ref* /*sender*/) {
 }
 
 void ItemStoreMenu::tweetBtnCallback(engine::Ref* /*sender*/) {
-    StoreSale::share();
+    StoreSale::share(myContext.myRun);
 }
 
 void ItemStoreMenu::createScrollView() {
@@ -155,7 +151,7 @@ engine::MenuItemImage* ItemStoreMenu::addRow(int id, int k) {
     addRowContent(button, id);
     engine::Sprite* discountTag =
         PriceTags::addTo(button, priceOf(id), discountPriceOf(id), priceLook());
-    discountTag->setVisible(StoreSale::isDiscounting(myKind));
+    discountTag->setVisible(StoreSale::isDiscounting(myContext.myRun, myKind));
     myList.addRow(button, discountTag);
     return button;
 }
@@ -170,21 +166,22 @@ void ItemStoreMenu::removeScrollView() {
 
 void ItemStoreMenu::buyBtnCallback(engine::Ref* sender) {
     const auto* button = dynamic_cast<const engine::Node*>(sender);
-    GameScene* scene = GameScene::getInstance();
-    if (!myShowFlag || !button || !scene || !myList.contains(*button)) {
+    RunState& run = myContext.myRun;
+    if (!myShowFlag || !button || !myList.contains(*button)) {
         return;
     }
     const int id = button->getTag();
-    const int price = StoreSale::priceFor(myKind, priceOf(id), discountPriceOf(id));
-    if (scene->getRunState().getMoney() < price) {
-        showPurchaseFailMessage(price, scene->getRunState().getMoney());
+    const int price =
+        StoreSale::priceFor(myContext.myRun, myKind, priceOf(id), discountPriceOf(id));
+    if (run.getMoney() < price) {
+        showPurchaseFailMessage(price, run.getMoney());
         return;
     }
     // One tap, one store commit: the money, the item with its effect and what it puts on sale.
     const std::string name = nameOf(id);
-    scene->getRunState().setMoney(scene->getRunState().getMoney() - price);
+    run.setMoney(run.getMoney() - price);
     buy(id);
-    StoreNotes::bought(name, scene->getRunState().getMoney());
+    StoreNotes::bought(name, run.getMoney());
     mySavedScrollY = keptOffset(myList.getScrollView()->getContentOffset().y);
     myRestoreScrollFlag = true;
     AudioManager::playEff(COIN_SOUND);

@@ -22,6 +22,8 @@
 #include "town/StoreFrame.h"
 #include "town/StoreList.h"
 
+struct ScreenContext;
+
 class StoreManager;
 
 namespace engine {
@@ -58,9 +60,7 @@ public:
     int getKind() const { return myKind; }
     engine::ScrollView* getScrollView() const { return myList.getScrollView(); }
     const std::vector<engine::MenuItem*>& getItems() const { return myList.getItems(); }
-    const std::vector<engine::Sprite*>& getDiscountTags() const {
-        return myList.getDiscountTags();
-    }
+    const std::vector<engine::Sprite*>& getDiscountTags() const { return myList.getDiscountTags(); }
     float getViewHeight() const { return myViewHeight; }
     const StoreFrame& getFrame() const { return myFrame; }
 
@@ -68,10 +68,10 @@ public:
     float myLastScrollY = -1.0f;
 
 protected:
-    explicit ItemStoreMenu(int kind) : myKind(kind) {}
+    ItemStoreMenu(ScreenContext& context, int kind) : myKind(kind), myContext(context) {}
 
-    // The main scene's book and tool catalog (nullptr without a scene).
-    static StoreManager* catalog();
+    // The book and tool catalog.
+    StoreManager* catalog() const;
 
     // The items 1..count, in list order.
     virtual int itemCount() const = 0;
@@ -100,4 +100,7 @@ private:
     StoreFrame myFrame;
     StoreList myList{ROW_HEIGHT};  // its scroll view is a child of the store
     float myViewHeight = 0.0f;
+
+protected:
+    ScreenContext& myContext;
 };

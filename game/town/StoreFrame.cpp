@@ -5,12 +5,13 @@
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "frame/Game.h"
+#include "frame/PanelKeys.h"
 #include "frame/Util.h"
-#include "shop/GameScene.h"
 #include "shop/LocalizedImageName.h"
 #include "shop/MoneyLabel.h"
+#include "shop/RunState.h"
+#include "shop/ScreenContext.h"
 #include "town/StoreSale.h"
-#include "frame/PanelKeys.h"
 
 namespace {
 
@@ -28,9 +29,10 @@ constexpr int FRONT_Z = 200;
 
 }  // namespace
 
-void StoreFrame::build(engine::Node* store, int kind, const std::string& headerImage,
-                       const std::string& footerImage, const Callback& close,
-                       const Callback& share) {
+void StoreFrame::build(const ScreenContext& context, engine::Node* store, int kind,
+                       const std::string& headerImage, const std::string& footerImage,
+                       const Callback& close, const Callback& share) {
+    myContext = &context;
     myKind = kind;
     const float c = Util::POINT_CENTER.x;
     const float top = Util::POINT_SCREEN.y;
@@ -68,9 +70,8 @@ void StoreFrame::build(engine::Node* store, int kind, const std::string& headerI
     const engine::Size plate = myMoneyPlate->getContentSize();
     myMoneyPlate->setPosition(c - plate.width / 2, headerY - plate.height / 2 - headerHeight / 2);
     store->addChild(myMoneyPlate, FRONT_Z);
-    const GameScene* scene = GameScene::getInstance();
     myMoneyLabel = MoneyLabel::create(MONEY_DIGITS, MONEY_GLYPH_WIDTH, MONEY_GLYPH_HEIGHT,
-                                      scene ? scene->getRunState().getMoney() : 0);
+                                      context.myRun.getMoney());
     myMoneyLabel->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
     myMoneyLabel->setPosition(plate.width - 50.0f, plate.height / 2 - 20.0f);
     myMoneyPlate->addChild(myMoneyLabel);
@@ -86,10 +87,9 @@ void StoreFrame::update() {
         return;
     }
     const float c = Util::POINT_CENTER.x;
-    const bool offered = StoreSale::isShareOffered(myKind);
+    const bool offered = StoreSale::isShareOffered(*myContext, myKind);
     myShareButton->setVisible(offered);
     const float plateWidth = myMoneyPlate->getContentSize().width;
     myMoneyPlate->setPositionX(offered ? c - plateWidth / 2 : c);
-    const GameScene* scene = GameScene::getInstance();
-    myMoneyLabel->setString(MoneyLabel::format(scene ? scene->getRunState().getMoney() : 0));
+    myMoneyLabel->setString(MoneyLabel::format(myContext->myRun.getMoney()));
 }

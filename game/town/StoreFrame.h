@@ -19,13 +19,16 @@ class Ref;
 class Sprite;
 }  // namespace engine
 
+struct ScreenContext;
+
 class StoreFrame {
 public:
     using Callback = std::function<void(engine::Ref*)>;
 
     // `headerImage` and the close caption take the language's suffix; `footerImage` does not.
-    void build(engine::Node* store, int kind, const std::string& headerImage,
-               const std::string& footerImage, const Callback& close, const Callback& share);
+    void build(const ScreenContext& context, engine::Node* store, int kind,
+               const std::string& headerImage, const std::string& footerImage,
+               const Callback& close, const Callback& share);
     // Each frame while the store is shown: the share button and the plate follow the sale
     // (StoreSale), the label shows the money.
     void update();
@@ -40,6 +43,7 @@ public:
     engine::LabelAtlas* getMoneyLabel() const { return myMoneyLabel; }
 
 private:
+    const ScreenContext* myContext = nullptr;
     int myKind = -1;
     engine::Sprite* myHeader = nullptr;
     engine::MenuItemImage* myCloseButton = nullptr;

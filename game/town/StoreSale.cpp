@@ -3,7 +3,9 @@
 #include "frame/AudioManager.h"
 #include "frame/LocalizedString.h"
 #include "platform/CommonFunction.h"
-#include "shop/GameScene.h"
+#include "shop/Navigation.h"
+#include "shop/RunState.h"
+#include "shop/ScreenContext.h"
 
 namespace {
 
@@ -11,24 +13,20 @@ constexpr const char* SHARE_IMAGE = "R_Android_Header.png";
 
 }  // namespace
 
-bool StoreSale::isDiscounting(int kind) {
-    const GameScene* scene = GameScene::getInstance();
-    return scene && scene->getRunState().isInSaleTime() && scene->getRunState().mySaleKind == kind;
+bool StoreSale::isDiscounting(const RunState& run, int kind) {
+    return run.isInSaleTime() && run.mySaleKind == kind;
 }
 
-int StoreSale::priceFor(int kind, int price, int discountPrice) {
-    return isDiscounting(kind) ? discountPrice : price;
+int StoreSale::priceFor(const RunState& run, int kind, int price, int discountPrice) {
+    return isDiscounting(run, kind) ? discountPrice : price;
 }
 
-bool StoreSale::isShareOffered(int kind) {
-    const GameScene* scene = GameScene::getInstance();
-    return scene && !scene->getRunState().isInSaleTime() && scene->getReadyForDiscountMode() == kind;
+bool StoreSale::isShareOffered(const ScreenContext& context, int kind) {
+    return !context.myRun.isInSaleTime() && context.myNavigation.getReadyForDiscountMode() == kind;
 }
 
-void StoreSale::share() {
-    if (GameScene* scene = GameScene::getInstance()) {
-        scene->getRunState().myShareForSale = true;
-    }
+void StoreSale::share(RunState& run) {
+    run.myShareForSale = true;
     AudioManager::playTapSound();
     CommonFunction* bridge = CommonFunction::getInstance();
     bridge->setGameShareInfo(LocalizedString("APP_NAME"), LocalizedString("SHARE_DESC"),

@@ -15,12 +15,14 @@
 #include "frame/AudioManager.h"
 #include "frame/DataManager.h"
 #include "frame/Util.h"
-#include "office/Voice.h"
 #include "office/OfficeKeys.h"
+#include "office/Voice.h"
 #include "office/VoiceManager.h"
 #include "platform/CommonFunction.h"
-#include "shop/GameScene.h"
 #include "shop/LocalizedImageName.h"
+#include "shop/Navigation.h"
+#include "shop/RunState.h"
+#include "shop/ScreenContext.h"
 #include "shop/ShopKeys.h"
 #include "town/BookStoreMenu.h"
 #include "town/FoodStoreMenu.h"
@@ -42,8 +44,8 @@ constexpr float VOICE_FONT_SIZE = 24.0f;
 constexpr float SHORT_SCREEN_TOP = 960.0f;
 
 template <class Store>
-Store* addStore(StreetMenu* street) {
-    Store* store = Store::create();
+Store* addStore(StreetMenu* street, ScreenContext& context) {
+    Store* store = Store::create(context);
     if (store) {
         store->setPosition(engine::Vec2::ZERO);
         street->addChild(store, STORES_Z);
@@ -54,8 +56,8 @@ Store* addStore(StreetMenu* street) {
 
 }  // namespace
 
-StreetMenu* StreetMenu::create() {
-    auto* street = new StreetMenu();
+StreetMenu* StreetMenu::create(ScreenContext& context) {
+    auto* street = new StreetMenu(context);
     if (!street->init()) {
         delete street;
         return nullptr;
@@ -69,11 +71,10 @@ bool StreetMenu::init() {
         return false;
     }
     initGUI();
-    myBookStore = addStore<BookStoreMenu>(this);
-    myToolStore = addStore<ToolStoreMenu>(this);
-    myFoodStore = addStore<FoodStoreMenu>(this);
-    const GameScene* scene = GameScene::getInstance();
-    myFirstBookFlag = scene ? scene->getRunState().myBuyFirstBook : 0;
+    myBookStore = addStore<BookStoreMenu>(this, myContext);
+    myToolStore = addStore<ToolStoreMenu>(this, myContext);
+    myFoodStore = addStore<FoodStoreMenu>(this, myContext);
+    myFirstBookFlag = myContext.myRun.myBuyFirstBook;
     return true;
 }
 
@@ -85,8 +86,8 @@ void StreetMenu::initGUI() {
     addChild(background, 0);
     const engine::Vec2 figurePlaces[] = {{c, 520.0f}, {c + 20.0f, 640.0f}, {c + 40.0f, 700.0f}};
     for (int i = 0; i < 3; ++i) {
-        myFigures[static_cast<size_t>(i)] = engine::Sprite::create(
-            DataManager::formatString("6_Store/figure_%d.png", i + 1));
+        myFigures[static_cast<size_t>(i)] =
+            engine::Sprite::create(DataManager::formatString("6_Store/figure_%d.png", i + 1));
         myFigures[static_cast<size_t>(i)]->setPosition(figurePlaces[i]);
         addChild(myFigures[static_cast<size_t>(i)], FIGURE_Z);
     }
@@ -112,11 +113,11 @@ void StreetMenu::buildButtons() {
     myStoreButtons[StoreSale::TOOL_STORE] =
         button("6_Store/btn_visiting_r.png", {c + 180.0f, 580.0f},
                &StreetMenu::toolStoreBtnCallback, this);
-    myStoreButtons[StoreSale::FOOD_STORE] = button(
-        "6_Store/btn_visiting_r.png", {c, 620.0f}, &StreetMenu::foodStoreBtnCallback, this);
+    myStoreButtons[StoreSale::FOOD_STORE] =
+        button("6_Store/btn_visiting_r.png", {c, 620.0f}, &StreetMenu::foodStoreBtnCallback, this);
     const float foodShareY = Util::POINT_SCREEN.y <= SHORT_SCREEN_TOP ? 760.0f : 840.0f;
-    myShareButtons[StoreSale::FOOD_STORE] = button(
-        "6_Store/btn_share_foods.png", {c, foodShareY}, &StreetMenu::foodSaleBtnCallback, this);
+    myShareButtons[StoreSale::FOOD_STORE] = button("6_Store/btn_share_foods.png", {c, foodShareY},
+                                                   &StreetMenu::foodSaleBtnCallback, this);
     myShareButtons[StoreSale::TOOL_STORE] =
         button("6_Store/btn_share_cookware.png", {c + 130.0f, 390.0f},
                &StreetMenu::toolSaleBtnCallback, this);
@@ -161,30 +162,26 @@ void StreetMenu::buildVoiceDisplay() {
 }
 
 void StreetMenu::restoreRunningVoice() {
-    GameScene* scene = GameScene::getInstance();
-    if (!scene || !scene->myVoiceManager || scene->getRunState().myVoiceHistory.empty() ||
-        scene->getRunState().myVoiceHistory.front() == -1) {
+    const RunState& run = myContext.myRun;
+    if (run.myVoiceHistory.empty() || run.myVoiceHistory.front() == -1) {
         return;
     }
     const int64_t missionTime = std::atoll(
         DataManager::getInstance()->loadData(OfficeKeys::MISSION_TIME, std::string("0")).c_str());
-    const int missionType = scene->getRunState().myMissionTypes.empty() ? 0 : scene->getRunState().myMissionTypes.front();
-    VoiceManager& voices = *scene->myVoiceManager;
-    voices.restoreState(scene->getRunState().myVoiceHistory.front(), missionTime, missionType);
+    const int missionType = run.myMissionTypes.empty() ? 0 : run.myMissionTypes.front();
+    VoiceManager& voices = myContext.myVoices;
+    voices.restoreState(run.myVoiceHistory.front(), missionTime, missionType);
     myMissionVoiceFlag = voices.getMissionFlag();
 }
 
 void StreetMenu::show() {
     MainMenu::show();
-    GameScene* scene = GameScene::getInstance();
-    if (!scene) {
-        return;
-    }
-    myFirstBookFlag = scene->getRunState().myBuyFirstBook;
+    Navigation& navigation = myContext.myNavigation;
+    myFirstBookFlag = myContext.myRun.myBuyFirstBook;
     DataManager* data = DataManager::getInstance();
     if (data->loadData(ShopKeys::tutorialFlag(STREET_TUTORIAL), 0) == 0) {
         myStreetTutorialFlag = true;
-        scene->showTutorial(STREET_TUTORIAL);
+        navigation.showTutorial(STREET_TUTORIAL);
         showLocked();
         return;
     }
@@ -195,7 +192,7 @@ void StreetMenu::show() {
     myJustUnlockedFlag = false;
     if (data->loadData(ShopKeys::tutorialFlag(VOICE_TUTORIAL), 0) == 0) {
         myVoiceTutorialFlag = true;
-        scene->showTutorial(VOICE_TUTORIAL);
+        navigation.showTutorial(VOICE_TUTORIAL);
     }
     fadeVoiceIn();
     if (myStreetTutorialFlag) {
@@ -244,11 +241,7 @@ void StreetMenu::drawSale() {
 }
 
 void StreetMenu::drawVoice() {
-    GameScene* scene = GameScene::getInstance();
-    if (!scene || !scene->myVoiceManager) {
-        return;
-    }
-    VoiceManager& voices = *scene->myVoiceManager;
+    VoiceManager& voices = myContext.myVoices;
     const int64_t now = CommonFunction::getInstance()->getCurrentTime();
     const Voice* voice = nullptr;
     if (now - voices.getMissionTime() >= MISSION_VOICE_PAUSE) {
@@ -285,9 +278,9 @@ void StreetMenu::update(float dt) {
         return;
     }
     MainMenu* openStore = nullptr;
-    for (MainMenu* store : {static_cast<MainMenu*>(myBookStore),
-                            static_cast<MainMenu*>(myToolStore),
-                            static_cast<MainMenu*>(myFoodStore)}) {
+    for (MainMenu* store :
+         {static_cast<MainMenu*>(myBookStore), static_cast<MainMenu*>(myToolStore),
+          static_cast<MainMenu*>(myFoodStore)}) {
         if (store && store->isShown()) {
             openStore = store;
             break;
@@ -298,17 +291,13 @@ void StreetMenu::update(float dt) {
     } else if (myBtnsDisabledFlag) {
         enableBtns();
     }
-    GameScene* scene = GameScene::getInstance();
-    if (!scene) {
-        return;
-    }
     if (myFirstBookFlag == 0) {
-        myFirstBookFlag = scene->getRunState().myBuyFirstBook;
+        myFirstBookFlag = myContext.myRun.myBuyFirstBook;
         if (myFirstBookFlag == 1) {
             myStoreButtons[StoreSale::TOOL_STORE]->setVisible(true);
             myStoreButtons[StoreSale::FOOD_STORE]->setVisible(true);
             myStreetTutorialFlag = false;
-            scene->turnTutorialOff();
+            myContext.myNavigation.turnTutorialOff();
             myJustUnlockedFlag = true;
         }
         return;
@@ -316,7 +305,7 @@ void StreetMenu::update(float dt) {
     if (myJustUnlockedFlag) {
         return;
     }
-    if (scene->getRunState().isInSaleTime()) {
+    if (myContext.myRun.isInSaleTime()) {
         OnSale();
         return;
     }
@@ -371,9 +360,8 @@ void StreetMenu::endTutorial(int step) {
 }
 
 bool StreetMenu::buttonsLocked() const {
-    const GameScene* scene = GameScene::getInstance();
     return !myShowFlag || myStreetTutorialFlag || myVoiceTutorialFlag ||
-           (scene && scene->myDialogShowing);
+           myContext.myNavigation.isDialogShowing();
 }
 
 void StreetMenu::openStore(int kind) {

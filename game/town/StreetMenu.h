@@ -20,6 +20,8 @@
 
 #include "kitchen/MainMenu.h"
 
+struct ScreenContext;
+
 class BookStoreMenu;
 class FoodStoreMenu;
 class ToolStoreMenu;
@@ -38,7 +40,7 @@ public:
     static constexpr int MISSION_VOICE_PAUSE = 900;
     static constexpr int SALE_CHANCE_PERCENT = 10;
 
-    static StreetMenu* create();
+    static StreetMenu* create(ScreenContext& context);
     bool init() override;
     void initGUI() override;
     void show() override;
@@ -82,7 +84,7 @@ public:
     bool myMissionVoiceFlag = false;
 
 protected:
-    StreetMenu() = default;
+    explicit StreetMenu(ScreenContext& context) : myContext(context) {}
 
 private:
     void buildButtons();
@@ -108,4 +110,5 @@ private:
     engine::Sprite* myVoiceField = nullptr;
     engine::Label* myVoiceLabel = nullptr;
     std::array<engine::Sprite*, 3> myFigures{};
+    ScreenContext& myContext;
 };

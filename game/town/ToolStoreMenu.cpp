@@ -4,7 +4,8 @@
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "frame/DataManager.h"
-#include "shop/GameScene.h"
+#include "shop/RunState.h"
+#include "shop/ScreenContext.h"
 #include "town/StoreManager.h"
 #include "town/StoreSale.h"
 
@@ -16,10 +17,11 @@ constexpr float DESC_SIZE = 16.0f;
 
 }  // namespace
 
-ToolStoreMenu::ToolStoreMenu() : ItemStoreMenu(StoreSale::TOOL_STORE) {}
+ToolStoreMenu::ToolStoreMenu(ScreenContext& context)
+    : ItemStoreMenu(context, StoreSale::TOOL_STORE) {}
 
-ToolStoreMenu* ToolStoreMenu::create() {
-    auto* store = new ToolStoreMenu();
+ToolStoreMenu* ToolStoreMenu::create(ScreenContext& context) {
+    auto* store = new ToolStoreMenu(context);
     if (!store->init()) {
         delete store;
         return nullptr;
@@ -75,5 +77,5 @@ void ToolStoreMenu::addRowContent(engine::MenuItemImage* button, int id) {
 
 void ToolStoreMenu::buy(int id) {
     catalog()->buyTool(id);
-    GameScene::getInstance()->updateToolListInStore();
+    catalog()->checkToolAvailableInStore();
 }

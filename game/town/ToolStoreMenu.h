@@ -4,12 +4,14 @@
 
 #include "town/ItemStoreMenu.h"
 
+struct ScreenContext;
+
 class ToolStoreMenu : public ItemStoreMenu {
 public:
-    static ToolStoreMenu* create();
+    static ToolStoreMenu* create(ScreenContext& context);
 
 protected:
-    ToolStoreMenu();
+    explicit ToolStoreMenu(ScreenContext& context);
 
     int itemCount() const override;
     bool isListed(int id) const override;

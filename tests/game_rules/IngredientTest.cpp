@@ -131,7 +131,7 @@ TEST_F(Ingredients, StockNearTheIntLimitStopsThereInsteadOfWrapping) {
     mat->saveMat();
     // Units left in the kitchen's slots are given back to a full stock at the next start.
     DataManager::getInstance()->saveData(SlotUnitsRecord::KEY, std::string("12,12"));
-    EXPECT_EQ(SlotUnitsRecord::restorePending(), 2);
+    EXPECT_EQ(SlotUnitsRecord::restorePending(*scene().myMatManager), 2);
     EXPECT_EQ(mat->getStock(), INT_MAX);
     EXPECT_EQ(savedStock(12), INT_MAX);
 }

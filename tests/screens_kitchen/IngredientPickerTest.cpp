@@ -238,7 +238,7 @@ class FoodListTest : public KitchenScreenTest {};
 
 TEST_F(FoodListTest, TheSelectedButtonOfTheShownRowIsTheOnlyDisabledOne) {
     startGame();
-    FoodList* panel = FoodList::create();
+    FoodList* panel = FoodList::create(GameScene::getInstance()->getContext());
     scene().addChild(panel);
     for (int type : {FoodList::BUTTON_TYPE_TABS, FoodList::BUTTON_TYPE_METHODS}) {
         panel->showBtnType(type);
@@ -262,7 +262,7 @@ TEST_F(FoodListTest, TheSelectedButtonOfTheShownRowIsTheOnlyDisabledOne) {
 
 TEST_F(FoodListTest, TheDetailsViewShowsTheIngredientAndItsBackButtonRaisesTheFlag) {
     startGame();
-    FoodList* panel = FoodList::create();
+    FoodList* panel = FoodList::create(GameScene::getInstance()->getContext());
     panel->setPos(320.0f, 250.0f);
     scene().addChild(panel, 20000);
     const Mat* mat = mats().getMatByID(7);

@@ -116,13 +116,14 @@ TEST_F(KitchenScreenTest, UnitsLeftInTheSlotsWhenTheGameEndsComeBackAtTheNextSta
     ASSERT_EQ(stock(recipe.myMats[1]), 0);
 
     // The game ends here (no leaving); the next start builds the kitchen anew.
-    ASSERT_NE(KitchenMenu::create(), nullptr);
+    ASSERT_NE(KitchenMenu::create(GameScene::getInstance()->getContext()), nullptr);
     EXPECT_EQ(stock(recipe.myMats[0]), 1);
     EXPECT_EQ(stock(recipe.myMats[1]), 1);
     EXPECT_EQ(savedStock(recipe.myMats[0]), 1);
     EXPECT_EQ(savedStock(recipe.myMats[1]), 1);
     EXPECT_EQ(screens::ScreenHarness::data().loadData(SlotUnitsRecord::KEY, std::string("-")), "");
-    EXPECT_EQ(SlotUnitsRecord::restorePending(), 0) << "given back once";
+    EXPECT_EQ(SlotUnitsRecord::restorePending(*GameScene::getInstance()->myMatManager), 0)
+        << "given back once";
 }
 
 }  // namespace

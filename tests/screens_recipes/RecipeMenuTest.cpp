@@ -24,7 +24,7 @@ class RecipeMenuTest : public screens::ScreenTest {
 protected:
     RecipeMenu& openBook(int listType) {
         launchGame();
-        myBook = RecipeMenu::create();
+        myBook = RecipeMenu::create(GameScene::getInstance()->getContext());
         scene().addChild(myBook, TEST_SCREEN_Z);
         // Updated every frame, as the main scene updates its screens.
         myBook->scheduleUpdate();

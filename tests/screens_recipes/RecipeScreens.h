@@ -51,7 +51,8 @@ inline int sweetsOnSale() {
 // The list placed as the kitchen's create page places it, and updated every frame as the
 // kitchen updates it.
 inline SweetCreationList* openSweetCreationList(int methodIndex) {
-    SweetCreationList* list = SweetCreationList::create(methodIndex);
+    SweetCreationList* list =
+        SweetCreationList::create(GameScene::getInstance()->getContext(), methodIndex);
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
     list->setPos(visible.width / 2.0f, visible.height - 150.0f - list->getFrameSize().height);
     scene().addChild(list, TEST_SCREEN_Z);
