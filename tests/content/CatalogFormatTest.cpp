@@ -2,8 +2,10 @@
 // order, every field present, every localized field with all three languages.
 
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "ContentCatalog.h"
 
@@ -145,6 +147,35 @@ TEST(CatalogFormatTest, TheBuiltAssetFolderHoldsTheCommittedFiles) {
         EXPECT_EQ(ContentCatalog::readFile(hd + "/" + built),
                   ContentCatalog::readFile(ContentCatalog::sourcePath(source)))
             << built << " differs from " << source;
+    }
+}
+
+// Every localized field of the three catalogs that hold them has its English beside the
+// simplified Chinese: the English edition would otherwise show Japanese there without a word.
+TEST(CatalogFormatTest, EveryLocalizedFieldHasItsEnglish) {
+    for (const char* file :
+         {"assets/data/product.xml", "assets/data/store.xml", "assets/data/voice.xml"}) {
+        tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
+        const std::string text = ContentCatalog::readFile(ContentCatalog::sourcePath(file));
+        ASSERT_EQ(doc.Parse(text.data(), text.size()), tinyxml2::XML_SUCCESS) << file;
+        int fields = 0;
+        const std::function<void(const tinyxml2::XMLElement*)> walk =
+            [&](const tinyxml2::XMLElement* element) {
+                if (element->FirstChildElement("Sim")) {
+                    ++fields;
+                    const tinyxml2::XMLElement* eng = element->FirstChildElement("Eng");
+                    const char* english = eng ? eng->GetText() : nullptr;
+                    EXPECT_TRUE(english && *english && *english != ' ')
+                        << file << ": <" << element->Name() << "> line " << element->GetLineNum()
+                        << " has no English";
+                }
+                for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child;
+                     child = child->NextSiblingElement()) {
+                    walk(child);
+                }
+            };
+        walk(doc.RootElement());
+        EXPECT_GT(fields, 0) << file;
     }
 }
 
