@@ -3,6 +3,7 @@
 //   assetgen --art assets/art --data assets/data --out build/hd [--out2x build/hd2x]
 //            [--jobs N] [--sheet FILE] [--mock FILE --mock-out DIR] [--sweet-sheets DIR]
 //   assetgen --art assets/art --data assets/data --sweet-layers DIR
+//   assetgen --art assets/art --data assets/data --icons DIR
 //
 // Draws every image and atlas frame of assets/art/hd.txt, packs the atlases, links the fonts
 // and synthesises the sounds. --out2x also draws every image and atlas sheet at twice its
@@ -11,7 +12,8 @@
 // pool of threads. Exits non-zero when anything could not be made, or when a text did not fit
 // its box, so a broken description fails the build instead of shipping.
 // --sweet-layers draws only the sweets, each as two pictures (the sweet, its garnish) per
-// size, for the tests that check where garnishes sit.
+// size, for the tests that check where garnishes sit. --icons draws only the program's icon
+// for the desktop, at the icon theme's sizes (DIR/NxN/apps/pastelia.png).
 #include <SDL.h>
 #include <malloc.h>
 
@@ -27,6 +29,7 @@
 #include "AtlasBuilder.h"
 #include "Catalog.h"
 #include "ContactSheet.h"
+#include "DesktopIcons.h"
 #include "ImagePainter.h"
 #include "PaintContext.h"
 #include "ScreenMock.h"
@@ -47,6 +50,7 @@ struct Options {
     std::string myMockOut;
     std::string mySweetSheets;
     std::string mySweetLayers;
+    std::string myIcons;
     unsigned myJobs = 0;
 };
 
@@ -75,6 +79,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.mySweetSheets = value;
         } else if (arg == "--sweet-layers") {
             options.mySweetLayers = value;
+        } else if (arg == "--icons") {
+            options.myIcons = value;
         } else if (arg == "--jobs") {
             options.myJobs = static_cast<unsigned>(std::stoul(value));
         } else {
@@ -213,7 +219,8 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: assetgen --art DIR --data DIR --out DIR [--out2x DIR] [--jobs N] [--sheet FILE]"
-                     " [--mock FILE --mock-out DIR] [--sweet-sheets DIR] [--sweet-layers DIR]\n");
+                     " [--mock FILE --mock-out DIR] [--sweet-sheets DIR] [--sweet-layers DIR]"
+                     " [--icons DIR]\n");
         return 2;
     }
     ArtDescription art;
@@ -237,6 +244,17 @@ int main(int argc, char** argv) {
     const std::vector<ImageEntry>& entries = art.images();
     if (!options.mySweetLayers.empty()) {
         writeSweetLayers(entries, context, options.mySweetLayers, options.myJobs);
+        return reportProblems(context) ? 0 : 1;
+    }
+    if (!options.myIcons.empty()) {
+        const auto appIcon = std::find_if(entries.begin(), entries.end(), [](const ImageEntry& e) {
+            return e.myKind == "appicon";
+        });
+        if (appIcon == entries.end()) {
+            context.problem("the description has no appicon");
+        } else if (!DesktopIcons::write(*appIcon, context, options.myIcons, "pastelia", error)) {
+            context.problem(error);
+        }
         return reportProblems(context) ? 0 : 1;
     }
     // Every entry once at 1x, and every image once more at 2x: one list, so the threads stay
