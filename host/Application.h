@@ -11,8 +11,9 @@
 // default; the host's demo scene runs instead with `--demo`.
 //
 // What the host has done before `didFinishLaunching()`:
-//   - engine::FileUtils: resource root = the folder that holds the built "hd" folder (the game
-//     sets the search path "hd" itself); writable path = --data-dir or the XDG default;
+//   - engine::FileUtils: resource root = the folder that holds the art sets, "hd" among them
+//     (host/AssetFolder.h; the game sets the search path "hd" itself); writable path =
+//     --data-dir or the XDG default;
 //   - engine::Clock virtual (headless, or --clock EPOCH) and engine::Random seeded (--seed);
 //   - the settings store opened in the writable path;
 //   - the director told the frame size: the --size screen in pixels (640 × 1136 by default)

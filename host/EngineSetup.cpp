@@ -10,47 +10,48 @@
 #include "engine/render/ImageSets.h"
 #include "engine/services/PluginManager.h"
 #include "engine/services/UserDefault.h"
+#include "host/AssetFolder.h"
 
 namespace host {
 
 namespace fs = std::filesystem;
 
-std::string EngineSetup::hdDirectory(const Options& options) {
-    if (!options.hdDir.empty()) {
-        return options.hdDir;
-    }
+std::string EngineSetup::assetFolder(const Options& options) {
+    AssetSearch search;
+    search.assetsOption = options.assetsDir;
+    search.hdOption = options.hdDir;
     const char* fromEnvironment = std::getenv("PASTELIA_HD_DIR");
-    if (fromEnvironment != nullptr && *fromEnvironment != '\0') {
-        return fromEnvironment;
+    if (fromEnvironment != nullptr) {
+        search.environment = fromEnvironment;
     }
-    // The build's own folder while developing; an installed program finds its copy.
-    std::error_code ec;
-    if (!fs::is_directory(PASTELIA_DEFAULT_HD_DIR, ec) &&
-        fs::is_directory(PASTELIA_INSTALLED_HD_DIR, ec)) {
-        return PASTELIA_INSTALLED_HD_DIR;
-    }
-    return PASTELIA_DEFAULT_HD_DIR;
+    search.programFile = AssetFolder::runningProgram();
+    return AssetFolder::choose(search);
 }
 
 bool EngineSetup::apply(const Options& options, std::string& error) {
     std::error_code ec;
     engine::FileUtils& files = engine::FileUtils::getInstance();
 
-    // The game adds the search path "hd" itself, so the root is the folder that holds it.
-    const fs::path hd = fs::absolute(hdDirectory(options), ec);
-    if (ec || !fs::is_directory(hd)) {
-        engine::Log::info("assets: no folder %s; images, fonts and sounds will be missing",
-                          hd.string().c_str());
-    } else if (hd.filename() != "hd") {
+    // The game adds the search path of its art set itself, so the root is the folder of sets.
+    const std::string sets = assetFolder(options);
+    if (!AssetFolder::holdsSets(sets)) {
+        if (!options.assetsDir.empty()) {
+            error = "--assets: " + sets + " holds no hd folder";
+            return false;
+        }
+        engine::Log::info("assets: no hd folder in %s; images, fonts and sounds will be missing",
+                          sets.empty() ? "(unknown)" : sets.c_str());
+    } else if (!options.hdDir.empty() &&
+               (fs::path(options.hdDir) / "").parent_path().filename() != "hd") {
         engine::Log::info("assets: %s is not named hd; the game looks for an hd folder beside it",
-                          hd.string().c_str());
+                          options.hdDir.c_str());
     }
-    files.setResourceRoot(hd.parent_path().string());
+    files.setResourceRoot(sets);
     // The images at twice the size live beside hd/ wherever it was found; large windows use
     // them (without the folder every screen uses hd/).
-    const fs::path hd2x = hd.parent_path() / "hd2x";
-    if (fs::is_directory(hd2x, ec)) {
-        engine::ImageSets::setScaledSet(hd.string(), hd2x.string(), 2.0f);
+    const fs::path hd2x = fs::path(sets) / "hd2x";
+    if (!sets.empty() && fs::is_directory(hd2x, ec)) {
+        engine::ImageSets::setScaledSet((fs::path(sets) / "hd").string(), hd2x.string(), 2.0f);
     }
 
     if (!options.dataDir.empty()) {

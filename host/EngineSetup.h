@@ -11,14 +11,15 @@ namespace host {
 
 class EngineSetup {
 public:
-    // The built "hd" folder: --hd-dir, else $PASTELIA_HD_DIR, else the build's own, else the
-    // installed copy.
-    static std::string hdDirectory(const Options& options);
+    // The folder that holds the art sets: --assets, else the parent of --hd-dir or of
+    // $PASTELIA_HD_DIR, else the installed copy or the build tree beside the program.
+    static std::string assetFolder(const Options& options);
     // Points the engine at assets (hd/, and hd2x/ beside it when it is there) and the data
-    // folder, picks the clock (virtual when headless
-    // or with --clock) and seeds the random numbers. Returns false with a one-line `error`
-    // when the data folder cannot be used. The store stays closed: the caller first takes the
-    // folder's lock (DataFolderLock), then calls openStore().
+    // folder, picks the clock (virtual when headless or with --clock) and seeds the random
+    // numbers. Returns false with a one-line `error`
+    // when the data folder cannot be used or --assets names a folder without art. The store
+    // stays closed: the caller first takes the folder's lock (DataFolderLock), then calls
+    // openStore().
     static bool apply(const Options& options, std::string& error);
     // Opens the settings store in the data folder.
     static void openStore();

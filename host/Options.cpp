@@ -60,8 +60,9 @@ bool isLanguageCode(const std::string& text) {
 
 bool takesValue(const std::string& name) {
     static const char* const WITH_VALUE[] = {
-        "--script", "--lang", "--edition",   "--data-dir",    "--hd-dir",      "--seed",
-        "--clock",  "--size", "--login-url", "--export-save", "--import-save", "--renderer"};
+        "--script", "--lang",      "--edition",   "--data-dir",    "--assets",
+        "--hd-dir", "--seed",      "--clock",     "--size",        "--login-url",
+        "--export-save", "--import-save", "--renderer"};
     for (const char* n : WITH_VALUE) {
         if (name == n) {
             return true;
@@ -96,6 +97,12 @@ bool applyValue(const std::string& name, const std::string& value, Options& out,
             return false;
         }
         out.dataDir = value;
+    } else if (name == "--assets") {
+        if (value.empty()) {
+            error = "--assets needs a folder";
+            return false;
+        }
+        out.assetsDir = value;
     } else if (name == "--hd-dir") {
         if (value.empty()) {
             error = "--hd-dir needs a folder";
@@ -181,6 +188,10 @@ bool resolveMode(bool headless, bool control, Options& out, std::string& error) 
     }
     if (headless && !script && !control) {
         error = "--headless needs --script FILE or --control";
+        return false;
+    }
+    if (!out.assetsDir.empty() && !out.hdDir.empty()) {
+        error = "--assets and --hd-dir cannot be used together";
         return false;
     }
     if (!out.exportSaveFile.empty() && !out.importSaveFile.empty()) {
@@ -270,8 +281,11 @@ std::string usageText() {
            "                         in use exits with status 2 and changes nothing there;\n"
            "                         a saved game that cannot be opened or created there\n"
            "                         stops the start with status 3 (nothing is played)\n"
-           "  --hd-dir DIR           the built hd asset folder\n"
-           "                         (default: $PASTELIA_HD_DIR, then the build's)\n"
+           "  --assets DIR           the folder that holds the art sets (hd/ and the\n"
+           "                         others; default: beside the program, installed\n"
+           "                         ../share/games/pastelia or the build tree's)\n"
+           "  --hd-dir DIR           one art set's folder, hd itself\n"
+           "                         (default: $PASTELIA_HD_DIR, then as --assets)\n"
            "  --seed N               seed of the random numbers\n"
            "  --clock EPOCH          start the clock at EPOCH seconds (a virtual clock)\n"
            "  --size WxH             screen size in pixels (default 640x1136;\n"

@@ -27,7 +27,8 @@ struct Options {
     std::string language;  // the device's; "" = from the environment
     std::string edition;   // the game's language; "" = the saved choice, else the device's
     std::string dataDir;   // "" = the XDG default
-    std::string hdDir;     // the built "hd" folder; "" = environment or build default
+    std::string assetsDir;  // the folder holding the art sets; "" = found (see AssetFolder.h)
+    std::string hdDir;      // one art set's folder ("hd"); "" = environment or found
     std::optional<uint32_t> seed;
     std::optional<int64_t> clockEpoch;  // start of the virtual clock, seconds since the epoch
     int width = 640;                    // screen pixels (window size or simulated screen)

@@ -70,15 +70,13 @@ std::vector<ScreenRect> usableDisplays() {
     return displays;
 }
 
-// The installed icon, else the one in the source tree; a window without an icon is fine.
+// The game's own icon from its base art set; a window without an icon is fine.
 void setWindowIcon(SDL_Window* window) {
-    for (const char* path : {PASTELIA_ICON_FILE, PASTELIA_SOURCE_ICON_FILE}) {
-        SDL_Surface* icon = IMG_Load(path);
-        if (icon != nullptr) {
-            SDL_SetWindowIcon(window, icon);
-            SDL_FreeSurface(icon);
-            return;
-        }
+    const std::string path = engine::FileUtils::getInstance().getResourceRoot() + "/hd/Icon@2x.png";
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (icon != nullptr) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
     }
 }
 

@@ -105,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(o.demo);
                      EXPECT_EQ(o.dataDir, "/tmp/p");
                  }},
+        GoodCase{"ArtFolders",
+                 {"--assets", "/opt/pastelia"},
+                 [](const Options& o) {
+                     EXPECT_EQ(o.assetsDir, "/opt/pastelia");
+                     EXPECT_EQ(o.hdDir, "");
+                 }},
         GoodCase{"SaveTransfer",
                  {"--export-save", "save.json", "--data-dir", "d"},
                  [](const Options& o) { EXPECT_EQ(o.exportSaveFile, "save.json"); }},
@@ -160,6 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ExportAndImport",
                 {"--export-save", "a", "--import-save", "b"},
                 "cannot be used together"},
+        BadCase{"AssetsAndHdDir",
+                {"--assets", "a", "--hd-dir", "a/hd"},
+                "--assets and --hd-dir cannot be used together"},
+        BadCase{"AssetsEmpty", {"--assets="}, "--assets needs a folder"},
         BadCase{"FlagWithValue", {"--tablet=yes"}, "--tablet takes no value"},
         BadCase{"HeadlessFullscreen", {"--headless", "--control", "--fullscreen"}, "--fullscreen"}),
     [](const auto& testInfo) { return std::string(testInfo.param.label); });
@@ -167,9 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OptionsUsage, ListsEveryOption) {
     const std::string usage = host::usageText();
     for (const char* option :
-         {"--headless", "--script", "--control", "--lang", "--edition", "--data-dir", "--seed",
-          "--clock", "--size", "--tablet", "--fullscreen", "--login-url", "--show-ads",
-          "--no-browser", "--export-save", "--import-save", "--help", "--version", "--demo"}) {
+         {"--headless", "--script", "--control", "--lang", "--edition", "--data-dir", "--assets",
+          "--hd-dir", "--seed", "--clock", "--size", "--tablet", "--fullscreen", "--login-url",
+          "--show-ads", "--no-browser", "--export-save", "--import-save", "--help", "--version",
+          "--demo"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
