@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need (only what is missing),
-# and the further packages named as arguments.
+# Installs the Debian packages the build, the game, the tests and the Debian package need (only
+# what is missing), and the further packages named as arguments.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
@@ -12,6 +12,7 @@ packages=(
   clang
   xvfb
   python3
+  dpkg-dev file help2man desktop-file-utils appstream lintian
 )
 packages+=("$@")
 missing=()

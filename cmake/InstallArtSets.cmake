@@ -1,0 +1,35 @@
+# Install step: copies every art set the build made (hd, and any set beside it such as a 2x set)
+# into PASTELIA_ART_DESTINATION. The sets link their fonts to the system's font files by
+# absolute paths; installed, the links are made relative to where the set will finally live
+# (PASTELIA_ART_FINAL), as Debian wants for links within /usr. They then also resolve inside
+# an unpacked copy of the package whose root holds the fonts.
+file(GLOB candidates LIST_DIRECTORIES true "${PASTELIA_ART_BUILD}/hd*")
+set(sets)
+foreach(candidate ${candidates})
+  if(IS_DIRECTORY "${candidate}")
+    list(APPEND sets "${candidate}")
+  endif()
+endforeach()
+if(NOT sets)
+  message(FATAL_ERROR "no art set in ${PASTELIA_ART_BUILD}: build the project before installing")
+endif()
+
+set(destination "${CMAKE_INSTALL_PREFIX}/${PASTELIA_ART_DESTINATION}")
+file(INSTALL ${sets} DESTINATION "${destination}")
+
+set(staged "$ENV{DESTDIR}${destination}")
+file(GLOB_RECURSE entries LIST_DIRECTORIES false "${staged}/*")
+foreach(entry ${entries})
+  if(NOT IS_SYMLINK "${entry}")
+    continue()
+  endif()
+  file(READ_SYMLINK "${entry}" target)
+  if(NOT IS_ABSOLUTE "${target}")
+    continue()
+  endif()
+  file(RELATIVE_PATH inside "${staged}" "${entry}")
+  get_filename_component(finalFolder "${PASTELIA_ART_FINAL}/${inside}" DIRECTORY)
+  file(RELATIVE_PATH relative "${finalFolder}" "${target}")
+  file(REMOVE "${entry}")
+  file(CREATE_LINK "${relative}" "${entry}" SYMBOLIC)
+endforeach()
