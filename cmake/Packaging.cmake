@@ -95,7 +95,7 @@ Texts in Japanese, traditional Chinese and simplified Chinese.")
 # The libraries come from the program's links; the fonts are what the art sets' font links
 # point at (assets/art/hd.txt) and the engine's fallback face.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-dejavu-extra")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-dejavu-extra, fonts-quicksand")
 # Web pages (help, the maker's page) open through the desktop's browser.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -237,7 +237,7 @@ def check_runs_unpacked(root, work):
     env.update({"HOME": home, "XDG_DATA_HOME": os.path.join(home, "xdg"),
                 "SDL_VIDEODRIVER": "dummy", "SDL_AUDIODRIVER": "dummy"})
     result = run([os.path.join(root, "usr/games/pastelia"), "--headless", "--script", script,
-                  "--clock", "1700000000", "--seed", "7"], cwd=work, env=env, timeout=120)
+                  "--lang", "ja", "--clock", "1700000000", "--seed", "7"], cwd=work, env=env, timeout=120)
     if not check(result.returncode == 0,
                  "the unpacked program exited %d: %s" % (result.returncode, result.stderr)):
         return
