@@ -91,6 +91,11 @@ Mat* MatManager::slot(int id) const {
 }
 
 Mat* MatManager::getMatByID(int id) const {
+    // 0 stands for "no ingredient" everywhere (an empty slot, no side product): a damaged
+    // catalog entry that reads as ID 0, or one past the catalog, is no ingredient either.
+    if (id < 1 || id > MAX_MATS) {
+        return nullptr;
+    }
     for (const engine::Ptr<Mat>& mat : myMats) {
         if (mat && mat->myID == id) {
             return mat.get();

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/render/Texture2D.h"
@@ -29,8 +31,10 @@ inline engine::Texture2D* makeSolidTexture(int w, int h, engine::Color4B color) 
 }
 
 // Writes `texture` as PNG into the test's temporary folder and returns the path.
+// The file is named after this process too: the tests of one program run as processes of their
+// own at once, and one must not read a picture another is writing.
 inline std::string writeTexturePng(engine::Texture2D* texture, const std::string& name) {
-    std::string path = ::testing::TempDir() + name;
+    std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_" + name;
     IMG_SavePNG(texture->getSurface(), path.c_str());
     return path;
 }
@@ -55,7 +59,6 @@ const engine::Color4B kBlack{0, 0, 0, 255};
 
 }  // namespace rendertest
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <memory>
 #include <string>
 
@@ -28,6 +30,8 @@ protected:
         AutoreleasePool::getInstance().drain();
     }
     void TearDown() override {
+        std::remove(myRedPath.c_str());
+        std::remove(myBluePath.c_str());
         myRenderer.reset();
         TextureCache::getInstance().removeAllTextures();
         AutoreleasePool::getInstance().drain();

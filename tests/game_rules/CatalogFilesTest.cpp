@@ -126,4 +126,16 @@ TEST_F(CatalogFiles, IngredientsComeFromTheLanguagesBlock) {
     EXPECT_EQ(scene().myMatManager->getMatByID(1)->myRate, 3);
 }
 
+// An entry whose ID reads as 0 (damaged, or not a number) is no ingredient: 0 is an empty slot.
+TEST_F(CatalogFiles, AnIngredientWithoutAnIdIsNoIngredient) {
+    const std::string entry =
+        "<mat><ID>x</ID><Name>n</Name><FarmCategory>2</FarmCategory><Desc>d</Desc>"
+        "<Level>1</Level><Price>5</Price><DiscountPrice>4</DiscountPrice>"
+        "<HintName>h</HintName><Rate>3</Rate></mat>";
+    write("mat.xml", "<mats><lang>" + entry + "</lang></mats>");
+    startOnWrittenFiles();
+    EXPECT_EQ(scene().myMatManager->getMatByID(0), nullptr);
+    EXPECT_EQ(scene().myMatManager->getNameByID(0), "");
+}
+
 }  // namespace
