@@ -2,14 +2,13 @@
 // found in the scene dump: the two opening pages, the shop window's tutorial, the farm's (and
 // a first harvest of the orchard), the kitchen's, a first sweet cooked from the fruit with
 // its result's tutorial, the sweets list's tutorial, the office's, and the street's two (the
-// second once the first recipe book is bought); then the shop window's two record panels. Each sequence must run page by page
-// and end; a screenshot of the opening pages and of the first page of each sequence is taken
-// on both phones in Japanese and traditional Chinese (copied into PASTELIA_SCREENSHOT_DIR when
-// it is set, as docs/screens/ keeps them).
+// second once the first recipe book is bought); then the shop window's two record panels. Each
+// sequence must run page by page and end; a screenshot of the opening pages and of the first page
+// of each sequence is taken on both phones in Japanese and traditional Chinese (copied into
+// PASTELIA_SCREENSHOT_DIR when it is set, as docs/screens/ keeps them).
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "e2e/ControlPlayer.h"
+#include "support/KeptShots.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ class NewPlayer : public ::testing::TestWithParam<PlayCase> {
 protected:
     void SetUp() override {
         myPlayer = std::make_unique<ControlPlayer>(std::vector<std::string>{
-            "--data-dir", myFolder.file("data"), "--clock", "1700000000", "--seed", "7",
-            "--lang", GetParam().language, "--size", "640x" + std::to_string(GetParam().height)});
+            "--data-dir", myFolder.file("data"), "--clock", "1700000000", "--seed", "7", "--lang",
+            GetParam().language, "--size", "640x" + std::to_string(GetParam().height)});
         ASSERT_TRUE(myPlayer->started());
     }
     void TearDown() override {
@@ -55,16 +55,12 @@ protected:
     }
     int shownPage() { return myPlayer->shownPage(); }
     void shot(const std::string& what) {
-        const std::string name = std::string("play_") + what + "_" + GetParam().language +
-                                 "_640x" + std::to_string(GetParam().height) + ".png";
+        const std::string name = std::string("play_") + what + "_" + GetParam().language + "_640x" +
+                                 std::to_string(GetParam().height) + ".png";
         const std::string path = myFolder.file(name);
         ASSERT_EQ(ask("shot " + path), "ok");
         EXPECT_TRUE(std::filesystem::exists(path));
-        if (const char* keep = std::getenv("PASTELIA_SCREENSHOT_DIR")) {
-            std::error_code ec;
-            std::filesystem::copy_file(path, std::string(keep) + "/" + name,
-                                       std::filesystem::copy_options::overwrite_existing, ec);
-        }
+        shots::keep(path);
     }
     // A sequence from its first page: shot, then each page tapped on the next button.
     void playSequence(int firstPage, int lastPage) {

@@ -1,18 +1,18 @@
 #pragma once
 // The shapes and languages every screen of the gallery is looked at in, and the look itself:
-// the picture saved (into PASTELIA_SCREENSHOT_DIR when it is set, which is how docs/screens/
-// is made) and the texts of the running scene checked (no two overlap, no label leaves its
-// plate; in English, no Japanese or Chinese word or picture is shown).
+// the picture saved (and kept in PASTELIA_SCREENSHOT_DIR when it is set, which is how
+// docs/screens/ is made) and the texts of the running scene checked (no two overlap, no label
+// leaves its plate; in English, no Japanese or Chinese word or picture is shown).
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "screens_gallery/EnglishCheck.h"
 #include "screens_gallery/TextLayoutCheck.h"
+#include "support/KeptShots.h"
 #include "support/ScreenHarness.h"
 
 namespace gallery {
@@ -79,10 +79,13 @@ inline const std::vector<PaintedBox>& paintedBoxes() {
 // Saves the picture of the running scene as "<what>_<tag>_<size>.png" and checks its texts.
 inline void look(screens::ScreenHarness& harness, const Shape& shape, const std::string& what) {
     harness.runFrames(2);
-    const char* dir = std::getenv("PASTELIA_SCREENSHOT_DIR");
-    const std::string folder = dir && *dir ? std::string(dir) : harness.folder();
-    const std::string path = folder + "/" + what + "_" + shape.myTag + "_" + shape.mySize + ".png";
-    EXPECT_TRUE(harness.shot(path)) << path;
+    const std::string path =
+        harness.folder() + "/" + what + "_" + shape.myTag + "_" + shape.mySize + ".png";
+    if (harness.shot(path)) {
+        shots::keep(path);
+    } else {
+        ADD_FAILURE() << path;
+    }
     for (const std::string& fault :
          layoutFaults(screens::ScreenHarness::runningScene(), paintedBoxes())) {
         ADD_FAILURE() << what << " " << shape.myTag << " " << shape.mySize << ": " << fault;

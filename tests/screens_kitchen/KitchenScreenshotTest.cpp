@@ -1,7 +1,7 @@
 // Screenshots of the kitchen (picker open, ready to cook, a success with its side product, a
-// failure) on both phone shapes in Japanese and traditional Chinese. They are written into the
-// folder named by PASTELIA_SCREENSHOT_DIR when it is set (docs/screens/ keeps the reviewed ones),
-// else into the test's own folder; either way each must come out as an image of the screen.
+// failure) on both phone shapes in Japanese and traditional Chinese; each must come out as an
+// image of the screen. With PASTELIA_SCREENSHOT_DIR set the pictures are also copied there (how
+// docs/screens/ is made).
 
 #include <string>
 
@@ -66,7 +66,6 @@ TEST_P(KitchenScreenshotTest, PickerSuccessAndFailure) {
     takeShot("failure");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, KitchenScreenshotTest,
-                         phoneShotCases(), shotCaseName);
+INSTANTIATE_TEST_SUITE_P(Screens, KitchenScreenshotTest, phoneShotCases(), shotCaseName);
 
 }  // namespace

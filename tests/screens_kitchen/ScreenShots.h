@@ -1,15 +1,14 @@
 #pragma once
 // The screenshot tests of this folder: one case per phone shape and language, and a shot
-// written into the folder named by PASTELIA_SCREENSHOT_DIR when it is set (docs/screens/ keeps
-// the reviewed ones), else into the test's own folder, which must come out as an image of the
-// screen.
+// written into the test's own folder, which must come out as an image of the screen (and is
+// kept, see support/KeptShots.h).
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/render/Texture2D.h"
+#include "support/KeptShots.h"
 #include "support/ScreenHarness.h"
 
 struct ShotCase {
@@ -21,15 +20,14 @@ struct ShotCase {
 // "<prefix>_<what>_<tag>_640x<height>.png", shot now.
 inline void takeScreenShot(screens::ScreenHarness& harness, const ShotCase& c,
                            const std::string& prefix, const std::string& what) {
-    const char* dir = std::getenv("PASTELIA_SCREENSHOT_DIR");
-    const std::string folder = dir && *dir ? std::string(dir) : harness.folder();
-    const std::string path = folder + "/" + prefix + "_" + what + "_" + c.myTag + "_640x" +
-                             std::to_string(c.myHeight) + ".png";
+    const std::string path = harness.folder() + "/" + prefix + "_" + what + "_" + c.myTag +
+                             "_640x" + std::to_string(c.myHeight) + ".png";
     ASSERT_TRUE(harness.shot(path)) << path;
     engine::Ptr<engine::Texture2D> image(engine::Texture2D::createWithFile(path));
     ASSERT_TRUE(image) << path;
     EXPECT_EQ(image->getPixelsWide(), 640);
     EXPECT_EQ(image->getPixelsHigh(), c.myHeight);
+    shots::keep(path);
 }
 
 // Both phone shapes in Japanese and traditional Chinese.

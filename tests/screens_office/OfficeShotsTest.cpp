@@ -8,12 +8,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "OfficeScreenTest.h"
+#include "support/KeptShots.h"
 
 namespace office {
 namespace {
@@ -22,9 +21,9 @@ using Picture = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 Picture load(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
-    Picture picture(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)
-                           : nullptr,
-                    SDL_FreeSurface);
+    Picture picture(
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
+        SDL_FreeSurface);
     if (loaded) {
         SDL_FreeSurface(loaded);
     }
@@ -33,7 +32,8 @@ Picture load(const std::string& path) {
 
 // The brightness (sum of red, green and blue) of the pixel at design point (x, y), y up.
 int brightness(const SDL_Surface& picture, int x, int y) {
-    const auto* row = static_cast<const uint8_t*>(picture.pixels) + (picture.h - 1 - y) * picture.pitch;
+    const auto* row =
+        static_cast<const uint8_t*>(picture.pixels) + (picture.h - 1 - y) * picture.pitch;
     const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
     return static_cast<int>(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF));
 }
@@ -52,11 +52,7 @@ protected:
             "office_" + state + "_" + c.tag + "_640x" + std::to_string(c.height) + ".png";
         const std::string path = harness().folder() + "/" + name;
         EXPECT_TRUE(harness().shot(path)) << name;
-        if (const char* keep = std::getenv("PASTELIA_SCREENSHOT_DIR")) {
-            std::error_code ec;
-            std::filesystem::copy_file(path, std::string(keep) + "/" + name,
-                                       std::filesystem::copy_options::overwrite_existing, ec);
-        }
+        shots::keep(path);
         const Picture picture = load(path);
         EXPECT_TRUE(picture != nullptr) << name;
         if (picture) {

@@ -2,26 +2,25 @@
 // covered) and with 45 sweets at level 3, on the 3:2 and 16:9 phones, in Japanese and
 // traditional Chinese, and the window's two record panels and the rating question over it.
 // The checks read the pixels back: the sweets show on the shelves that are open and the
-// covers hide the others; the panels fill their frame. With PASTELIA_SCREENSHOT_DIR set the pictures are
-// also copied there (how docs/screens/ is made).
+// covers hide the others; the panels fill their frame. With PASTELIA_SCREENSHOT_DIR set the
+// pictures are also copied there (how docs/screens/ is made).
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ShopScreenTest.h"
-#include "office/SaleConfirmation.h"
 #include "engine/render/MenuItemImage.h"
+#include "office/SaleConfirmation.h"
 #include "office/VoiceManager.h"
 #include "platform/AdvertisementManager.h"
 #include "shop/RateDialog.h"
+#include "support/KeptShots.h"
 #include "support/TutorialSteps.h"
 
 namespace {
@@ -71,11 +70,7 @@ protected:
             "shop_" + state + "_" + c.tag + "_640x" + std::to_string(c.height) + ".png";
         const std::string path = harness().folder() + "/" + name;
         EXPECT_TRUE(harness().shot(path)) << name;
-        if (const char* keep = std::getenv("PASTELIA_SCREENSHOT_DIR")) {
-            std::error_code ec;
-            std::filesystem::copy_file(path, std::string(keep) + "/" + name,
-                                       std::filesystem::copy_options::overwrite_existing, ec);
-        }
+        shots::keep(path);
         return path;
     }
     ScreenHarness& start(int level) {

@@ -1,16 +1,16 @@
 // Pictures of the town drawn off-screen on the 3:2 and 16:9 phones in Japanese and traditional
 // Chinese: the street's tutorial, the locked street, the book store before and after book 1,
 // the unlocked street with a drawn sale and a mission voice, the tool store in its running sale
-// and the food store after a purchase. With PASTELIA_SCREENSHOT_DIR set the pictures are also copied there (how
-// docs/screens/ is made).
+// and the food store after a purchase. With PASTELIA_SCREENSHOT_DIR set the pictures are also
+// copied there (how docs/screens/ is made).
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
-#include "engine/render/Sprite.h"
 #include "TownTest.h"
+#include "engine/render/Sprite.h"
+#include "support/KeptShots.h"
 
 namespace towntest {
 namespace {
@@ -30,11 +30,7 @@ protected:
         const std::string path = harness().folder() + "/" + name;
         ASSERT_TRUE(harness().shot(path)) << name;
         EXPECT_GT(std::filesystem::file_size(path), 10000u) << name;
-        if (const char* keep = std::getenv("PASTELIA_SCREENSHOT_DIR")) {
-            std::error_code ec;
-            std::filesystem::copy_file(path, std::string(keep) + "/" + name,
-                                       std::filesystem::copy_options::overwrite_existing, ec);
-        }
+        shots::keep(path);
     }
 };
 
