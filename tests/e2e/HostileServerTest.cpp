@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -18,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/ChildProcess.h"
+#include "support/LocalHttpServer.h"
 
 namespace {
 
@@ -66,9 +66,7 @@ std::string garbage() {
 // How the server answers the login (after the test releases it).
 struct Hostility {
     const char* name;
-    std::function<void(const httplib::Request&, httplib::Response&,
-                       const std::atomic<bool>& stopping)>
-        answer;
+    LocalHttpServer::Handler answer;
     // A line of the game's log that shows the answer was handled while the frames were
     // watched ("" for servers that never finish answering).
     const char* handled;
@@ -77,13 +75,6 @@ struct Hostility {
 
 void PrintTo(const Hostility& h, std::ostream* os) {
     *os << h.name;
-}
-
-void sleepUnless(const std::atomic<bool>& stopping, std::chrono::milliseconds duration) {
-    const auto end = std::chrono::steady_clock::now() + duration;
-    while (!stopping && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
 }
 
 const Hostility kHostilities[] = {
@@ -108,16 +99,16 @@ const Hostility kHostilities[] = {
      "response failed"},
     {"Slow",
      [](const httplib::Request&, httplib::Response& r, const std::atomic<bool>& stopping) {
-         r.set_chunked_content_provider("application/json",
-                                        [&stopping](size_t, httplib::DataSink& sink) {
-                                            sleepUnless(stopping, std::chrono::milliseconds(200));
-                                            return !stopping && sink.write("{", 1);
-                                        });
+         r.set_chunked_content_provider(
+             "application/json", [&stopping](size_t, httplib::DataSink& sink) {
+                 LocalHttpServer::sleepUnless(stopping, std::chrono::milliseconds(200));
+                 return !stopping && sink.write("{", 1);
+             });
      },
      ""},
     {"Silent",
      [](const httplib::Request&, httplib::Response& r, const std::atomic<bool>& stopping) {
-         sleepUnless(stopping, std::chrono::seconds(60));
+         LocalHttpServer::sleepUnless(stopping, std::chrono::seconds(60));
          r.set_content("{}", "application/json");
      },
      ""},
@@ -156,54 +147,39 @@ const Hostility kHostilities[] = {
      "larger than the game shows", true},
 };
 
-// The hostile server: the login waits for release(), then answers as the case says; images
+// The hostile server: the login waits for `released`, then answers as the case says; images
 // are PNGs declaring 16384 or 8000 pixels a side.
-class HostileServer {
-public:
-    explicit HostileServer(const Hostility& hostility) {
-        myServer.Post(kLoginPath, [this, &hostility](const httplib::Request& request,
-                                                     httplib::Response& response) {
-            while (!myReleased && !myStopping) {
+void makeHostile(LocalHttpServer& server, const Hostility& hostility,
+                 const std::atomic<bool>& released) {
+    server.route(
+        "POST", kLoginPath,
+        [&hostility, &released](const httplib::Request& request, httplib::Response& response,
+                                const std::atomic<bool>& stopping) {
+            while (!released && !stopping) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
-            hostility.answer(request, response, myStopping);
+            hostility.answer(request, response, stopping);
         });
-        myServer.Get("/img/.*", [](const httplib::Request& request, httplib::Response& response) {
+    server.route(
+        "GET", "/img/.*",
+        [](const httplib::Request& request, httplib::Response& response, const std::atomic<bool>&) {
             response.set_content(hugePng(request.path == "/img/icon2.png" ? 8000 : 16384),
                                  "image/png");
         });
-        myPort = myServer.bind_to_any_port("127.0.0.1");
-        myThread = std::thread([this] { myServer.listen_after_bind(); });
-        while (!myServer.is_running()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    ~HostileServer() {
-        myStopping = true;
-        myServer.stop();
-        myThread.join();
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(myPort); }
-    void release() { myReleased = true; }
-
-private:
-    httplib::Server myServer;
-    std::thread myThread;
-    int myPort = 0;
-    std::atomic<bool> myReleased{false};
-    std::atomic<bool> myStopping{false};
-};
+}
 
 class HostileServerTest : public ::testing::TestWithParam<Hostility> {};
 
 }  // namespace
 
 TEST_P(HostileServerTest, TheFramesGoOnAsUsualWhileTheAnswerArrives) {
-    HostileServer server(GetParam());
+    std::atomic<bool> released{false};
+    LocalHttpServer server;
+    makeHostile(server, GetParam(), released);
     TemporaryFolder folder;
     ChildProcess child(e2e::pasteliaPath(),
                        {"--headless", "--control", "--data-dir", folder.file("data"), "--clock",
-                        "1700000000", "--login-url", server.url()});
+                        "1700000000", "--login-url", server.baseUrl()});
     ASSERT_TRUE(child.started());
     std::string answer;
     auto ask = [&](const std::string& command) {
@@ -212,7 +188,7 @@ TEST_P(HostileServerTest, TheFramesGoOnAsUsualWhileTheAnswerArrives) {
     };
     ASSERT_TRUE(ask("wait 4"));  // the splash and the main scene, before any answer
     ASSERT_TRUE(ask("frames"));
-    server.release();
+    released = true;
     const auto end =
         std::chrono::steady_clock::now() + std::chrono::duration<double>(kWatchSeconds);
     long frames = 0;

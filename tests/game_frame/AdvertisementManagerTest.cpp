@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "FrameTestSupport.h"
-#include "LocalHttpServer.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -19,6 +18,7 @@
 #include "engine/services/UserDefault.h"
 #include "frame/Language.h"
 #include "platform/AdsPluginSlot.h"
+#include "support/LocalHttpServer.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "FrameTestSupport.h"
-#include "LocalHttpServer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/services/HttpClient.h"
@@ -13,6 +12,7 @@
 #include "frame/BuildSettings.h"
 #include "frame/Language.h"
 #include "platform/AdvertisementManager.h"
+#include "support/LocalHttpServer.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Director.h"
 #include "engine/services/HttpClient.h"
-#include "services/LocalHttpServer.h"
 #include "services/StoreFixture.h"
+#include "support/LocalHttpServer.h"
 
 using engine::Director;
 using engine::FramePhase;
@@ -50,6 +50,7 @@ TEST_F(FrameHooksTest, WritesFlushedDuringAFrameAreCommittedWhenItEnds) {
 
 TEST_F(FrameHooksTest, SharedHttpClientDeliversDuringFrames) {
     LocalHttpServer server;
+    server.answer("/ok", {200, "hello", {}});
     bool delivered = false;
     bool insideFrame = false;
     addHook(FramePhase::BeginFrame, [&] { insideFrame = true; });

@@ -7,7 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/services/HttpClient.h"
-#include "services/LocalHttpServer.h"
+#include "services/ClientRoutes.h"
 
 using engine::HttpClient;
 using engine::HttpLimits;
@@ -18,6 +18,7 @@ namespace {
 
 class HttpClientTest : public ::testing::Test {
 protected:
+    HttpClientTest() { addClientRoutes(myServer); }
     void SetUp() override { engine::Log::setEchoToStderr(false); }
     void TearDown() override { engine::Log::setEchoToStderr(true); }
 
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HttpClientTest, EndlessRedirectsStopAfterFive) {
     HttpClient client(quickLimits());
     ASSERT_TRUE(fetch(client, myServer.url("/loop")).has_value());
-    EXPECT_EQ(myServer.loopHits(), 6);  // the first request and five redirects
+    EXPECT_EQ(myServer.receivedCount("/loop"), 6);  // the first request and five redirects
 }
 
 TEST_F(HttpClientTest, SchemesOtherThanHttpAreRefusedOutright) {
@@ -203,7 +204,7 @@ TEST_F(HttpClientTest, DestroyingTheClientMidRequestAbandonsItSilently) {
     request.url = myServer.url("/hang");
     request.callback = [&](const HttpResponse&) { called = true; };
     client->send(std::move(request));
-    while (myServer.hangingRequests() == 0)
+    while (myServer.receivedCount("/hang") == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
     auto start = std::chrono::steady_clock::now();

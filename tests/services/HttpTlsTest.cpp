@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/services/HttpClient.h"
 #include "services/TempFolder.h"
+#include "support/LocalHttpServer.h"
 
 extern char** environ;
 
@@ -45,17 +46,11 @@ TEST(HttpTls, UntrustedCertificateIsRefused) {
     const std::string certificate = folder.file("cert.pem");
     const std::string key = folder.file("key.pem");
     ASSERT_TRUE(makeSelfSignedCertificate(certificate, key));
-    httplib::SSLServer server(certificate.c_str(), key.c_str());
-    ASSERT_TRUE(server.is_valid());
-    server.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("secret", "text/plain");
-    });
-    server.set_keep_alive_max_count(1);
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread thread([&] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    LocalHttpServer server(certificate, key);
+    ASSERT_TRUE(server.isValid());
+    server.answer("/ok", {200, "secret", {}});
 
-    httplib::SSLClient trusting("127.0.0.1", port);
+    httplib::SSLClient trusting("127.0.0.1", server.port());
     trusting.enable_server_certificate_verification(false);
     auto direct = trusting.Get("/ok");
     EXPECT_TRUE(direct && direct->status == 200) << "the TLS server itself must work";
@@ -64,7 +59,7 @@ TEST(HttpTls, UntrustedCertificateIsRefused) {
     {
         engine::HttpClient client;
         engine::HttpRequest request;
-        request.url = "https://127.0.0.1:" + std::to_string(port) + "/ok";
+        request.url = server.url("/ok");
         request.callback = [&](const engine::HttpResponse& r) { response = r; };
         client.send(std::move(request));
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -73,8 +68,6 @@ TEST(HttpTls, UntrustedCertificateIsRefused) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
-    server.stop();
-    thread.join();
     engine::Log::setEchoToStderr(true);
 
     ASSERT_TRUE(response.has_value());
