@@ -10,6 +10,7 @@
 #include "TextCheck.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Utf8.h"
 #include "engine/render/Label.h"
 #include "kitchen/ColorLabel.h"
 
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, HintLabelTest,
 size_t codePoints(const std::vector<std::string>& spans) {
     size_t n = 0;
     for (const std::string& span : spans) {
-        for (char32_t c : textcheck::decode(span)) {
+        for (char32_t c : engine::Utf8::decode(span)) {
             n += c == U' ' ? 0 : 1;
         }
     }

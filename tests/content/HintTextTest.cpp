@@ -10,6 +10,7 @@
 #include "ContentCatalog.h"
 #include "ContentRules.h"
 #include "TextCheck.h"
+#include "engine/render/Utf8.h"
 
 namespace {
 
@@ -82,13 +83,12 @@ TEST_P(HintTextTest, HintsUseOnlyFullWidthCharactersAndNoHidingMarks) {
     }
     const size_t k = static_cast<size_t>(GetParam());
     for (const SweetEntry& s : ContentCatalog::get().sweets) {
-        bool valid = false;
-        for (char32_t ch : textcheck::decode(s.hint[k], &valid)) {
+        for (char32_t ch : engine::Utf8::decode(s.hint[k])) {
             EXPECT_TRUE(textcheck::isFullWidth(ch)) << "sweet " << s.id << ": " << s.hint[k];
             EXPECT_NE(ch, U'；') << "sweet " << s.id;
             EXPECT_NE(ch, U'＋') << "sweet " << s.id;
         }
-        EXPECT_TRUE(valid) << "sweet " << s.id;
+        EXPECT_TRUE(textcheck::wellFormed(s.hint[k])) << "sweet " << s.id;
     }
 }
 
@@ -112,9 +112,7 @@ TEST(EnglishHintTest, EnglishHintsHoldNoCjkBesideTheirMarks) {
         }
         const std::string shown = textcheck::parseMarkup(s.hint[ENG]).shown;
         EXPECT_EQ(textcheck::firstCjk(shown), "") << "sweet " << s.id << ": " << s.hint[ENG];
-        bool valid = false;
-        textcheck::decode(shown, &valid);
-        EXPECT_TRUE(valid) << "sweet " << s.id;
+        EXPECT_TRUE(textcheck::wellFormed(shown)) << "sweet " << s.id;
     }
 }
 
@@ -138,6 +136,29 @@ TEST(HintMeasureTest, MarkupSplitsColoursAndRejectsBrokenSpans) {
     EXPECT_FALSE(textcheck::parseMarkup("「a【b】」").wellFormed);
     EXPECT_FALSE(textcheck::parseMarkup("「」").wellFormed);
     EXPECT_FALSE(textcheck::parseMarkup("「a】").wellFormed);
+}
+
+// The hints' byte check, on texts whose fault is known.
+TEST(HintMeasureTest, WellFormedTakesOnlyReadableUtf8) {
+    const struct {
+        const char* name;
+        std::string text;
+        bool wellFormed;
+    } cases[] = {
+        {"plain", "abc", true},
+        {"kana and kanji", "いちご大福", true},
+        {"four bytes", "\xF0\x9F\x8D\xB0", true},
+        {"the replacement character itself", "\xEF\xBF\xBD", true},
+        {"empty", "", true},
+        {"cut off", "\xE3\x81", false},
+        {"stray continuation", "a\x80" "b", false},
+        {"overlong slash", "\xC0\xAF", false},
+        {"surrogate", "\xED\xA0\x80", false},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(textcheck::wellFormed(c.text), c.wellFormed) << c.name;
+    }
 }
 
 }  // namespace

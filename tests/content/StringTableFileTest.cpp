@@ -6,6 +6,7 @@
 
 #include "ContentCatalog.h"
 #include "TextCheck.h"
+#include "engine/render/Utf8.h"
 #include "frame/StringTable.h"
 
 namespace {
@@ -19,7 +20,7 @@ const std::vector<std::string>& gameKeys() {
 }
 
 bool hasIdeograph(const std::string& text) {
-    for (char32_t c : textcheck::decode(text)) {
+    for (char32_t c : engine::Utf8::decode(text)) {
         if (c >= 0x4E00 && c <= 0x9FFF) {
             return true;
         }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Utf8.h"
+
 namespace textcheck {
 
 namespace {
@@ -14,63 +16,10 @@ bool mayNotBeginLine(char32_t c) {
 
 }  // namespace
 
-std::vector<char32_t> decode(const std::string& text, bool* valid) {
-    std::vector<char32_t> out;
-    bool ok = true;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        size_t length = 1;
-        char32_t c = lead;
-        if (lead >= 0xF0) {
-            length = 4;
-            c = lead & 0x07u;
-        } else if (lead >= 0xE0) {
-            length = 3;
-            c = lead & 0x0Fu;
-        } else if (lead >= 0xC0) {
-            length = 2;
-            c = lead & 0x1Fu;
-        } else if (lead >= 0x80) {
-            ok = false;
-        }
-        if (i + length > text.size()) {
-            ok = false;
-            break;
-        }
-        for (size_t k = 1; k < length; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0u) != 0x80u) {
-                ok = false;
-            }
-            c = (c << 6) | (next & 0x3Fu);
-        }
-        out.push_back(c);
-        i += length;
-    }
-    if (valid) {
-        *valid = ok;
-    }
-    return out;
-}
-
-std::string encode(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
+bool wellFormed(const std::string& text) {
+    // The engine's decoder puts U+FFFD (three bytes) for each byte it cannot read, so only
+    // well-formed text comes back byte for byte.
+    return engine::Utf8::encode(engine::Utf8::decode(text)) == text;
 }
 
 bool isKana(char32_t c) {
@@ -78,7 +27,7 @@ bool isKana(char32_t c) {
 }
 
 bool hasKana(const std::string& text) {
-    const std::vector<char32_t> points = decode(text);
+    const std::u32string points = engine::Utf8::decode(text);
     return std::any_of(points.begin(), points.end(), isKana);
 }
 
@@ -88,9 +37,9 @@ bool isCjk(char32_t c) {
 }
 
 std::string firstCjk(const std::string& text) {
-    for (char32_t c : decode(text)) {
+    for (char32_t c : engine::Utf8::decode(text)) {
         if (isCjk(c)) {
-            return encode(c);
+            return engine::Utf8::encode(c);
         }
     }
     return std::string();
@@ -102,7 +51,7 @@ bool isFullWidth(char32_t c) {
 
 int halfUnits(const std::string& text) {
     int units = 0;
-    for (char32_t c : decode(text)) {
+    for (char32_t c : engine::Utf8::decode(text)) {
         units += isFullWidth(c) ? 2 : 1;
     }
     return units;
@@ -113,7 +62,7 @@ int wrappedLineCount(const std::string& text, int perLine) {
     int lines = 1;
     std::vector<int> lineWidths;  // widths of the characters on the current line
     int used = 0;
-    for (char32_t c : decode(text)) {
+    for (char32_t c : engine::Utf8::decode(text)) {
         if (c == U'\n') {
             ++lines;
             lineWidths.clear();
@@ -142,7 +91,7 @@ Markup parseMarkup(const std::string& text) {
     Markup markup;
     std::string* open = nullptr;
     char32_t closing = 0;
-    for (char32_t c : decode(text)) {
+    for (char32_t c : engine::Utf8::decode(text)) {
         if (c == U'「' || c == U'【') {
             if (open) {
                 markup.wellFormed = false;
@@ -160,9 +109,9 @@ Markup parseMarkup(const std::string& text) {
             open = nullptr;
             continue;
         }
-        markup.shown += encode(c);
+        markup.shown += engine::Utf8::encode(c);
         if (open) {
-            *open += encode(c);
+            *open += engine::Utf8::encode(c);
         }
     }
     if (open) {
@@ -172,8 +121,8 @@ Markup parseMarkup(const std::string& text) {
 }
 
 bool shareRun(const std::string& a, const std::string& b, size_t length) {
-    const std::vector<char32_t> x = decode(a);
-    const std::vector<char32_t> y = decode(b);
+    const std::u32string x = engine::Utf8::decode(a);
+    const std::u32string y = engine::Utf8::decode(b);
     if (x.size() < length || y.size() < length) {
         return false;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Small UTF-8 text measures for the content tests: code points, kana, full-width, how many
+// Small UTF-8 text measures for the content tests: well-formedness, kana, full-width, how many
 // lines a label of a given width in full-width characters wraps a text into, and the colour
 // mark-up of recipe hints.
 
@@ -8,9 +8,9 @@
 
 namespace textcheck {
 
-// Code points of a UTF-8 text; false in `valid` when the bytes are not well-formed UTF-8.
-std::vector<char32_t> decode(const std::string& text, bool* valid = nullptr);
-std::string encode(char32_t c);
+// Whether the bytes are well-formed UTF-8 (no stray, missing or overlong byte, no surrogate).
+// Code points come from the engine's decoder, engine::Utf8, as the labels read them.
+bool wellFormed(const std::string& text);
 
 bool isKana(char32_t c);
 bool hasKana(const std::string& text);

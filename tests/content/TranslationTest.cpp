@@ -8,6 +8,7 @@
 
 #include "ContentCatalog.h"
 #include "TextCheck.h"
+#include "engine/render/Utf8.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ const std::u32string SIMPLIFIED_ONLY =
     U"姜盐盘壳纹选处极奥锅厅";
 
 std::string firstOf(const std::string& text, const std::u32string& set) {
-    for (char32_t c : textcheck::decode(text)) {
+    for (char32_t c : engine::Utf8::decode(text)) {
         if (set.find(c) != std::u32string::npos) {
-            return textcheck::encode(c);
+            return engine::Utf8::encode(c);
         }
     }
     return std::string();
