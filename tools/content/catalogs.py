@@ -2,6 +2,7 @@
 import os
 
 import books
+import english
 import sweets
 import xmlout
 
@@ -115,9 +116,10 @@ def write_products(root, all_sweets, mats):
         body += xmlout.text("Material", ",".join(str(i) for i in s["mats"]), ind)
         body += xmlout.text("SideProduct", s["side"], ind)
         body += xmlout.text("price", sweet_price(s, mats), ind)
-        body += xmlout.localized("Name", s["name"], ind)
-        body += xmlout.localized("Desc", s["desc"], ind)
-        body += xmlout.localized("HintDesc", tuple(hint(s, mats, k) for k in range(3)), ind)
+        body += xmlout.localized("Name", s["name"], ind, english.text("sweet", s["id"], "Name"))
+        body += xmlout.localized("Desc", s["desc"], ind, english.text("sweet", s["id"], "Desc"))
+        body += xmlout.localized("HintDesc", tuple(hint(s, mats, k) for k in range(3)), ind,
+                                 english.text("sweet", s["id"], "HintDesc"))
         body += "  </product>\n"
     xmlout.write(os.path.join(root, "assets", "data", "product.xml"), body, "products")
 
@@ -142,16 +144,16 @@ def write_store(root, all_sweets):
         body += xmlout.text("GetRecipe", ",".join(str(i) for i in book_recipes(b["id"], all_sweets)), ind)
         body += xmlout.text("Price", b["price"], ind)
         body += xmlout.text("DiscountPrice", discount(b["price"]), ind)
-        body += xmlout.localized("Name", b["name"], ind)
-        body += xmlout.localized("Desc", b["desc"], ind)
+        body += xmlout.localized("Name", b["name"], ind, english.text("book", b["id"], "Name"))
+        body += xmlout.localized("Desc", b["desc"], ind, english.text("book", b["id"], "Desc"))
         body += "    </book>\n"
     body += "  </books>\n  <tools>\n"
     for t in books.parse_tools():
         ind = "      "
         body += "    <tool>\n"
         body += xmlout.text("ID", t["id"], ind)
-        body += xmlout.localized("Name", t["name"], ind)
-        body += xmlout.localized("Desc", t["desc"], ind)
+        body += xmlout.localized("Name", t["name"], ind, english.text("tool", t["id"], "Name"))
+        body += xmlout.localized("Desc", t["desc"], ind, english.text("tool", t["id"], "Desc"))
         body += xmlout.text("Price", t["price"], ind)
         body += xmlout.text("DiscountPrice", discount(t["price"]), ind)
         body += "    </tool>\n"

@@ -6,6 +6,7 @@ of them tip off recipes that no book teaches: 31 remarks, one for each such reci
 """
 import os
 
+import english
 import xmlout
 
 PLAIN = r"""
@@ -279,7 +280,7 @@ def write_all(root, all_sweets):
         ind = "      "
         body += "    <voice>\n"
         body += xmlout.text("ID", voice_id, ind)
-        body += xmlout.localized("Content", texts, ind)
+        body += xmlout.localized("Content", texts, ind, english.text("voice", voice_id, "Content"))
         body += xmlout.text("ClassType", class_type, ind)
         body += "    </voice>\n"
     body += "  </voices>\n  <missions>\n"
@@ -288,14 +289,16 @@ def write_all(root, all_sweets):
         ind = "      "
         body += "    <mission>\n"
         body += xmlout.text("ID", mission_id, ind)
-        body += xmlout.localized("Name", name, ind)
+        body += xmlout.localized("Name", name, ind, english.text("mission", mission_id, "Name"))
         texts = [mission_texts(mission_id, theme, e) for e in effects]
         body += ind + "<TextArray>\n"
-        for shown, _ in texts:
-            body += xmlout.localized("Text", shown, ind + "  ")
+        for k, (shown, _) in enumerate(texts, 1):
+            body += xmlout.localized("Text", shown, ind + "  ",
+                                     english.text("mission", mission_id, "Text%d" % k))
         body += ind + "</TextArray>\n" + ind + "<EffectTextArray>\n"
-        for _, kept in texts:
-            body += xmlout.localized("EffectText", kept, ind + "  ")
+        for k, (_, kept) in enumerate(texts, 1):
+            body += xmlout.localized("EffectText", kept, ind + "  ",
+                                     english.text("mission", mission_id, "EffectText%d" % k))
         body += ind + "</EffectTextArray>\n" + ind + "<SweetsNumArray>\n"
         for sweets_text, _, _ in effects:
             body += xmlout.text("SweetsNum", sweets_text, ind + "  ")

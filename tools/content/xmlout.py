@@ -8,8 +8,11 @@ def text(tag, value, indent):
     return f"{indent}<{tag}>{escape(str(value))}</{tag}>\n"
 
 
-def localized(tag, values, indent):
+def localized(tag, values, indent, english=None):
+    """The field in the three languages of `values`, and in English when `english` is given."""
     inner = "".join(text(lang, v, indent + "  ") for lang, v in zip(LANGS, values))
+    if english is not None:
+        inner += text("Eng", english, indent + "  ")
     return f"{indent}<{tag}>\n{inner}{indent}</{tag}>\n"
 
 
