@@ -52,6 +52,12 @@ ENOUGH_STOCK = 10000          # units held past which a visit harvests only on c
 LISTENS_PER_VISIT = 3         # walks through the street a visit, while no mission is heard
 
 
+def day_seed(seed, day):
+    """The seed of day `day`'s start: the run's seed on day 1, another one every day after,
+    the same for the same run."""
+    return (seed + (day - 1) * 7919) % (1 << 32)
+
+
 class Player:
     def __init__(self, args):
         self.args = args
@@ -98,7 +104,7 @@ class Player:
                 day_start = START_CLOCK + (day - 1) * DAY
                 for visit in range(1, a.visits_per_day + 1):
                     at = day_start + (visit - 1) * gap
-                    self.come_back(at, first_of_day=(visit == 1 and day > 1))
+                    self.come_back(at, first_of_day=(visit == 1 and day > 1), day=day)
                     self.visit(day, visit)
                     if self.ended:
                         break
@@ -120,13 +126,15 @@ class Player:
         return {"seed": a.seed, "visits_per_day": a.visits_per_day, "minutes": a.minutes,
                 "visits": self.history}
 
-    def come_back(self, at, first_of_day):
+    def come_back(self, at, first_of_day, day=1):
         game = self.game
         if game.now < at:
             game.clock(at - game.now)
         if first_of_day:
-            # A new day starts with a new start of the program on the same data folder.
-            game.restart()
+            # A new day starts with a new start of the program on the same data folder, with
+            # a seed of that day's own: started with the run's seed every morning, the game drew
+            # the same remarks, sale chances and harvests each morning.
+            game.restart(seed=day_seed(self.args.seed, day))
             game.wait(4.0)
         elif game.in_background:
             game.foreground()

@@ -143,12 +143,14 @@ class Game:
         self._stderr.close()
         return status
 
-    def restart(self, clock_epoch=None):
+    def restart(self, clock_epoch=None, seed=None):
         status = self.quit()
         if status != 0:
             raise GameStuck("the game exited with status %d on quit" % status)
         if clock_epoch is not None:
             self.now = float(clock_epoch)
+        if seed is not None:
+            self.seed = seed
         self._start()
 
     # -- protocol ------------------------------------------------------------------------------

@@ -179,6 +179,17 @@ class Shopping(unittest.TestCase):
         self.assertEqual(plan.repayment(500000, None), 0)
 
 
+class Days(unittest.TestCase):
+    def test_every_morning_starts_with_a_seed_of_its_own(self):
+        import autoplay
+        seeds = [autoplay.day_seed(7, day) for day in range(1, 61)]
+        self.assertEqual(seeds[0], 7)               # day 1 is the run's own seed
+        self.assertEqual(len(set(seeds)), 60)
+        self.assertEqual(seeds, [autoplay.day_seed(7, day) for day in range(1, 61)])
+        self.assertNotEqual(autoplay.day_seed(2027, 2), autoplay.day_seed(7, 2))
+        self.assertLess(autoplay.day_seed((1 << 32) - 1, 60), 1 << 32)
+
+
 class Cooking(unittest.TestCase):
     def test_makeable_and_shortfall_count_a_doubled_ingredient_twice(self):
         stock = {41: 5, 6: 1}
