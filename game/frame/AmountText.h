@@ -11,5 +11,7 @@ public:
     static std::string pieces(int count);
     static std::string stock(int count);
     // The number with "," between groups of three digits ("-1,234").
-    static std::string grouped(int number);
+    static std::string grouped(long long number);
+    // The amount with grouped digits in the string table's money form.
+    static std::string money(long long amount);
 };

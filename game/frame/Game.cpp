@@ -29,6 +29,10 @@ Game* Game::getInstance() {
     return theInstance;
 }
 
+std::string Game::currentFontName() {
+    return theInstance ? theInstance->getFontName() : std::string(DEFAULT_FONT);
+}
+
 Game::Game() {
     theInstance = this;
 }

@@ -17,6 +17,7 @@ class Game {
 public:
     static constexpr int LOCALIZED_IMAGE_COUNT = 35;
     static constexpr int TEXT_BUFFER_SIZE = 255;
+    static constexpr const char* DEFAULT_FONT = "fonts/japanese.ttc";
     // Seconds between two showings of the promotion dialog, minus one.
     static constexpr int64_t PROMOTION_INTERVAL = 86399;
 
@@ -43,6 +44,9 @@ public:
 
     const std::string& getLanguageSuffix() const { return myLanguageSuffix; }
     const std::string& getFontName() const { return myFontName; }
+    // The font of the game's language, or the Japanese font while no game exists (the
+    // start-up placeholder, tests of a single screen).
+    static std::string currentFontName();
     // The localized path of a recipe-screen image by its base name ("btn_cook" →
     // "2_Recipe/btn_cook_cht.png"); an unknown base name is built the same way.
     std::string getLocalizedImage(const std::string& baseName) const;
@@ -69,7 +73,7 @@ private:
     engine::Ptr<AdvertisementManager> myAdManager;
     std::array<std::string, LOCALIZED_IMAGE_COUNT> myLocalizedImages;
     std::string myLanguageSuffix;
-    std::string myFontName = "fonts/japanese.ttc";
+    std::string myFontName = DEFAULT_FONT;
     int64_t myFdnLastTime = 0;
     std::array<char, TEXT_BUFFER_SIZE> TEXT_BUFFER{};
 };

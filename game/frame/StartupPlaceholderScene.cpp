@@ -35,8 +35,7 @@ bool StartupPlaceholderScene::init() {
     background->setPosition(Util::POINT_CENTER);
     addChild(background, Util::LAYER_BG);
 
-    const std::string font = Game::getInstance() ? Game::getInstance()->getFontName()
-                                                 : std::string("fonts/japanese.ttc");
+    const std::string font = Game::currentFontName();
     engine::Label* title = engine::Label::createWithTTF("Pastelia", font, 72.0f);
     title->setColor(engine::Color3B(120, 60, 40));
     title->setPosition(Util::POINT_CENTER + engine::Vec2(0.0f, 200.0f));

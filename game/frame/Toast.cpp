@@ -1,7 +1,5 @@
 #include "frame/Toast.h"
 
-#include <cstdlib>
-
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Sequence.h"
@@ -10,7 +8,6 @@
 #include "engine/render/Label.h"
 #include "engine/render/LayerColor.h"
 #include "frame/Game.h"
-#include "frame/LocalizedString.h"
 #include "frame/Util.h"
 
 namespace {
@@ -37,10 +34,8 @@ void Toast::show(const std::string& text) {
     if (engine::Node* old = current()) {
         old->removeFromParent();
     }
-    const Game* game = Game::getInstance();
-    const std::string font = game ? game->getFontName() : std::string("fonts/japanese.ttc");
     engine::Label* label =
-        engine::Label::createWithTTF(text, font, FONT_SIZE, engine::Size(MAX_TEXT_WIDTH, 0),
+        engine::Label::createWithTTF(text, Game::currentFontName(), FONT_SIZE, engine::Size(MAX_TEXT_WIDTH, 0),
                                      engine::TextHAlignment::CENTER);
     label->setColor(engine::Color3B::WHITE);
     const engine::Size textSize = label->getContentSize();
@@ -55,23 +50,4 @@ void Toast::show(const std::string& text) {
     note->runAction(engine::Sequence::create(
         engine::DelayTime::create(SECONDS - FADE), engine::FadeOut::create(FADE),
         engine::RemoveSelf::create()));
-}
-
-std::string Toast::money(long long amount) {
-    std::string digits = std::to_string(std::llabs(amount));
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<size_t>(at), ",");
-    }
-    if (amount < 0) {
-        digits.insert(0, "-");
-    }
-    return fill(LocalizedString("MONEY_AMOUNT"), digits);
-}
-
-std::string Toast::fill(std::string format, const std::string& value) {
-    const size_t at = format.find("%s");
-    if (at == std::string::npos) {
-        return format + value;
-    }
-    return format.replace(at, 2, value);
 }

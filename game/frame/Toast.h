@@ -19,8 +19,4 @@ public:
     static void show(const std::string& text);
     // The note shown now, or nullptr.
     static engine::Node* current();
-    // "1,234円" in the game's language (digits grouped by commas).
-    static std::string money(long long amount);
-    // `format` with its first "%s" replaced by `value` (appended when it has none).
-    static std::string fill(std::string format, const std::string& value);
 };

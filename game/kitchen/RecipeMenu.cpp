@@ -15,7 +15,6 @@
 #include "frame/Language.h"
 #include "frame/LocalizedString.h"
 #include "frame/PanelKeys.h"
-#include "frame/Toast.h"
 #include "kitchen/EmptyListNote.h"
 #include "kitchen/KitchenKeys.h"
 #include "kitchen/RecipeRow.h"
@@ -120,10 +119,7 @@ void RecipeMenu::initGUI() {
 
     // How many recipes are known, beside the close button.
     myKnownLabel =
-        engine::Label::createWithTTF("",
-                                     Game::getInstance() ? Game::getInstance()->getFontName()
-                                                         : std::string("fonts/japanese.ttc"),
-                                     20.0f);
+        engine::Label::createWithTTF("", Game::currentFontName(), 20.0f);
     myKnownLabel->setColor(engine::Color3B(90, 60, 50));
     myKnownLabel->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_RIGHT);
     myKnownLabel->setPosition(frame.width - 30.0f, 30.0f);
@@ -141,9 +137,9 @@ int RecipeMenu::knownRecipeCount() {
 
 void RecipeMenu::show() {
     MainMenu::show();
-    myKnownLabel->setString(Toast::fill(
-        LocalizedString("PROGRESS_KNOWN"),
-        std::to_string(knownRecipeCount()) + " / " + std::to_string(DessertManager::MAX_DESSERTS)));
+    myKnownLabel->setString(LocalizedFormat(
+        "PROGRESS_KNOWN",
+        {std::to_string(knownRecipeCount()) + " / " + std::to_string(DessertManager::MAX_DESSERTS)}));
     if (myScrollView) {
         myScrollView->setTouchEnabled(true);
     }

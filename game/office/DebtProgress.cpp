@@ -7,7 +7,6 @@
 #include "engine/render/LayerColor.h"
 #include "frame/Game.h"
 #include "frame/LocalizedString.h"
-#include "frame/Toast.h"
 #include "office/Debt.h"
 
 namespace {
@@ -47,9 +46,7 @@ bool DebtProgress::build() {
     myFill->setPosition(BORDER, BORDER);
     myFill->setAnchorPoint(engine::Vec2::ZERO);
     addChild(myFill);
-    const Game* game = Game::getInstance();
-    const std::string font = game ? game->getFontName() : std::string("fonts/japanese.ttc");
-    myLabel = engine::Label::createWithTTF("", font, FONT_SIZE);
+    myLabel = engine::Label::createWithTTF("", Game::currentFontName(), FONT_SIZE);
     myLabel->setColor(engine::Color3B(80, 45, 40));
     myLabel->setPosition(WIDTH / 2, HEIGHT / 2);
     addChild(myLabel);
@@ -65,5 +62,5 @@ void DebtProgress::setDebt(long long debt) {
     myPercent = percent;
     myFill->setScaleX(static_cast<float>(percent) / 100.0f);
     myFill->setVisible(percent > 0);
-    myLabel->setString(Toast::fill(LocalizedString("PROGRESS_REPAID"), std::to_string(percent) + "%"));
+    myLabel->setString(LocalizedFormat("PROGRESS_REPAID", {std::to_string(percent) + "%"}));
 }

@@ -21,7 +21,6 @@
 #include "frame/Language.h"
 #include "frame/LocalizedString.h"
 #include "frame/PanelKeys.h"
-#include "frame/Toast.h"
 #include "kitchen/ScrollMenu.h"
 #include "office/OfficeFrame.h"
 #include "shop/Dessert.h"
@@ -235,17 +234,15 @@ void OfficeMadeDessertDetails::show() {
         // How many of the catalog's sweets have been made, under the pages beside the close
         // button.
         const engine::Size frame = myFrame->getContentSize();
-        const Game* game = Game::getInstance();
-        myMadeCountLabel = engine::Label::createWithTTF(
-            "", game ? game->getFontName() : std::string("fonts/japanese.ttc"), 20.0f);
+        myMadeCountLabel = engine::Label::createWithTTF("", Game::currentFontName(), 20.0f);
         myMadeCountLabel->setColor(engine::Color3B(90, 60, 50));
         myMadeCountLabel->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_RIGHT);
         myMadeCountLabel->setPosition(frame.width - 30.0f, 35.0f);
         myFrame->addChild(myMadeCountLabel, FRAME_ITEMS_Z);
     }
-    myMadeCountLabel->setString(Toast::fill(
-        LocalizedString("PROGRESS_MADE"),
-        std::to_string(madeCount()) + " / " + std::to_string(DessertManager::MAX_DESSERTS)));
+    myMadeCountLabel->setString(LocalizedFormat(
+        "PROGRESS_MADE",
+        {std::to_string(madeCount()) + " / " + std::to_string(DessertManager::MAX_DESSERTS)}));
     if (!myTouchListener) {
         myTouchListener = engine::EventListenerTouchOneByOne::create();
         myTouchListener->setSwallowTouches(false);

@@ -17,6 +17,7 @@
 #include "frame/DataManager.h"
 #include "frame/Language.h"
 #include "frame/LanguageChoicePanel.h"
+#include "frame/AmountText.h"
 #include "frame/LocalizedString.h"
 #include "frame/PanelKeys.h"
 #include "frame/Toast.h"
@@ -325,8 +326,8 @@ void OfficeMenu::okBtnCallback(engine::Ref* /*sender*/) {
     myPaymentDialog->close();
     field->setText("");
     refreshLabels();
-    Toast::show(Toast::fill(LocalizedString("NOTE_REPAID"), Toast::money(paid)) + "\n" +
-                Toast::fill(LocalizedString("NOTE_DEBT_LEFT"), Toast::money(myDebtValue)));
+    Toast::show(LocalizedFormat("NOTE_REPAID", {AmountText::money(paid)}) + "\n" +
+                LocalizedFormat("NOTE_DEBT_LEFT", {AmountText::money(myDebtValue)}));
 }
 
 void OfficeMenu::soundBtnCallback(engine::Ref* /*sender*/) {

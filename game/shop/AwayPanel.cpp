@@ -21,9 +21,8 @@ const engine::Color3B INK(80, 45, 40);
 const engine::Color3B ROSE(214, 90, 120);
 
 engine::Label* text(const std::string& words, float size, const engine::Color3B& colour) {
-    const Game* game = Game::getInstance();
     engine::Label* label = engine::Label::createWithTTF(
-        words, game ? game->getFontName() : std::string("fonts/japanese.ttc"), size,
+        words, Game::currentFontName(), size,
         engine::Size(PLATE_WIDTH - 2 * PADDING, 0), engine::TextHAlignment::CENTER);
     label->setColor(colour);
     return label;

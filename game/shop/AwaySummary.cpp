@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/services/UserDefault.h"
+#include "frame/AmountText.h"
 #include "frame/LocalizedString.h"
-#include "frame/Toast.h"
 
 void AwaySummary::leave(const Snapshot& now) {
     myLeft = now;
@@ -46,9 +46,8 @@ AwaySummary::Report AwaySummary::take(const Snapshot& now, std::vector<int> read
 std::vector<std::string> AwaySummary::linesOf(const Report& report) {
     std::vector<std::string> lines;
     if (report.sold > 0) {
-        lines.push_back(Toast::fill(
-            Toast::fill(LocalizedString("AWAY_SOLD"), std::to_string(report.sold)),
-            Toast::money(report.earned)));
+        lines.push_back(LocalizedFormat(
+            "AWAY_SOLD", {std::to_string(report.sold), AmountText::money(report.earned)}));
     }
     if (!report.readyAreas.empty()) {
         std::string areas;
@@ -58,7 +57,7 @@ std::vector<std::string> AwaySummary::linesOf(const Report& report) {
             }
             areas += LocalizedString("FARM_AREA_" + std::to_string(area + 1));
         }
-        lines.push_back(Toast::fill(LocalizedString("AWAY_FARM_READY"), areas));
+        lines.push_back(LocalizedFormat("AWAY_FARM_READY", {areas}));
     }
     if (report.townNews) {
         lines.push_back(LocalizedString("AWAY_TOWN_NEWS"));

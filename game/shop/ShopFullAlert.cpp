@@ -47,8 +47,7 @@ engine::Sprite* ShopFullAlert::create(const std::function<void(engine::Ref*)>& o
         dialog, [ok] { return std::vector<engine::MenuItem*>{ok}; },
         [ok] { return std::vector<engine::MenuItem*>{ok}; });
 
-    const Game* game = Game::getInstance();
-    const std::string font = game ? game->getFontName() : std::string("fonts/japanese.ttc");
+    const std::string font = Game::currentFontName();
     engine::Label* label = engine::Label::createWithTTF(
         text(), font, 26.0f, engine::Size(size.width - 60, size.height - 50),
         engine::TextHAlignment::LEFT, engine::TextVAlignment::CENTER);

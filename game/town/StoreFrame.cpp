@@ -78,8 +78,7 @@ void StoreFrame::build(const ScreenContext& context, engine::Node* store, int ki
 }
 
 std::string StoreFrame::fontName() {
-    const Game* game = Game::getInstance();
-    return game ? game->getFontName() : std::string("fonts/japanese.ttc");
+    return Game::currentFontName();
 }
 
 void StoreFrame::update() {

@@ -1,6 +1,7 @@
 #include "town/StoreNotes.h"
 
 #include "engine/core/Node.h"
+#include "frame/AmountText.h"
 #include "frame/LocalizedString.h"
 #include "frame/Toast.h"
 
@@ -21,8 +22,8 @@ void StoreNotes::showAffordable(engine::Node* button, int price, int money) {
 }
 
 void StoreNotes::tooLittleMoney(int price, int money) {
-    Toast::show(Toast::fill(LocalizedString("NOTE_MONEY_SHORT"),
-                            Toast::money(static_cast<long long>(price) - money)));
+    Toast::show(LocalizedFormat("NOTE_MONEY_SHORT",
+                                {AmountText::money(static_cast<long long>(price) - money)}));
 }
 
 void StoreNotes::bought(const std::string& name, int moneyLeft) {
@@ -35,6 +36,6 @@ void StoreNotes::bought(const std::string& name, int moneyLeft) {
             oneLine += ' ';
         }
     }
-    Toast::show(Toast::fill(LocalizedString("NOTE_BOUGHT"), oneLine) + "\n" +
-                Toast::fill(LocalizedString("NOTE_MONEY_LEFT"), Toast::money(moneyLeft)));
+    Toast::show(LocalizedFormat("NOTE_BOUGHT", {oneLine}) + "\n" +
+                LocalizedFormat("NOTE_MONEY_LEFT", {AmountText::money(moneyLeft)}));
 }

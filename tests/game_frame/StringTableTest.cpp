@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "FrameTestSupport.h"
+#include "frame/AmountText.h"
 #include "frame/Language.h"
 #include "frame/LocalizedString.h"
 
@@ -125,6 +129,54 @@ TEST_F(LocalizedStringTest, AMegabyteEntryIsKeptWhole) {
     writeFile("Localized_ja", "\"BIG\" = \"" + big + "\";\n\"TXT_OK\" = \"OK\";\n");
     EXPECT_EQ(LocalizedString("BIG"), big);
     EXPECT_EQ(LocalizedString("TXT_OK"), "OK");
+}
+
+struct FillCase {
+    const char* name;
+    std::string format;
+    std::vector<std::string> values;
+    std::string filled;
+};
+
+class FillPlaceholdersTest : public ::testing::TestWithParam<FillCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, FillPlaceholdersTest,
+    ::testing::Values(FillCase{"One", "所持金 %s", {"100円"}, "所持金 100円"},
+                      FillCase{"TwoInOrder", "%s個売れました（%s）", {"3", "8,770円"},
+                               "3個売れました（8,770円）"},
+                      FillCase{"NoPlaceAppends", "返済", {" 37%"}, "返済 37%"},
+                      FillCase{"MoreValuesThanPlaces", "%s", {"a", "b"}, "ab"},
+                      FillCase{"AValueHoldingAPlaceIsNotFilledAgain", "%s and %s", {"%s", "x"},
+                               "%s and x"},
+                      FillCase{"NoValues", "%s left", {}, "%s left"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_P(FillPlaceholdersTest, FillsThePlacesInOrder) {
+    const FillCase& c = GetParam();
+    std::string filled;
+    switch (c.values.size()) {
+        case 0:
+            filled = FillPlaceholders(c.format, {});
+            break;
+        case 1:
+            filled = FillPlaceholders(c.format, {c.values[0]});
+            break;
+        default:
+            filled = FillPlaceholders(c.format, {c.values[0], c.values[1]});
+            break;
+    }
+    EXPECT_EQ(filled, c.filled);
+}
+
+TEST_F(LocalizedStringTest, MoneyFollowsTheTablesFormWithGroupedDigits) {
+    writeFile("Localized_ja", "\"MONEY_AMOUNT\" = \"%s円\";\n\"LEFT\" = \"所持金 %s\";\n");
+    EXPECT_EQ(AmountText::money(0), "0円");
+    EXPECT_EQ(AmountText::money(999), "999円");
+    EXPECT_EQ(AmountText::money(1000), "1,000円");
+    EXPECT_EQ(AmountText::money(-3000000), "-3,000,000円");
+    EXPECT_EQ(AmountText::money(-9223372036854775807LL - 1), "-9,223,372,036,854,775,808円");
+    EXPECT_EQ(LocalizedFormat("LEFT", {AmountText::money(1234)}), "所持金 1,234円");
 }
 
 }  // namespace
