@@ -60,7 +60,7 @@ void BM_recipe_book_again(benchmark::State& state) {
     frame(*game, *renderer);
     for (auto _ : state) {
         state.PauseTiming();
-        scene->getRecipeMenu()->hide();
+        scene->screen<RecipeMenu>()->hide();
         frame(*game, *renderer);
         state.ResumeTiming();
         scene->showMenu(GameScene::MENU_RECIPE);

@@ -19,7 +19,6 @@
 #include "kitchen/KitchenMenu.h"
 #include "kitchen/MainMenu.h"
 #include "kitchen/MatManager.h"
-#include "kitchen/RecipeMenu.h"
 #include "office/Debt.h"
 #include "office/OfficeKeys.h"
 #include "office/VoiceManager.h"
@@ -32,7 +31,6 @@
 #include "shop/MainFooter.h"
 #include "shop/ShopFullAlert.h"
 #include "shop/ShopKeys.h"
-#include "shop/ShopMenu.h"
 #include "shop/TutorialOverlay.h"
 #include "town/FarmKeys.h"
 #include "town/FarmMenu.h"
@@ -47,20 +45,14 @@ GameScene* theInstance = nullptr;
 
 constexpr int ALERT_Z = 7000;
 
-// The music of the screen of that number; the main music when there is none.
-const char* musicOf(int number) {
-    const MainScreen* entry = MainScreens::find(number);
-    return entry ? entry->music : MainScreens::MAIN_MUSIC;
-}
-
 }  // namespace
 
 GameScene* GameScene::getInstance() {
     return theInstance;
 }
 
-engine::Scene* GameScene::scene() {
-    GameScene* layer = create();
+engine::Scene* GameScene::scene(const ScreenTable& screens) {
+    GameScene* layer = create(screens);
     if (!layer) {
         return nullptr;
     }
@@ -69,8 +61,8 @@ engine::Scene* GameScene::scene() {
     return scene;
 }
 
-GameScene* GameScene::create() {
-    auto* layer = new GameScene();
+GameScene* GameScene::create(const ScreenTable& screens) {
+    auto* layer = new GameScene(screens);
     if (!layer->init()) {
         delete layer;
         return nullptr;
@@ -80,7 +72,10 @@ GameScene* GameScene::create() {
     return layer;
 }
 
-GameScene::GameScene() : myTutorialOverlay(std::make_unique<TutorialOverlay>(*this)) {
+GameScene::GameScene(const ScreenTable& screens)
+    : myTable(screens),
+      myScreens(myTable.slotCount(), nullptr),
+      myTutorialOverlay(std::make_unique<TutorialOverlay>(*this)) {
     theInstance = this;
 }
 
@@ -88,7 +83,7 @@ GameScene::~GameScene() {
     // The screens and the managers reach the scene while they are torn down (none saves
     // then, but a lookup must not find a half-destroyed scene), so they go first.
     removeAllChildren();
-    myScreens.fill(nullptr);
+    std::fill(myScreens.begin(), myScreens.end(), nullptr);
     myTutorialOverlay.reset();
     myVoiceManager.reset();
     myStoreManager.reset();
@@ -102,6 +97,10 @@ GameScene::~GameScene() {
 
 bool GameScene::init() {
     if (!engine::Layer::init()) {
+        return false;
+    }
+    if (const char* problem = myTable.problem()) {
+        engine::Log::info("GameScene: the screen table is not closed: %s", problem);
         return false;
     }
     myRunState.load();
@@ -159,7 +158,9 @@ void GameScene::initScene() {
     keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) {
         if (key == engine::KeyCode::BACK || key == engine::KeyCode::ESCAPE) {
             onBackKey();
-        } else if (const int number = MainFooter::numberOfDigitKey(key); number >= 0) {
+        } else if (const int number =
+                       MainFooter::numberOfDigitKey(key, myTable.footerButtons());
+                   number >= 0) {
             if (myGameLoaded && !myDialogShowing && !myTutorialShowing) {
                 footerCallback(number);
             }
@@ -174,12 +175,13 @@ void GameScene::loadGameAfterOpening() {
     if (myGameLoaded) {
         return;
     }
-    myFooter = MainFooter::addTo(this, [this](int number) { footerCallback(number); });
+    myFooter = MainFooter::addTo(this, myTable.footerButtons(),
+                                 [this](int number) { footerCallback(number); });
     myAlertDialog =
         ShopFullAlert::create([this](engine::Ref* sender) { alertOkBtnCallback(sender); });
     addChild(myAlertDialog, ALERT_Z);
-    for (const MainScreen& entry : MainScreens::all()) {
-        if (entry.createdAtStart) {
+    for (const MainScreen& entry : myTable.entries()) {
+        if (entry.ownsScreen() && entry.createdAtStart) {
             screenFor(entry.number);
         }
     }
@@ -192,47 +194,33 @@ void GameScene::loadGameAfterOpening() {
 }
 
 MainMenu* GameScene::screenFor(int number) {
-    const MainScreen* entry = MainScreens::find(number);
-    if (!entry) {
+    const int slot = myTable.slotOf(number);
+    if (slot < 0) {
         engine::Log::info("showMenu: no screen number %d in the game", number);
         return nullptr;
     }
-    MainMenu*& slot = myScreens[entry->number];
-    if (!slot) {
-        slot = entry->create(getContext());
-        if (!slot) {
-            engine::Log::info("showMenu: screen %d could not be built", entry->number);
+    const MainScreen& entry = myTable.entries()[static_cast<size_t>(slot)];
+    MainMenu*& screen = myScreens[static_cast<size_t>(slot)];
+    if (!screen) {
+        screen = entry.create(getContext());
+        if (!screen) {
+            engine::Log::info("showMenu: screen %d could not be built", entry.number);
             return nullptr;
         }
-        slot->setPosition(engine::Vec2::ZERO);
-        addChild(slot, entry->zOrder);
+        screen->setPosition(engine::Vec2::ZERO);
+        addChild(screen, entry.zOrder);
     }
-    return slot;
+    return screen;
 }
 
 MainMenu* GameScene::getScreen(int number) const {
-    const MainScreen* entry = MainScreens::find(number);
-    return entry ? myScreens[entry->number] : nullptr;
+    const int slot = myTable.slotOf(number);
+    return slot >= 0 ? myScreens[static_cast<size_t>(slot)] : nullptr;
 }
 
-ShopMenu* GameScene::getShopMenu() const {
-    return static_cast<ShopMenu*>(myShopMenu);
-}
-
-KitchenMenu* GameScene::getKitchenMenu() const {
-    return static_cast<KitchenMenu*>(myKitchenMenu);
-}
-
-RecipeMenu* GameScene::getRecipeMenu() const {
-    return static_cast<RecipeMenu*>(myRecipeMenu);
-}
-
-FarmMenu* GameScene::getFarmMenu() const {
-    return static_cast<FarmMenu*>(myFarmMenu);
-}
-
-StreetMenu* GameScene::getStreetMenu() const {
-    return static_cast<StreetMenu*>(getScreen(MENU_STREET));
+MainMenu* GameScene::screenOfType(const std::type_info& type) const {
+    const int slot = myTable.slotOfType(type);
+    return slot >= 0 ? myScreens[static_cast<size_t>(slot)] : nullptr;
 }
 
 void GameScene::showMenu(int number) {
@@ -243,20 +231,22 @@ void GameScene::showMenu(int number) {
     if (!target) {
         return;
     }
-    CommonFunction* bridge = CommonFunction::getInstance();
-    bridge->hideWebViewAds(0);
-    if (number == MENU_RECIPE) {
-        RecipeMenu* book = getRecipeMenu();
-        book->show();
-        book->showList(0);
-        book->myOpenedFromKitchen = true;
-        myCurrentMenu = MENU_KITCHEN;
-        return;
-    }
-    if (number == MENU_KITCHEN_BUTTONS) {
-        getKitchenMenu()->enableBtns();
-        myCurrentMenu = MENU_KITCHEN_AFTER_RECIPE;
-        return;
+    const MainScreen& entry = *myTable.entryOf(number);
+    CommonFunction::getInstance()->hideWebViewAds(0);
+    switch (entry.showing) {
+        case Showing::InPlace:
+            entry.hook(*target);
+            myCurrentMenu = entry.currentAfterShowing();
+            return;
+        case Showing::Over:
+            target->show();
+            if (entry.hook) {
+                entry.hook(*target);
+            }
+            myCurrentMenu = entry.currentAfterShowing();
+            return;
+        case Showing::Switch:
+            break;
     }
     for (MainMenu* screen : myScreens) {
         if (screen) {
@@ -266,16 +256,16 @@ void GameScene::showMenu(int number) {
     myDialogShowing = false;
     hideCookAlertMsg();
 
-    const char* music = musicOf(number);
-    if (std::string(music) != musicOf(myCurrentMenu)) {
+    const char* music = myTable.musicOf(number);
+    if (std::string(music) != myTable.musicOf(myCurrentMenu)) {
         AudioManager::stopAllSounds();
         AudioManager::playBGM(music);
     }
 
     target->show();
-    myCurrentMenu = number;
-    if (number == MENU_FARM && bridge->isNetworkAvailable()) {
-        bridge->showWebViewAds(0);
+    myCurrentMenu = entry.currentAfterShowing();
+    if (entry.hook) {
+        entry.hook(*target);
     }
     if (myRunState.myRecipeStatusCount == 3) {
         showRate();
@@ -319,7 +309,7 @@ void GameScene::alertOkBtnCallback(engine::Ref* /*sender*/) {
 }
 
 void GameScene::saveGame() {
-    if (FarmMenu* farm = getFarmMenu()) {
+    if (FarmMenu* farm = screen<FarmMenu>()) {
         farm->saveData();
     }
 }
@@ -366,27 +356,26 @@ void GameScene::update(float dt) {
     if (!myGameLoaded) {
         return;
     }
-    const auto updateScreen = [this, dt](const MainScreen& entry) {
-        if (MainMenu* screen = myScreens[entry.number]) {
+    // The screens that run during a tutorial come first in this order.
+    const std::vector<size_t>& order = myTable.updateOrder();
+    auto next = order.begin();
+    for (; next != order.end() && myTable.entries()[*next].updatesDuringTutorial; ++next) {
+        if (MainMenu* screen = myScreens[*next]) {
             screen->update(dt);
         }
-    };
-    // The screens that run during a tutorial come first in this order.
-    const std::vector<const MainScreen*>& order = MainScreens::inUpdateOrder();
-    auto next = order.begin();
-    for (; next != order.end() && (*next)->updatesDuringTutorial; ++next) {
-        updateScreen(**next);
     }
     if (myTutorialShowing) {
         return;
     }
     for (; next != order.end(); ++next) {
-        updateScreen(**next);
+        if (MainMenu* screen = myScreens[*next]) {
+            screen->update(dt);
+        }
     }
     updateSharedForSale();
     updateSaleCountdown(dt);
     showAwaySummaryWhenDue(dt);
-    if (FarmMenu* farm = getFarmMenu()) {
+    if (FarmMenu* farm = screen<FarmMenu>()) {
         farm->AdsProcess();
     }
 }
@@ -411,7 +400,7 @@ void GameScene::updateSaleCountdown(float dt) {
     if (!myRunState.countSaleDown(dt)) {
         return;
     }
-    if (StreetMenu* street = getStreetMenu()) {
+    if (StreetMenu* street = screen<StreetMenu>()) {
         street->mySaleDrawnFlag = false;
     }
 }
@@ -433,7 +422,7 @@ void GameScene::updateToolListInStore() {
 }
 
 void GameScene::checkCookMenuAvailability() {
-    if (KitchenMenu* kitchen = getKitchenMenu()) {
+    if (KitchenMenu* kitchen = screen<KitchenMenu>()) {
         kitchen->checkCookMenuAvailability();
     }
 }
@@ -454,7 +443,11 @@ void GameScene::setFarmLevel(int area, int level) {
 }
 
 FarmMenu* GameScene::farmScreen() {
-    return myScreensBuilt ? static_cast<FarmMenu*>(screenFor(MENU_FARM)) : nullptr;
+    if (!myScreensBuilt) {
+        return nullptr;
+    }
+    screenFor(MENU_FARM);
+    return screen<FarmMenu>();
 }
 
 void GameScene::addMat(Mat* mat, int index, int count) {
@@ -465,11 +458,12 @@ void GameScene::addMat(Mat* mat, int index, int count) {
 
 int GameScene::getFarmFieldLevel() const {
     constexpr int FIELD_AREA = 1;
-    return myFarmMenu ? getFarmMenu()->getFarmLevel(FIELD_AREA) : 1;
+    const FarmMenu* farm = screen<FarmMenu>();
+    return farm ? farm->getFarmLevel(FIELD_AREA) : 1;
 }
 
 int GameScene::getReadyForDiscountMode() const {
-    const StreetMenu* street = getStreetMenu();
+    const StreetMenu* street = screen<StreetMenu>();
     return street ? street->mySaleStore : -1;
 }
 
@@ -513,7 +507,7 @@ void GameScene::showAwaySummaryWhenDue(float dt) {
         return;
     }
     std::vector<int> ready;
-    if (const FarmMenu* farm = getFarmMenu()) {
+    if (const FarmMenu* farm = screen<FarmMenu>()) {
         for (int area = 0; area < FarmTables::AREA_COUNT; ++area) {
             const auto& plots = farm->myPlotStatus[static_cast<size_t>(area)];
             if (std::find(plots.begin(), plots.end(), FarmTables::PLOT_READY) != plots.end()) {

@@ -8,21 +8,24 @@
 // and their tests stop there); `create()` / `scene()` also build the screens and start the
 // per-frame update.
 //
-// Its screens are listed in shop/MainScreens (how each is made, its z-order, music and
-// update); the opening, the tutorials and the rating dialog live in shop/TutorialOverlay.
+// Its screens and showMenu numbers are the entries of a screen table (shop/ScreenTable; the
+// game's own is shop/MainScreens): how each screen is made, its z-order, music, update, how
+// showMenu shows it and its footer button. The opening, the tutorials and the rating dialog live in shop/TutorialOverlay.
 
-#include <array>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Layer.h"
 #include "shop/AwaySummary.h"
 #include "shop/InterstitialPacing.h"
+#include "shop/MainFooter.h"
 #include "shop/MainScreens.h"
 #include "shop/Navigation.h"
 #include "shop/RunState.h"
 #include "shop/ScreenContext.h"
+#include "shop/ScreenTable.h"
 
 namespace engine {
 class Scene;
@@ -34,14 +37,10 @@ class Combination;
 class DessertManager;
 class FarmMenu;
 class Game;
-class KitchenMenu;
 class MainMenu;
 class Mat;
 class MatManager;
-class RecipeMenu;
-class ShopMenu;
 class StoreManager;
-class StreetMenu;
 class TutorialOverlay;
 class VoiceManager;
 
@@ -59,19 +58,21 @@ public:
 
     // The scene that is running, or nullptr before one is made and after it is destroyed.
     static GameScene* getInstance();
-    // A new autoreleased scene holding a new, fully built GameScene.
-    static engine::Scene* scene();
-    // A new autoreleased GameScene with its screens built; nullptr if it cannot start.
-    static GameScene* create();
+    // A new autoreleased scene holding a new, fully built GameScene over that screen table.
+    static engine::Scene* scene(const ScreenTable& screens = MainScreens::game());
+    // A new autoreleased GameScene with its screens built; nullptr if it cannot start (also
+    // when the table is not closed).
+    static GameScene* create(const ScreenTable& screens = MainScreens::game());
 
-    GameScene();
+    explicit GameScene(const ScreenTable& screens = MainScreens::game());
     ~GameScene() override;
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 
     // Loads the saved members and the window level, builds the catalogs in their fixed order
     // (recipes, ingredients, sweets and shop window, store, voices), then loads the histories.
-    // Needs the asset search paths and the store in place. Builds no screen.
+    // Needs the asset search paths and the store in place. Builds no screen. False (and
+    // nothing loaded) when the screen table is not closed.
     bool init() override;
     // The screens, the footer and the per-frame update: the rest of the scene's creation.
     void initScene();
@@ -135,13 +136,15 @@ public:
     void update(float dt) override;
     void onEnter() override;
 
-    // The screen of that number if it exists (4 and 6: the kitchen); creates nothing.
+    // The screen that number shows if it exists (4 and 6: the kitchen); creates nothing.
     MainMenu* getScreen(int number) const;
-    ShopMenu* getShopMenu() const;
-    KitchenMenu* getKitchenMenu() const;
-    RecipeMenu* getRecipeMenu() const;
-    FarmMenu* getFarmMenu() const;
-    StreetMenu* getStreetMenu() const;
+    // The screen of that class if it exists; nullptr also when the table has no entry of that
+    // class. The cast is sound: the table makes each slot's screen with its entry's class.
+    template <class Screen>
+    Screen* screen() const {
+        return static_cast<Screen*>(screenOfType(typeid(Screen)));
+    }
+    const ScreenTable& getScreenTable() const { return myTable; }
     // What happened while the player was away, told on return (the panel, once due).
     const AwaySummary& getAwaySummary() const { return myAway; }
 
@@ -166,13 +169,6 @@ public:
     bool myRateShowing = false;
     AdvertisementManager* myAdManager = nullptr;  // the Game's, lives for the process
     Game* myGame = nullptr;
-    // Screens: children of the scene, one slot per screen number (shop/MainScreens), created
-    // when first needed, then kept. The first four are also reachable by name.
-    std::array<MainMenu*, MainScreens::SLOT_COUNT> myScreens = {};
-    MainMenu*& myShopMenu = myScreens[MENU_SHOP];
-    MainMenu*& myKitchenMenu = myScreens[MENU_KITCHEN];
-    MainMenu*& myFarmMenu = myScreens[MENU_FARM];
-    MainMenu*& myRecipeMenu = myScreens[MENU_RECIPE];
     int myCurrentMenu = MENU_SHOP;
     bool myInterstitialShown = false;
 
@@ -184,11 +180,16 @@ private:
     MainMenu* screenFor(int number);
     // The farm screen, created hidden if needed; nullptr in a scene without screens.
     FarmMenu* farmScreen();
+    MainMenu* screenOfType(const std::type_info& type) const;
     void footerCallback(int number);
     void onBackKey();
     void updateSharedForSale();
     void updateSaleCountdown(float dt);
 
+    // Screens: children of the scene, one slot per entry of the table, made when first
+    // needed (or at start, as the entry says), then kept.
+    const ScreenTable myTable;
+    std::vector<MainMenu*> myScreens;
     std::unique_ptr<ScreenContext> myContext;
     std::unique_ptr<TutorialOverlay> myTutorialOverlay;
     engine::Sprite* myFooter = nullptr;

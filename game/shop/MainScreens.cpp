@@ -1,67 +1,78 @@
 #include "shop/MainScreens.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include "frame/Util.h"
 #include "kitchen/KitchenMenu.h"
 #include "kitchen/RecipeMenu.h"
 #include "office/OfficeMenu.h"
+#include "platform/CommonFunction.h"
 #include "shop/ShopMenu.h"
 #include "town/FarmMenu.h"
 #include "town/StreetMenu.h"
 
 namespace {
 
-// The factory of a screen: made with the context every screen works with.
-template <class Screen>
-MainMenu* plain(ScreenContext& context) {
-    return Screen::create(context);
+constexpr int UI = Util::LAYER_UI;
+
+// The farm shows the native web-view ad while it is shown, when the network is there.
+void showFarmAd(MainMenu& /*farm*/) {
+    CommonFunction* bridge = CommonFunction::getInstance();
+    if (bridge->isNetworkAvailable()) {
+        bridge->showWebViewAds(0);
+    }
 }
 
-constexpr int UI = Util::LAYER_UI;
-constexpr const char* MAIN = MainScreens::MAIN_MUSIC;
+// Over the kitchen the book opens on its first list, and its close returns to the kitchen.
+void openBookOverKitchen(MainMenu& screen) {
+    auto& book = static_cast<RecipeMenu&>(screen);
+    book.showList(0);
+    book.myOpenedFromKitchen = true;
+}
+
+void enableKitchenButtons(MainMenu& screen) {
+    static_cast<KitchenMenu&>(screen).enableBtns();
+}
+
+using S = MainScreens;
+
+// Each hook's cast is the class of its own entry.
+constexpr MainScreen ENTRIES[] = {
+    MainScreen::of<ShopMenu>(S::MENU_SHOP, UI + 1050)
+        .madeAtStart()
+        .updatedAt(5)
+        .footerButton("1_Main/btn_sweets.png", -230.0f),
+    MainScreen::of<KitchenMenu>(S::MENU_KITCHEN, UI + 1000)
+        .madeAtStart()
+        .updatedAt(2)
+        .footerButton("1_Main/btn_recipe.png", -110.0f),
+    MainScreen::of<FarmMenu>(S::MENU_FARM, UI + 1100)
+        .updatedDuringTutorial()
+        .updatedAt(1)
+        .afterShowing(&showFarmAd)
+        .footerButton("1_Main/btn_foodstuff.png", 0.0f),
+    MainScreen::of<StreetMenu>(S::MENU_STREET, UI + 1150)
+        .playing(S::STREET_MUSIC)
+        .updatedDuringTutorial()
+        .updatedAt(0)
+        .footerButton("1_Main/btn_town.png", 110.0f),
+    MainScreen::sharing(S::MENU_KITCHEN_AFTER_RECIPE, S::MENU_KITCHEN),
+    MainScreen::of<RecipeMenu>(S::MENU_RECIPE, UI + 1001)
+        .updatedAt(3)
+        .shownOver(S::MENU_KITCHEN, &openBookOverKitchen),
+    MainScreen::sharing(S::MENU_KITCHEN_BUTTONS, S::MENU_KITCHEN)
+        .inPlace(S::MENU_KITCHEN_AFTER_RECIPE, &enableKitchenButtons),
+    MainScreen::of<OfficeMenu>(S::MENU_OFFICE, UI + 1200)
+        .updatedAt(4)
+        .footerButton("1_Main/btn_myoffice.png", 230.0f),
+};
+
+static_assert(ScreenTable::problemOf(ENTRIES, std::size(ENTRIES)) == nullptr,
+              "the screen table is not closed (ScreenTable::problemOf says why)");
 
 }  // namespace
 
-const std::vector<MainScreen>& MainScreens::all() {
-    // number, factory, at start, z-order, music, updates during a tutorial, update order
-    static const std::vector<MainScreen> screens = {
-        {MENU_SHOP, &plain<ShopMenu>, true, UI + 1050, MAIN, false, 5},
-        {MENU_KITCHEN, &plain<KitchenMenu>, true, UI + 1000, MAIN, false, 2},
-        {MENU_FARM, &plain<FarmMenu>, false, UI + 1100, MAIN, true, 1},
-        {MENU_STREET, &plain<StreetMenu>, false, UI + 1150, STREET_MUSIC, true, 0},
-        {MENU_RECIPE, &plain<RecipeMenu>, false, UI + 1001, MAIN, false, 3},
-        {MENU_OFFICE, &plain<OfficeMenu>, false, UI + 1200, MAIN, false, 4},
-    };
-    return screens;
-}
-
-const std::vector<const MainScreen*>& MainScreens::inUpdateOrder() {
-    static const std::vector<const MainScreen*> order = [] {
-        std::vector<const MainScreen*> entries;
-        for (const MainScreen& entry : all()) {
-            entries.push_back(&entry);
-        }
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const MainScreen* a, const MainScreen* b) {
-                             if (a->updatesDuringTutorial != b->updatesDuringTutorial) {
-                                 return a->updatesDuringTutorial;
-                             }
-                             return a->updateOrder < b->updateOrder;
-                         });
-        return entries;
-    }();
-    return order;
-}
-
-const MainScreen* MainScreens::find(int number) {
-    if (number == MENU_KITCHEN_AFTER_RECIPE || number == MENU_KITCHEN_BUTTONS) {
-        number = MENU_KITCHEN;
-    }
-    for (const MainScreen& entry : all()) {
-        if (entry.number == number) {
-            return &entry;
-        }
-    }
-    return nullptr;
+const ScreenTable& MainScreens::game() {
+    static const ScreenTable table({std::begin(ENTRIES), std::end(ENTRIES)});
+    return table;
 }

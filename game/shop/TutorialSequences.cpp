@@ -12,13 +12,13 @@
 namespace {
 
 void lockShop(GameScene& scene) {
-    if (ShopMenu* shop = scene.getShopMenu()) {
+    if (ShopMenu* shop = scene.screen<ShopMenu>()) {
         shop->myTutorialLock = true;
     }
 }
 
 void unlockShop(GameScene& scene, bool seen) {
-    ShopMenu* shop = scene.getShopMenu();
+    ShopMenu* shop = scene.screen<ShopMenu>();
     if (!shop) {
         return;
     }
@@ -31,31 +31,31 @@ void unlockShop(GameScene& scene, bool seen) {
 
 // The street's two sequences: while either runs the street ignores its six buttons.
 void lockStreet(GameScene& scene) {
-    if (StreetMenu* street = scene.getStreetMenu()) {
+    if (StreetMenu* street = scene.screen<StreetMenu>()) {
         street->myStreetTutorialFlag = true;
     }
 }
 
 void unlockStreet(GameScene& scene, bool /*seen*/) {
-    if (StreetMenu* street = scene.getStreetMenu()) {
+    if (StreetMenu* street = scene.screen<StreetMenu>()) {
         street->endTutorial(StreetMenu::STREET_TUTORIAL);
     }
 }
 
 void lockVoice(GameScene& scene) {
-    if (StreetMenu* street = scene.getStreetMenu()) {
+    if (StreetMenu* street = scene.screen<StreetMenu>()) {
         street->myVoiceTutorialFlag = true;
     }
 }
 
 void unlockVoice(GameScene& scene, bool /*seen*/) {
-    if (StreetMenu* street = scene.getStreetMenu()) {
+    if (StreetMenu* street = scene.screen<StreetMenu>()) {
         street->endTutorial(StreetMenu::VOICE_TUTORIAL);
     }
 }
 
 void lockFarm(GameScene& scene) {
-    if (FarmMenu* farm = scene.getFarmMenu()) {
+    if (FarmMenu* farm = scene.screen<FarmMenu>()) {
         farm->myTutorialFlag = true;
     }
 }
@@ -64,32 +64,32 @@ void unlockFarm(GameScene& scene, bool seen) {
     if (seen) {
         scene.getRunState().myFarmTutorialDone = 1;
     }
-    if (FarmMenu* farm = scene.getFarmMenu()) {
+    if (FarmMenu* farm = scene.screen<FarmMenu>()) {
         farm->myTutorialFlag = false;
     }
 }
 
 void lockKitchen(GameScene& scene) {
-    if (KitchenMenu* kitchen = scene.getKitchenMenu()) {
+    if (KitchenMenu* kitchen = scene.screen<KitchenMenu>()) {
         kitchen->disableBtns();
         kitchen->myTutorialFlag = true;
     }
 }
 
 void unlockKitchen(GameScene& scene, bool /*seen*/) {
-    if (KitchenMenu* kitchen = scene.getKitchenMenu()) {
+    if (KitchenMenu* kitchen = scene.screen<KitchenMenu>()) {
         kitchen->endTutorial();
     }
 }
 
 void lockResult(GameScene& scene) {
-    if (KitchenMenu* kitchen = scene.getKitchenMenu()) {
+    if (KitchenMenu* kitchen = scene.screen<KitchenMenu>()) {
         kitchen->myResultTutorialFlag = true;
     }
 }
 
 void unlockResult(GameScene& scene, bool /*seen*/) {
-    if (KitchenMenu* kitchen = scene.getKitchenMenu()) {
+    if (KitchenMenu* kitchen = scene.screen<KitchenMenu>()) {
         kitchen->endResultTutorial();
     }
 }
@@ -97,21 +97,21 @@ void unlockResult(GameScene& scene, bool /*seen*/) {
 // The sweets-creation list lives inside the kitchen and is rebuilt with its page, so the
 // list of the moment is the one to lock.
 void lockCreation(GameScene& scene) {
-    KitchenMenu* kitchen = scene.getKitchenMenu();
+    KitchenMenu* kitchen = scene.screen<KitchenMenu>();
     if (SweetCreationList* list = kitchen ? kitchen->getSweetCreationList() : nullptr) {
         list->myBusyFlag = true;
     }
 }
 
 void unlockCreation(GameScene& scene, bool /*seen*/) {
-    KitchenMenu* kitchen = scene.getKitchenMenu();
+    KitchenMenu* kitchen = scene.screen<KitchenMenu>();
     if (SweetCreationList* list = kitchen ? kitchen->getSweetCreationList() : nullptr) {
         list->myBusyFlag = false;
     }
 }
 
 OfficeMenu* officeOf(GameScene& scene) {
-    return static_cast<OfficeMenu*>(scene.getScreen(GameScene::MENU_OFFICE));
+    return scene.screen<OfficeMenu>();
 }
 
 void lockOffice(GameScene& scene) {

@@ -133,7 +133,7 @@ protected:
     // The farm screen; a test that reaches for it before the farm exists cannot go on.
     static FarmMenu* farm() {
         GameScene* scene = GameScene::getInstance();
-        FarmMenu* found = scene ? dynamic_cast<FarmMenu*>(scene->myFarmMenu) : nullptr;
+        FarmMenu* found = scene ? scene->screen<FarmMenu>() : nullptr;
         if (found == nullptr) {
             std::fprintf(stderr, "no farm screen\n");
             std::abort();
@@ -142,7 +142,7 @@ protected:
     }
     static bool farmExists() {
         GameScene* scene = GameScene::getInstance();
-        return scene && dynamic_cast<FarmMenu*>(scene->myFarmMenu) != nullptr;
+        return scene && scene->screen<FarmMenu>() != nullptr;
     }
     static int totalStock() {
         int total = 0;

@@ -157,7 +157,7 @@ TEST_P(GalleryTest, RecipeBook) {
     openKitchen();
     ASSERT_TRUE(harness().tap(kitchen().getRecipeBookButton()));
     harness().runFrames(1);
-    auto* book = dynamic_cast<RecipeMenu*>(scene().myRecipeMenu);
+    auto* book = scene().screen<RecipeMenu>();
     ASSERT_NE(book, nullptr);
     look("recipe_book_unused");
     ASSERT_TRUE(harness().tap(book->getAllRecipesButton()));
@@ -171,7 +171,7 @@ TEST_P(GalleryTest, RecipeBookOfANewPlayer) {
     harness().runFrames(1);
     expectNote(EmptyListNote::UNUSED_RECIPES);
     look("recipe_book_unused_empty");
-    auto* book = dynamic_cast<RecipeMenu*>(scene().myRecipeMenu);
+    auto* book = scene().screen<RecipeMenu>();
     ASSERT_NE(book, nullptr);
     ASSERT_TRUE(harness().tap(book->getAllRecipesButton()));
     harness().runFrames(1);
@@ -195,7 +195,7 @@ TEST_P(GalleryTest, FarmAndItsList) {
     ASSERT_TRUE(harness().tap(ScreenHarness::findVisibleByImage(footerImage("btn_foodstuff"))));
     harness().runSeconds(0.5);
     look("farm");
-    auto* farm = dynamic_cast<FarmMenu*>(scene().myFarmMenu);
+    auto* farm = scene().screen<FarmMenu>();
     ASSERT_NE(farm, nullptr);
     // The promotion of the maker's other game, dismissed two days ago, pops up in the corner.
     Game::getInstance()->setFdnLastTime(engine::Clock::calendarSeconds() - 2 * 86400);

@@ -53,8 +53,8 @@ TEST_F(KitchenPagesTest, TheRecipeBookButtonOpensTheBookOverTheKitchen) {
     openKitchen();
     ASSERT_TRUE(harness().tap(kitchen().getRecipeBookButton()));
     harness().runFrames(1);
-    ASSERT_NE(scene().myRecipeMenu, nullptr);
-    EXPECT_TRUE(scene().myRecipeMenu->isShown());
+    ASSERT_NE(scene().getScreen(GameScene::MENU_RECIPE), nullptr);
+    EXPECT_TRUE(scene().getScreen(GameScene::MENU_RECIPE)->isShown());
     EXPECT_TRUE(kitchen().isShown()) << "the kitchen stays beneath";
     EXPECT_FALSE(kitchen().getCookButton()->isEnabled());
     EXPECT_EQ(screens::ScreenHarness::countPlayed("playEffect", "sounds/S121-1108.mp3"), 1u);

@@ -54,7 +54,7 @@ protected:
     static MatManager& mats() { return *scene().myMatManager; }
     static DessertManager& sweets() { return *scene().myDessertManager; }
     static KitchenMenu& kitchen() {
-        auto* menu = dynamic_cast<KitchenMenu*>(scene().myKitchenMenu);
+        auto* menu = scene().screen<KitchenMenu>();
         EXPECT_NE(menu, nullptr);
         return *menu;
     }

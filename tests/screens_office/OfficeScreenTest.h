@@ -44,7 +44,7 @@ protected:
     static int onSale() { return static_cast<int>(sweets().myDessertInStoreManager.size()); }
     static DataManager& data() { return ScreenHarness::data(); }
     static OfficeMenu* office() {
-        return static_cast<OfficeMenu*>(scene().getScreen(GameScene::MENU_OFFICE));
+        return scene().screen<OfficeMenu>();
     }
     static engine::EditBox* field() { return office()->getPaymentDialog()->getField(); }
     static int savedMoney() { return data().loadData("KEY_MONEY", -1); }

@@ -40,7 +40,7 @@ protected:
         launchGame();
         EXPECT_TRUE(harness().tap(ScreenHarness::findVisibleByImage("1_Main/btn_recipe.png")));
         harness().runFrames(1);
-        auto* kitchen = dynamic_cast<KitchenMenu*>(scene().myKitchenMenu);
+        auto* kitchen = scene().screen<KitchenMenu>();
         EXPECT_NE(kitchen, nullptr);
         EXPECT_TRUE(kitchen != nullptr && kitchen->isShown());
         return *kitchen;
@@ -106,7 +106,7 @@ TEST_F(KitchenPathTest, TheRecipeBookOpensOverTheKitchenOnItsUnusedListAndReturn
     KitchenMenu& kitchen = openKitchen();
     ASSERT_TRUE(harness().tap(kitchen.getRecipeBookButton()));
     harness().runFrames(1);
-    auto* book = dynamic_cast<RecipeMenu*>(scene().myRecipeMenu);
+    auto* book = scene().screen<RecipeMenu>();
     ASSERT_NE(book, nullptr);
     EXPECT_TRUE(book->isShown());
     EXPECT_TRUE(kitchen.isShown()) << "the kitchen stays beneath";
@@ -132,7 +132,7 @@ TEST_F(KitchenPathTest, TheBooksSelectedTabDoesNotReachTheCreateTabBeneath) {
     KitchenMenu& kitchen = openKitchen();
     ASSERT_TRUE(harness().tap(kitchen.getRecipeBookButton()));
     harness().runFrames(1);
-    auto* book = dynamic_cast<RecipeMenu*>(scene().myRecipeMenu);
+    auto* book = scene().screen<RecipeMenu>();
     ASSERT_NE(book, nullptr);
     ASSERT_FALSE(book->getUnusedRecipesButton()->isEnabled()) << "the selected tab";
     const engine::Rect tab = book->getUnusedRecipesButton()->getWorldBoundingBox();
@@ -154,7 +154,7 @@ TEST_F(KitchenPathTest, NothingBeneathTheRecipeBookReactsToATap) {
     KitchenMenu& kitchen = openKitchen();
     ASSERT_TRUE(harness().tap(kitchen.getRecipeBookButton()));
     harness().runFrames(1);
-    auto* book = dynamic_cast<RecipeMenu*>(scene().myRecipeMenu);
+    auto* book = scene().screen<RecipeMenu>();
     ASSERT_NE(book, nullptr);
     const size_t sounds = ScreenHarness::playedPaths("playEffect").size();
     const int taps = screens::tapAroundPanelInGame(harness(), book);

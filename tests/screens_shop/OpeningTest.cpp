@@ -49,7 +49,7 @@ TEST_P(OpeningTaps, TwoTapsTurnThePageAndLoadTheGame) {
     ScreenHarness& game = newGame();
     EXPECT_EQ(scene().myOpeningState, 0);
     EXPECT_FALSE(scene().myGameLoaded);
-    EXPECT_EQ(scene().getShopMenu(), nullptr) << "no screen under the opening";
+    EXPECT_EQ(scene().screen<ShopMenu>(), nullptr) << "no screen under the opening";
     EXPECT_NE(visible("6_Store/bg_town.png"), nullptr);
     EXPECT_NE(visible("10_Opening/tx_op_01.png"), nullptr);
     EXPECT_EQ(visible("10_Opening/tx_op_02.png"), nullptr);
@@ -79,7 +79,7 @@ TEST_P(OpeningTaps, TwoTapsTurnThePageAndLoadTheGame) {
     EXPECT_EQ(ScreenHarness::findByImage("10_Opening/tx_op_02.png"), nullptr);
     EXPECT_EQ(ScreenHarness::findByImage("6_Store/bg_town.png"), nullptr);
     EXPECT_EQ(ScreenHarness::countPlayed("playMusic", "sounds/450-05.mp3"), 1u);
-    ASSERT_NE(scene().getShopMenu(), nullptr);
+    ASSERT_NE(scene().screen<ShopMenu>(), nullptr);
     EXPECT_TRUE(shop().isShown());
     // The shop window's first update starts its tutorial over it.
     game.runFrames(1);

@@ -19,7 +19,7 @@ protected:
     static constexpr int SWEET = 1;  // any catalog sweet will do
 
     static GameScene& scene() { return *GameScene::getInstance(); }
-    static ShopMenu& shop() { return *GameScene::getInstance()->getShopMenu(); }
+    static ShopMenu& shop() { return *GameScene::getInstance()->screen<ShopMenu>(); }
     static DessertManager& sweets() { return *GameScene::getInstance()->myDessertManager; }
     static int onSale() { return static_cast<int>(sweets().myDessertInStoreManager.size()); }
     static Dessert& sweetAt(int position) {

@@ -99,7 +99,7 @@ TEST_F(ShopTutorialTest, TheBackgroundCutsASequenceShortAndItRunsAgainNextTime) 
     screens::tapThroughTutorial(game);
     ASSERT_TRUE(game.tap(footer("1_Main/btn_foodstuff.png")));
     game.runFrames(1);
-    FarmMenu* farm = scene().getFarmMenu();
+    FarmMenu* farm = scene().screen<FarmMenu>();
     ASSERT_NE(farm, nullptr);
     ASSERT_EQ(screens::shownTutorialPage(), 8);
     EXPECT_TRUE(farm->myTutorialFlag);

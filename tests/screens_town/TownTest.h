@@ -121,7 +121,7 @@ protected:
     }
 
     static GameScene& scene() { return *GameScene::getInstance(); }
-    static StreetMenu* street() { return scene().getStreetMenu(); }
+    static StreetMenu* street() { return scene().screen<StreetMenu>(); }
     static StoreManager& catalog() { return *scene().myStoreManager; }
     static MatManager& mats() { return *scene().myMatManager; }
     static BookStoreMenu* books() { return street()->getBookStore(); }
