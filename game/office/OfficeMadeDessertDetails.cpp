@@ -5,7 +5,6 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
-#include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Menu.h"
 #include "engine/core/Touch.h"
 #include "engine/render/ClippingNode.h"
@@ -54,10 +53,6 @@ bool isMade(const Dessert* dessert) {
 
 OfficeMadeDessertDetails* OfficeMadeDessertDetails::create(ScreenContext& context) {
     return engine::makeAutoreleased<OfficeMadeDessertDetails>(context);
-}
-
-OfficeMadeDessertDetails::~OfficeMadeDessertDetails() {
-    removeTouchListener();
 }
 
 bool OfficeMadeDessertDetails::init() {
@@ -243,38 +238,13 @@ void OfficeMadeDessertDetails::show() {
     myMadeCountLabel->setString(LocalizedFormat(
         "PROGRESS_MADE",
         {std::to_string(madeCount()) + " / " + std::to_string(DessertManager::MAX_DESSERTS)}));
-    if (!myTouchListener) {
-        myTouchListener = engine::EventListenerTouchOneByOne::create();
-        myTouchListener->setSwallowTouches(false);
-        myTouchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-            return onTouchBegan(t, e);
-        };
-        myTouchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) {
-            onTouchMoved(t, e);
-        };
-        myTouchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) {
-            onTouchEnded(t, e);
-        };
-        myTouchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
-            onTouchEnded(t, e);
-        };
-        engine::Director::getInstance().getEventDispatcher()->addEventListenerWithFixedPriority(
-            myTouchListener.get(), TOUCH_PRIORITY);
-    }
+    listenToTouches(TOUCH_PRIORITY);
 }
 
 void OfficeMadeDessertDetails::hide() {
     MainMenu::hide();
-    removeTouchListener();
+    stopListeningToTouches();
     myTouchActive = false;
-}
-
-void OfficeMadeDessertDetails::removeTouchListener() {
-    if (myTouchListener) {
-        engine::Director::getInstance().getEventDispatcher()->removeEventListener(
-            myTouchListener.get());
-        myTouchListener.reset();
-    }
 }
 
 void OfficeMadeDessertDetails::turn(int direction) {
@@ -327,6 +297,10 @@ void OfficeMadeDessertDetails::onTouchMoved(engine::Touch* touch, engine::Event*
         page->setPositionX(page->getPositionX() + dx);
     }
     myTouchLast = at;
+}
+
+void OfficeMadeDessertDetails::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
+    onTouchEnded(touch, event);
 }
 
 void OfficeMadeDessertDetails::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) {

@@ -23,7 +23,6 @@ struct ScreenContext;
 namespace engine {
 class ClippingNode;
 class Event;
-class EventListenerTouchOneByOne;
 class Label;
 class MenuItem;
 class MenuItemImage;
@@ -40,7 +39,6 @@ public:
     static constexpr float MOVE_START = 2.0f;  // design pixels before a finger moves the pages
 
     static OfficeMadeDessertDetails* create(ScreenContext& context);
-    ~OfficeMadeDessertDetails() override;
     bool init() override;
 
     void initGUI() override;
@@ -55,9 +53,11 @@ public:
     void detailsCallback(engine::Ref* sender, int id);
     void backBtnCallback(engine::Ref* sender);
     void closeBtnCallback(engine::Ref* sender);
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // A cancelled swipe settles as one that ended.
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     void showDetails(int id);
     static int getSweetOffset(int id);
@@ -104,7 +104,6 @@ private:
     void turn(int direction);
     void placePagesAtRest();
     void removeDetails();
-    void removeTouchListener();
 
     std::unique_ptr<MadeSweetsPaging> myPaging;
     // Children (retained through the tree).
@@ -119,6 +118,5 @@ private:
     engine::Label* myNameLabel = nullptr;
     engine::Sprite* myPicture = nullptr;
     engine::Label* myDescriptionLabel = nullptr;
-    engine::Ptr<engine::EventListenerTouchOneByOne> myTouchListener;
     ScreenContext& myContext;
 };

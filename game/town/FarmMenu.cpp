@@ -8,7 +8,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerScroll.h"
-#include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Menu.h"
 #include "engine/core/ScrollView.h"
 #include "engine/core/Sequence.h"
@@ -190,21 +189,7 @@ engine::Sprite* FarmMenu::getHarvestObject(int index) const {
 
 void FarmMenu::show() {
     MainMenu::show();
-    if (!myTouchListener) {
-        myTouchListener = engine::EventListenerTouchOneByOne::create();
-        myTouchListener->setSwallowTouches(false);
-        myTouchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-            return onTouchBegan(t, e);
-        };
-        myTouchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) {
-            onTouchMoved(t, e);
-        };
-        myTouchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) {
-            onTouchEnded(t, e);
-        };
-        engine::Director::getInstance().getEventDispatcher()->addEventListenerWithFixedPriority(
-            myTouchListener.get(), TOUCH_PRIORITY);
-    }
+    listenToTouches(TOUCH_PRIORITY);
     if (!myScrollListener) {
         myScrollListener = engine::EventListenerScroll::create();
         myScrollListener->onScroll = [this](const engine::Vec2& location,
@@ -490,13 +475,10 @@ bool FarmMenu::blockedByScene() const {
 }
 
 void FarmMenu::removeInputListeners() {
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance().getEventDispatcher();
-    if (myTouchListener) {
-        dispatcher->removeEventListener(myTouchListener.get());
-        myTouchListener.reset();
-    }
+    stopListeningToTouches();
     if (myScrollListener) {
-        dispatcher->removeEventListener(myScrollListener.get());
+        engine::Director::getInstance().getEventDispatcher()->removeEventListener(
+            myScrollListener.get());
         myScrollListener.reset();
     }
 }

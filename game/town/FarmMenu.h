@@ -32,7 +32,6 @@ struct ScreenContext;
 namespace engine {
 class Event;
 class EventListenerScroll;
-class EventListenerTouchOneByOne;
 class Menu;
 class MenuItemImage;
 class Sprite;
@@ -76,9 +75,9 @@ public:
     void createGotItemSprite(engine::Node* node, int k, Mat* mat, float x, float y);
     void removeGotItemSprite(engine::Node* node);
 
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     // The mouse wheel or touchpad moves the picture as a drag does (sideways with a sideways
     // wheel), by the engine's wheel step; false (not taken) whenever a touch would be refused.
     bool onScroll(const engine::Vec2& location, const engine::Vec2& steps);
@@ -154,7 +153,6 @@ private:
     engine::MenuItemImage* myFdnButton = nullptr;
     FoodListInFarm* myFoodList = nullptr;
     FarmPromotion myPromotion;
-    engine::Ptr<engine::EventListenerTouchOneByOne> myTouchListener;
     engine::Ptr<engine::EventListenerScroll> myScrollListener;
     ScreenContext& myContext;
 };
