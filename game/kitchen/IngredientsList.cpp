@@ -52,9 +52,7 @@ IngredientsList* IngredientsList::create(ScreenContext& context, int firstID, in
 }
 
 IngredientsList::~IngredientsList() {
-    if (myScrollView) {
-        myScrollView->setDelegate(nullptr);
-    }
+    myGrid.releaseDelegate();
 }
 
 float IngredientsList::designFrameHeight() const {
@@ -163,12 +161,7 @@ void IngredientsList::openTab(int index) {
 }
 
 void IngredientsList::removeScrollView() {
-    if (myScrollView) {
-        myScrollView->setDelegate(nullptr);
-        myScrollView->removeFromParent();
-        myScrollView = nullptr;
-        myGridMenu = nullptr;
-    }
+    myGrid.close();
 }
 
 void IngredientsList::createScrollView(int category) {
@@ -180,22 +173,17 @@ void IngredientsList::createScrollView(int category) {
     }
     const int count = static_cast<int>(cells.size());
     myRows = (count + COLUMNS - 1) / COLUMNS;
-    myContentHeight = std::max(myViewHeight, static_cast<float>(myRows) * ROW_HEIGHT);
-
-    myGridMenu = ScrollMenu::createWithArray(cells);
-    myGridMenu->setPosition(0.0f, myContentHeight - myViewHeight);
 
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    myScrollView = engine::ScrollView::create(engine::Size(visible.width, myViewHeight));
-    myScrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    myScrollView->setContentSize(engine::Size(visible.width, myContentHeight));
-    myScrollView->getContainer()->addChild(myGridMenu);
-    myScrollView->setPosition(0.0f, visible.height <= 960.0f ? 328.0f : 313.0f);
-    myScrollView->setDelegate(this);
-    myScrollView->setContentOffset(engine::Vec2(0.0f, myViewHeight - myContentHeight));
-    addChild(myScrollView, SCROLL_VIEW_Z);
+    ScrollList::Window window;
+    window.parent = this;
+    window.place = engine::Vec2(0.0f, visible.height <= 960.0f ? 328.0f : 313.0f);
+    window.z = SCROLL_VIEW_Z;
+    window.viewSize = engine::Size(visible.width, myViewHeight);
+    window.contentHeight = std::max(myViewHeight, static_cast<float>(myRows) * ROW_HEIGHT);
+    myGrid.open(window, cells, this);
     if (cells.empty()) {
-        EmptyListNote::addTo(myScrollView, EmptyListNote::CATEGORY);
+        EmptyListNote::addTo(myGrid.getScrollView(), EmptyListNote::CATEGORY);
     }
     updateArrows();
 }
@@ -213,10 +201,10 @@ engine::MenuItem* IngredientsList::createCell(Mat* mat, int n) {
 
 std::vector<engine::MenuItem*> IngredientsList::cellsOf(int matID) const {
     std::vector<engine::MenuItem*> cells;
-    if (!myGridMenu) {
+    if (!myGrid.getMenu()) {
         return cells;
     }
-    for (engine::Node* child : myGridMenu->getChildren()) {
+    for (engine::Node* child : myGrid.getMenu()->getChildren()) {
         if (child->getTag() == matID) {
             if (auto* item = dynamic_cast<engine::MenuItem*>(child)) {
                 cells.push_back(item);
@@ -244,11 +232,10 @@ void IngredientsList::showSlot(int k, int matID) {
 
 void IngredientsList::useThisBtnCallback(engine::Ref* cell, Mat* mat) {
     const auto* item = dynamic_cast<engine::Node*>(cell);
-    if (!item || !mat || !myScrollView) {
+    if (!item || !mat || !myGrid.isOpen()) {
         return;
     }
-    const float y =
-        item->getPositionY() + myScrollView->getContentOffset().y + myContentHeight - myViewHeight;
+    const float y = myGrid.heightInWindow(*item);
     if (y < 0.0f || y > myViewHeight || mat->getStock() < 1) {
         return;
     }
@@ -312,10 +299,10 @@ void IngredientsList::update(float /*dt*/) {
 }
 
 void IngredientsList::updateArrows() {
-    if (!myScrollView || !getUpArrow()) {
+    if (!myGrid.isOpen() || !getUpArrow()) {
         return;
     }
-    const float offset = myScrollView->getContentOffset().y;
+    const float offset = myGrid.getScrollView()->getContentOffset().y;
     getDownArrow()->setVisible(offset < 0.0f);
     getUpArrow()->setVisible(offset > myViewHeight - static_cast<float>(myRows) * ROW_HEIGHT);
 }

@@ -16,6 +16,7 @@
 #include "engine/core/ScrollViewDelegate.h"
 #include "kitchen/FoodList.h"
 #include "kitchen/IngredientCell.h"
+#include "kitchen/ScrollList.h"
 
 struct ScreenContext;
 
@@ -66,11 +67,11 @@ public:
     // Gives every unit in the slots back to stock (saved), each once, and empties the slots.
     void giveBackAll();
 
-    engine::ScrollView* getScrollView() const { return myScrollView; }
-    ScrollMenu* getGridMenu() const { return myGridMenu; }
+    engine::ScrollView* getScrollView() const { return myGrid.getScrollView(); }
+    ScrollMenu* getGridMenu() const { return myGrid.getMenu(); }
     engine::MenuItem* getOkButton() const { return myOkButton; }
     float getViewHeight() const { return myViewHeight; }
-    float getContentHeight() const { return myContentHeight; }
+    float getContentHeight() const { return myGrid.getContentHeight(); }
     // The cells of one ingredient in the current grid.
     std::vector<engine::MenuItem*> cellsOf(int matID) const;
 
@@ -99,10 +100,8 @@ private:
     // given back since; in ID order. Owned by the catalog.
     std::vector<Mat*> myMatList;
     float myViewHeight = 0.0f;
-    float myContentHeight = 0.0f;
     int myRows = 0;
-    // Children of the picker (the scroll view) and of the frame's menu (OK).
-    engine::ScrollView* myScrollView = nullptr;
-    ScrollMenu* myGridMenu = nullptr;
+    // The grid's window stands on the picker; OK is a child of the frame's menu.
+    ScrollList myGrid;
     engine::MenuItem* myOkButton = nullptr;
 };

@@ -18,7 +18,6 @@
 #include "kitchen/EmptyListNote.h"
 #include "kitchen/KitchenKeys.h"
 #include "kitchen/RecipeRow.h"
-#include "kitchen/ScrollMenu.h"
 #include "shop/DessertManager.h"
 #include "shop/Navigation.h"
 #include "shop/ScreenContext.h"
@@ -140,15 +139,15 @@ void RecipeMenu::show() {
     myKnownLabel->setString(LocalizedFormat(
         "PROGRESS_KNOWN",
         {std::to_string(knownRecipeCount()) + " / " + std::to_string(DessertManager::MAX_DESSERTS)}));
-    if (myScrollView) {
-        myScrollView->setTouchEnabled(true);
+    if (engine::ScrollView* view = myList.getScrollView()) {
+        view->setTouchEnabled(true);
     }
 }
 
 void RecipeMenu::hide() {
     MainMenu::hide();
-    if (myScrollView) {
-        myScrollView->setTouchEnabled(false);
+    if (engine::ScrollView* view = myList.getScrollView()) {
+        view->setTouchEnabled(false);
     }
 }
 
@@ -163,8 +162,9 @@ void RecipeMenu::scrollViewDidScroll(engine::ScrollView* /*view*/) {
 void RecipeMenu::scrollViewDidZoom(engine::ScrollView* /*view*/) {}
 
 void RecipeMenu::saveOffset() {
-    if (myShowFlag && myScrollView) {
-        mySavedOffsets[static_cast<size_t>(myListType)] = myScrollView->getContentOffset().y;
+    if (myShowFlag && myList.isOpen()) {
+        mySavedOffsets[static_cast<size_t>(myListType)] =
+            myList.getScrollView()->getContentOffset().y;
     }
 }
 
@@ -179,11 +179,7 @@ void RecipeMenu::showList(int type) {
 }
 
 void RecipeMenu::createScrollView(int type) {
-    if (myScrollView) {
-        myScrollView->setDelegate(nullptr);
-        myScrollView->removeFromParent();
-        myScrollView = nullptr;
-    }
+    myList.close();
 
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
     std::vector<engine::MenuItem*> rows;
@@ -204,30 +200,28 @@ void RecipeMenu::createScrollView(int type) {
 
     const float contentHeight =
         std::max(RecipeRow::HEIGHT * static_cast<float>(rows.size()), myViewHeight);
-    ScrollMenu* menu = ScrollMenu::createWithArray(rows);
-    menu->setPosition(0.0f, contentHeight - myViewHeight);
-
-    myScrollView = engine::ScrollView::create(engine::Size(visible.width, myViewHeight));
-    myScrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    myScrollView->setContentSize(engine::Size(visible.width, contentHeight));
-    myScrollView->getContainer()->addChild(menu);
     const engine::Size frame = myFrame->getContentSize();
-    myScrollView->setPosition((frame.width - visible.width) / 2.0f,
-                              frame.height - myViewHeight - VIEW_TOP_MARGIN);
-    myScrollView->setTouchEnabled(myShowFlag);
-    myFrame->addChild(myScrollView);
+    ScrollList::Window window;
+    window.parent = myFrame;
+    window.place = engine::Vec2((frame.width - visible.width) / 2.0f,
+                                frame.height - myViewHeight - VIEW_TOP_MARGIN);
+    window.viewSize = engine::Size(visible.width, myViewHeight);
+    window.contentHeight = contentHeight;
+    myList.open(window, rows, this);
+    engine::ScrollView* view = myList.getScrollView();
+    view->setTouchEnabled(myShowFlag);
 
     // A list that has shrunk since its offset was saved would otherwise open past its end.
+    // The book hears this offset (and keeps it) as it hears a drag.
     const float top = myViewHeight - contentHeight;
     const float saved = mySavedOffsets[static_cast<size_t>(type)];
     const float offset = saved == NEVER_SCROLLED ? top : std::clamp(saved, top, 0.0f);
-    myScrollView->setDelegate(this);
-    myScrollView->setContentOffset(engine::Vec2(0.0f, offset), false);
+    view->setContentOffset(engine::Vec2(0.0f, offset), false);
 
     const bool complete = type == LIST_UNUSED && rows.empty() && isAllSweetLearned();
     myCompleteMessage->setVisible(complete);
     if (rows.empty() && !complete) {
-        EmptyListNote::addTo(myScrollView, type == LIST_UNUSED ? EmptyListNote::UNUSED_RECIPES
+        EmptyListNote::addTo(view, type == LIST_UNUSED ? EmptyListNote::UNUSED_RECIPES
                                                                : EmptyListNote::ALL_RECIPES);
     }
 }

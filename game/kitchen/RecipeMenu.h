@@ -13,6 +13,7 @@
 
 #include "engine/core/ScrollViewDelegate.h"
 #include "kitchen/MainMenu.h"
+#include "kitchen/ScrollList.h"
 
 struct ScreenContext;
 
@@ -54,7 +55,7 @@ public:
     static int knownRecipeCount();
     const engine::Label* getKnownLabel() const { return myKnownLabel; }
 
-    engine::ScrollView* getScrollView() const { return myScrollView; }
+    engine::ScrollView* getScrollView() const { return myList.getScrollView(); }
     engine::Sprite* getCompleteMessage() const { return myCompleteMessage; }
     engine::MenuItemImage* getAllRecipesButton() const { return myAllButton; }
     engine::MenuItemImage* getUnusedRecipesButton() const { return myUnusedButton; }
@@ -86,8 +87,8 @@ private:
     engine::MenuItemImage* myUnusedButton = nullptr;
     engine::MenuItemImage* myCloseButton = nullptr;
     engine::Label* myKnownLabel = nullptr;
-    // Child of the frame; this screen is its delegate and outlives it.
-    engine::ScrollView* myScrollView = nullptr;
+    // On the frame; this screen is its delegate and outlives it.
+    ScrollList myList;
     float myViewHeight = 0.0f;
     ScreenContext& myContext;
 };

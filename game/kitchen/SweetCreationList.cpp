@@ -17,7 +17,6 @@
 #include "frame/Language.h"
 #include "kitchen/EmptyListNote.h"
 #include "kitchen/MatManager.h"
-#include "kitchen/ScrollMenu.h"
 #include "shop/Dessert.h"
 #include "shop/DessertManager.h"
 #include "shop/Navigation.h"
@@ -132,12 +131,7 @@ void SweetCreationList::methodPressed(int methodIndex) {
 
 void SweetCreationList::createScrollView(int methodIndex) {
     engine::TextureCache::getInstance().removeUnusedTextures();
-    if (myScrollView) {
-        myScrollView->setDelegate(nullptr);
-        myScrollView->removeFromParent();
-        myScrollView = nullptr;
-        myScrollMenu = nullptr;
-    }
+    myList.close();
     myRowList.clear();
     myMakeBtnList.clear();
 
@@ -164,28 +158,23 @@ void SweetCreationList::createScrollView(int methodIndex) {
         myRowList.push_back(row);
     }
 
-    myContentHeight =
-        SweetCreationRow::HEIGHT * static_cast<float>(myRowList.size()) + LIST_BOTTOM_PADDING;
-    myScrollMenu = ScrollMenu::createWithArray(rows);
-    myScrollMenu->setPosition(0.0f, myContentHeight - myViewHeight);
-    myScrollView = engine::ScrollView::create(engine::Size(visible.width, myViewHeight));
-    myScrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    myScrollView->setContentSize(engine::Size(visible.width, myContentHeight));
-    myScrollView->getContainer()->addChild(myScrollMenu);
     const engine::Size frame = getFrameSize();
-    myScrollView->setPosition((frame.width - visible.width) / 2.0f,
-                              frame.height - myViewHeight - VIEW_TOP_MARGIN);
-    myScrollView->setDelegate(this);
-    myScrollView->setContentOffset(engine::Vec2(0.0f, myViewHeight - myContentHeight), false);
-    getFrame()->addChild(myScrollView);
+    ScrollList::Window window;
+    window.parent = getFrame();
+    window.place = engine::Vec2((frame.width - visible.width) / 2.0f,
+                                frame.height - myViewHeight - VIEW_TOP_MARGIN);
+    window.viewSize = engine::Size(visible.width, myViewHeight);
+    window.contentHeight =
+        SweetCreationRow::HEIGHT * static_cast<float>(myRowList.size()) + LIST_BOTTOM_PADDING;
+    myList.open(window, rows, this);
     if (myRowList.empty()) {
-        EmptyListNote::addTo(myScrollView, EmptyListNote::METHOD_SWEETS);
+        EmptyListNote::addTo(myList.getScrollView(), EmptyListNote::METHOD_SWEETS);
     }
 }
 
 float SweetCreationList::rowCentreInView(size_t index) const {
-    const float offsetY = myScrollView ? myScrollView->getContentOffset().y : 0.0f;
-    return offsetY + myContentHeight - SweetCreationRow::HEIGHT / 2.0f -
+    const float offsetY = myList.isOpen() ? myList.getScrollView()->getContentOffset().y : 0.0f;
+    return offsetY + myList.getContentHeight() - SweetCreationRow::HEIGHT / 2.0f -
            SweetCreationRow::HEIGHT * static_cast<float>(index);
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/ScrollViewDelegate.h"
 #include "kitchen/FoodList.h"
+#include "kitchen/ScrollList.h"
 #include "kitchen/SweetCreationRow.h"
 
 struct ScreenContext;
@@ -20,8 +21,6 @@ namespace engine {
 class LabelAtlas;
 class ScrollView;
 }  // namespace engine
-
-class ScrollMenu;
 
 class SweetCreationList : public FoodList, public engine::ScrollViewDelegate {
 public:
@@ -48,11 +47,11 @@ public:
     void updateMatInStock();
 
     const std::vector<SweetCreationRow>& getRows() const { return myRowList; }
-    engine::ScrollView* getScrollView() const { return myScrollView; }
+    engine::ScrollView* getScrollView() const { return myList.getScrollView(); }
     engine::Sprite* getCapacityPlate() const { return myCapacityPlate; }
     engine::LabelAtlas* getCapacityLabel() const { return myCapacityLabel; }
     float getViewHeight() const { return myViewHeight; }
-    float getContentHeight() const { return myContentHeight; }
+    float getContentHeight() const { return myList.getContentHeight(); }
 
     // Set while the main scene's sweets-creation tutorial runs (the main scene clears it);
     // the method buttons ignore presses meanwhile.
@@ -71,11 +70,8 @@ private:
     float rowCentreInView(size_t index) const;
 
     float myViewHeight = 0.0f;
-    float myContentHeight = 0.0f;
-    // Children (retained through the tree): the scroll view sits on the frame, this list is
-    // its delegate and outlives it; the rows live in its menu.
-    engine::ScrollView* myScrollView = nullptr;
-    ScrollMenu* myScrollMenu = nullptr;
+    // The window sits on the frame; this list is its delegate and outlives it.
+    ScrollList myList;
     std::vector<SweetCreationRow> myRowList;
     std::vector<engine::MenuItemImage*> myMakeBtnList;
     engine::Sprite* myCapacityPlate = nullptr;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Director.h"
-#include "engine/core/Layer.h"
 #include "engine/core/Menu.h"
 #include "engine/core/ScrollView.h"
 #include "engine/render/Label.h"
@@ -17,7 +16,6 @@
 #include "frame/PanelKeys.h"
 #include "frame/Util.h"
 #include "kitchen/EmptyListNote.h"
-#include "kitchen/ScrollMenu.h"
 #include "office/OfficeFrame.h"
 #include "office/SaleRecordRows.h"
 #include "office/VoiceManager.h"
@@ -77,7 +75,7 @@ SaleConfirmation* SaleConfirmation::create(ScreenContext& context) {
 
 SaleConfirmation::~SaleConfirmation() {
     for (List& list : myLists) {
-        list.myScrollView->setDelegate(nullptr);
+        list.releaseDelegate();
     }
 }
 
@@ -158,28 +156,21 @@ void SaleConfirmation::addTitle(const char* pattern, float y) {
 SaleConfirmation::List& SaleConfirmation::addList(float viewHeight, float pitch,
                                                   const std::vector<engine::MenuItem*>& rows,
                                                   const engine::Vec2& origin) {
-    List list;
-    list.myViewHeight = viewHeight;
-    list.myRows = rows;
-    const float contentHeight = std::max(static_cast<float>(rows.size()) * pitch, viewHeight);
     const float centreX = myFrame->getContentSize().width / 2;
     for (size_t i = 0; i < rows.size(); ++i) {
-        rows[i]->setPosition(centreX, contentHeight - pitch / 2 - static_cast<float>(i) * pitch);
+        rows[i]->setPosition(centreX, viewHeight - pitch / 2 - static_cast<float>(i) * pitch);
     }
-    list.myMenu = ScrollMenu::createWithArray(rows);
-    list.myMenu->setPosition(engine::Vec2::ZERO);
-    list.myLayer = engine::Layer::create();
-    list.myLayer->addChild(list.myMenu);
-
-    const float width = Util::POINT_SCREEN.x;
-    list.myScrollView = engine::ScrollView::createVertical(engine::Size(width, viewHeight),
-                                                           contentHeight, list.myLayer);
-    list.myScrollView->setPosition(origin);
-    list.myScrollView->setTouchEnabled(myShowFlag);
-    list.myScrollView->setDelegate(this);
-    myFrame->addChild(list.myScrollView, 1);
-    myLists.push_back(list);
-    return myLists.back();
+    ScrollList::Window window;
+    window.parent = myFrame;
+    window.place = origin;
+    window.z = 1;
+    window.viewSize = engine::Size(Util::POINT_SCREEN.x, viewHeight);
+    window.contentHeight = std::max(static_cast<float>(rows.size()) * pitch, viewHeight);
+    myLists.emplace_back();
+    List& list = myLists.back();
+    list.open(window, rows, this);
+    list.getScrollView()->setTouchEnabled(myShowFlag);
+    return list;
 }
 
 void SaleConfirmation::createStockList() {
@@ -211,7 +202,7 @@ void SaleConfirmation::createStockList() {
 void SaleConfirmation::addEmptyNote(const List& list, const char* key) const {
     // Over the frame's middle, where the rows stand: the list's window is as wide as the screen
     // and starts at the frame's left edge.
-    if (engine::Label* note = EmptyListNote::addTo(list.myScrollView, key)) {
+    if (engine::Label* note = EmptyListNote::addTo(list.getScrollView(), key)) {
         note->setPositionX(myFrame->getContentSize().width / 2);
     }
 }
@@ -290,8 +281,7 @@ void SaleConfirmation::createVoiceHistory() {
 
 void SaleConfirmation::deinit() {
     for (List& list : myLists) {
-        list.myScrollView->setDelegate(nullptr);
-        list.myScrollView->removeFromParent();
+        list.close();
     }
     myLists.clear();
 }
@@ -299,14 +289,14 @@ void SaleConfirmation::deinit() {
 void SaleConfirmation::show() {
     MainMenu::show();
     for (List& list : myLists) {
-        list.myScrollView->setTouchEnabled(true);
+        list.getScrollView()->setTouchEnabled(true);
     }
 }
 
 void SaleConfirmation::hide() {
     MainMenu::hide();
     for (List& list : myLists) {
-        list.myScrollView->setTouchEnabled(false);
+        list.getScrollView()->setTouchEnabled(false);
     }
 }
 

@@ -15,12 +15,12 @@
 
 #include "engine/core/ScrollViewDelegate.h"
 #include "kitchen/MainMenu.h"
+#include "kitchen/ScrollList.h"
 
 struct ScreenContext;
 
 namespace engine {
 class Label;
-class Layer;
 class MenuItem;
 class MenuItemImage;
 class ScrollView;
@@ -29,7 +29,6 @@ class Sprite;
 }  // namespace engine
 
 class DessertManager;
-class ScrollMenu;
 
 class SaleConfirmation : public MainMenu, public engine::ScrollViewDelegate {
 public:
@@ -53,14 +52,8 @@ public:
     void closeBtnCallback(engine::Ref* sender);
     void btnBtnCallback(engine::Ref* sender);
 
-    // One scrolling list of the panel: its viewport height and its rows, top row first.
-    struct List {
-        float myViewHeight = 0.0f;
-        engine::ScrollView* myScrollView = nullptr;
-        ScrollMenu* myMenu = nullptr;
-        engine::Layer* myLayer = nullptr;
-        std::vector<engine::MenuItem*> myRows;
-    };
+    // One scrolling list of the panel: its window and its rows, top row first.
+    using List = ScrollList;
 
     int getMode() const { return myMode; }
     engine::Scale9Sprite* getFrame() const { return myFrame; }

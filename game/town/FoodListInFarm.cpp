@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/Director.h"
-#include "engine/core/Layer.h"
 #include "engine/core/Menu.h"
 #include "engine/core/ScrollView.h"
 #include "engine/render/LabelAtlas.h"
@@ -19,7 +18,6 @@
 #include "kitchen/IngredientCell.h"
 #include "kitchen/Mat.h"
 #include "kitchen/MatManager.h"
-#include "kitchen/ScrollMenu.h"
 #include "shop/Navigation.h"
 #include "shop/ScreenContext.h"
 
@@ -48,9 +46,7 @@ FoodListInFarm* FoodListInFarm::create(ScreenContext& context,
 }
 
 FoodListInFarm::~FoodListInFarm() {
-    if (myScrollView) {
-        myScrollView->setDelegate(nullptr);
-    }
+    myList.releaseDelegate();
 }
 
 bool FoodListInFarm::init(const std::vector<engine::Ptr<Mat>>& inventory, int page) {
@@ -136,31 +132,27 @@ void FoodListInFarm::pressTab(int index) {
 
 void FoodListInFarm::createList(int category) {
     showStockSprite();
-    myListLayer = engine::Layer::create();
+    std::vector<engine::MenuItem*> items;
     for (const engine::Ptr<Mat>& mat : myStockMats) {
         if (mat->getStock() > 0 && mat->myFarmCategory == category) {
-            myItems.push_back(createItem(mat.get(), static_cast<int>(myItems.size())));
+            items.push_back(createItem(mat.get(), static_cast<int>(items.size())));
         }
     }
-    const int n = static_cast<int>(myItems.size());
+    const int n = static_cast<int>(items.size());
+    ScrollList::Window window;
+    window.parent = this;
+    window.place = engine::Vec2(0.0f, SCROLL_VIEW_Y);
+    window.z = SCROLL_VIEW_Z;
+    window.viewSize = engine::Size(Util::POINT_SCREEN.x, myViewHeight);
     // With a row to spare the window's height; otherwise the rows' (which may be a little
     // less than the window: the view then rests showing the top).
     const float spare = static_cast<float>(n / COLUMNS + 1) * ROW_HEIGHT;
-    myContentHeight = spare < myViewHeight ? myViewHeight
-                                           : static_cast<float>((n - 1) / COLUMNS + 1) * ROW_HEIGHT;
-
-    myListMenu = ScrollMenu::createWithArray(myItems);
-    myListMenu->setPosition(0.0f, myContentHeight - myViewHeight);
-    myListLayer->addChild(myListMenu);
-
-    const float width = Util::POINT_SCREEN.x;
-    myScrollView = engine::ScrollView::createVertical(engine::Size(width, myViewHeight),
-                                                      myContentHeight, myListLayer);
-    myScrollView->setPosition(0.0f, SCROLL_VIEW_Y);
-    myScrollView->setDelegate(this);
-    addChild(myScrollView, SCROLL_VIEW_Z);
-    if (myItems.empty()) {
-        EmptyListNote::addTo(myScrollView, EmptyListNote::CATEGORY);
+    window.contentHeight = spare < myViewHeight
+                               ? myViewHeight
+                               : static_cast<float>((n - 1) / COLUMNS + 1) * ROW_HEIGHT;
+    myList.open(window, items, this);
+    if (items.empty()) {
+        EmptyListNote::addTo(myList.getScrollView(), EmptyListNote::CATEGORY);
     }
     updateArrows();
 }
@@ -190,14 +182,7 @@ engine::MenuItem* FoodListInFarm::createItem(Mat* mat, int k) {
 }
 
 void FoodListInFarm::clearList() {
-    if (myScrollView) {
-        myScrollView->setDelegate(nullptr);
-        myScrollView->removeFromParent();
-    }
-    myScrollView = nullptr;
-    myListLayer = nullptr;
-    myListMenu = nullptr;
-    myItems.clear();
+    myList.close();
 }
 
 void FoodListInFarm::detailsCallback(engine::Ref* sender) {
@@ -214,9 +199,9 @@ void FoodListInFarm::detailsCallback(engine::Ref* sender) {
         if (mat->myID != item->getTag()) {
             continue;
         }
-        if (myScrollView) {
-            myScrollView->setVisible(false);
-            myScrollView->setTouchEnabled(false);
+        if (engine::ScrollView* view = myList.getScrollView()) {
+            view->setVisible(false);
+            view->setTouchEnabled(false);
         }
         showIngrediantDetails(mat->myID);
         hideHints();
@@ -230,10 +215,10 @@ void FoodListInFarm::update(float /*dt*/) {
     }
     if (myBackFlag && myDetailsFlag) {
         hideIngrediantDetails();
-        if (myScrollView) {
+        if (engine::ScrollView* view = myList.getScrollView()) {
             showStockSprite();
-            myScrollView->setVisible(true);
-            myScrollView->setTouchEnabled(true);
+            view->setVisible(true);
+            view->setTouchEnabled(true);
             showHints();
         }
     } else if (!myBackFlag && !myDetailsFlag) {
@@ -246,13 +231,13 @@ void FoodListInFarm::updateArrows() {
     if (!getUpArrow() || !getDownArrow()) {
         return;
     }
-    if (myDetailsFlag || !myScrollView) {
+    if (myDetailsFlag || !myList.isOpen()) {
         getUpArrow()->setVisible(false);
         getDownArrow()->setVisible(false);
         return;
     }
-    const float y = myScrollView->getContentOffset().y;
-    const int n = static_cast<int>(myItems.size());
+    const float y = myList.getScrollView()->getContentOffset().y;
+    const int n = static_cast<int>(myList.getRows().size());
     const int rows = n > 0 ? (n - 1) / COLUMNS + 1 : 0;
     getDownArrow()->setVisible(y < 0.0f);
     getUpArrow()->setVisible(y > myViewHeight - static_cast<float>(rows) * ROW_HEIGHT);

@@ -16,14 +16,13 @@
 #include "engine/base/Ref.h"
 #include "engine/core/ScrollViewDelegate.h"
 #include "kitchen/FoodList.h"
+#include "kitchen/ScrollList.h"
 
 struct ScreenContext;
 
 class Mat;
-class ScrollMenu;
 
 namespace engine {
-class Layer;
 class MenuItem;
 class MenuItemImage;
 class ScrollView;
@@ -67,10 +66,10 @@ public:
     void detailsCallback(engine::Ref* sender);
     void closeBtnCallback(engine::Ref* sender);
 
-    engine::ScrollView* getScrollView() const { return myScrollView; }
-    const std::vector<engine::MenuItem*>& getItems() const { return myItems; }
+    engine::ScrollView* getScrollView() const { return myList.getScrollView(); }
+    const std::vector<engine::MenuItem*>& getItems() const { return myList.getRows(); }
     float getViewHeight() const { return myViewHeight; }
-    float getContentHeight() const { return myContentHeight; }
+    float getContentHeight() const { return myList.getContentHeight(); }
     engine::MenuItemImage* getCloseButton() const { return myCloseButton; }
 
     bool myClosedFlag = false;
@@ -89,11 +88,7 @@ private:
     void updateArrows();
 
     float myViewHeight = 0.0f;
-    float myContentHeight = 0.0f;
-    // The grid's scroll view is a child of the panel; the layer, menu and items live in it.
-    engine::ScrollView* myScrollView = nullptr;
-    ScrollMenu* myListMenu = nullptr;
-    engine::Layer* myListLayer = nullptr;
+    // The grid's window stands on the panel.
+    ScrollList myList;
     engine::MenuItemImage* myCloseButton = nullptr;
-    std::vector<engine::MenuItem*> myItems;
 };

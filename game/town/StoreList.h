@@ -1,9 +1,9 @@
 #pragma once
-// The scrolling list of a town store: one buy button per row in a ScrollMenu, placed at
-// (0, content height - view height) in a layer inside a vertical scroll view as wide as the
-// visible area. The content is the rows' height, raised to the window's (cut to a whole
-// number) when shorter. The list owns nothing: the nodes are children of the scroll view,
-// which is a child of the parent given to build(); clear() removes them.
+// The scrolling list of a town store: one buy button per row in a ScrollList window as wide as
+// the visible area (which states the window's nodes, their teardown and the delegate's
+// callbacks). The content is the rows' height, raised to the window's (cut to a whole number)
+// when shorter. The list owns nothing: the nodes are children of the scroll view, which is a
+// child of the parent given to build(); clear() removes them.
 //
 // Buy-tap rule: a menu does not clip, so a button scrolled out of sight still answers a
 // touch; a store counts a tap only when the button's centre lies in the visible window
@@ -12,11 +12,9 @@
 #include <vector>
 
 #include "engine/base/Types.h"
-
-class ScrollMenu;
+#include "kitchen/ScrollList.h"
 
 namespace engine {
-class Layer;
 class MenuItem;
 class Node;
 class ScrollView;
@@ -44,19 +42,16 @@ public:
     void showDiscountTags(bool shown);
 
     int rowCount() const { return static_cast<int>(myItems.size()); }
-    engine::ScrollView* getScrollView() const { return myScrollView; }
+    engine::ScrollView* getScrollView() const { return myWindow.getScrollView(); }
     const std::vector<engine::MenuItem*>& getItems() const { return myItems; }
     const std::vector<engine::Sprite*>& getDiscountTags() const { return myDiscountTags; }
     float getViewHeight() const { return myViewHeight; }
-    float getContentHeight() const { return myContentHeight; }
+    float getContentHeight() const { return myWindow.getContentHeight(); }
 
 private:
     float myRowHeight;
     float myViewHeight = 0.0f;
-    float myContentHeight = 0.0f;
-    engine::ScrollView* myScrollView = nullptr;
-    ScrollMenu* myListMenu = nullptr;
-    engine::Layer* myListLayer = nullptr;
+    ScrollList myWindow;
     std::vector<engine::MenuItem*> myItems;
     std::vector<engine::Sprite*> myDiscountTags;
 };

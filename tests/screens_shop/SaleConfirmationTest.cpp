@@ -11,6 +11,7 @@
 
 #include "ShopScreenTest.h"
 #include "engine/core/ScrollView.h"
+#include "kitchen/ScrollMenu.h"
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Scale9Sprite.h"
@@ -52,7 +53,7 @@ protected:
     }
     static std::vector<int> rowTags(const SaleConfirmation::List& list) {
         std::vector<int> tags;
-        for (const engine::MenuItem* row : list.myRows) {
+        for (const engine::MenuItem* row : list.getRows()) {
             tags.push_back(row->getTag());
         }
         return tags;
@@ -92,9 +93,9 @@ TEST_F(SaleConfirmationTest, TheStockListHasOneRowPerSweetWithItsCountOnSale) {
     ASSERT_EQ(panel->getLists().size(), 2u);
     const SaleConfirmation::List& stock = panel->getLists()[0];
     EXPECT_EQ(rowTags(stock), (std::vector<int>{5, 3}));
-    EXPECT_EQ(rowTexts(stock.myRows[0]),
+    EXPECT_EQ(rowTexts(stock.getRows()[0]),
               (std::vector<std::string>{sweets().getName(5), "3個"}));
-    EXPECT_EQ(rowTexts(stock.myRows[1]),
+    EXPECT_EQ(rowTexts(stock.getRows()[1]),
               (std::vector<std::string>{sweets().getName(3), "1個"}));
     EXPECT_FALSE(shop().myShareButton->isVisible()) << "the share button hides under the panel";
 }
@@ -106,10 +107,10 @@ TEST_F(SaleConfirmationTest, TheSalesHistoryIsNewestFirstWithPricesAndSkipsEmpty
     ASSERT_NE(panel, nullptr);
     const SaleConfirmation::List& history = panel->getLists()[1];
     EXPECT_EQ(rowTags(history), (std::vector<int>{7, 2, 7}));
-    EXPECT_EQ(rowTexts(history.myRows[1]),
+    EXPECT_EQ(rowTexts(history.getRows()[1]),
               (std::vector<std::string>{sweets().getName(2),
                                         std::to_string(sweets().getPriceByID(2)) + "円"}));
-    EXPECT_TRUE(panel->getLists()[0].myRows.empty()) << "nothing on sale";
+    EXPECT_TRUE(panel->getLists()[0].getRows().empty()) << "nothing on sale";
 }
 
 TEST_F(SaleConfirmationTest, RowsRunFromTheTopOfTheirListAndTheListOpensAtTheTop) {
@@ -121,14 +122,16 @@ TEST_F(SaleConfirmationTest, RowsRunFromTheTopOfTheirListAndTheListOpensAtTheTop
     ASSERT_NE(panel, nullptr);
     const SaleConfirmation::List& stock = panel->getLists()[0];
     const float content = 4 * SaleConfirmation::SWEET_ROW_PITCH;
-    ASSERT_GT(content, stock.myViewHeight);
-    EXPECT_FLOAT_EQ(stock.myScrollView->getContentSize().height, content);
-    EXPECT_FLOAT_EQ(stock.myRows[0]->getPositionY(), content - 65.0f);
-    EXPECT_FLOAT_EQ(stock.myRows[3]->getPositionY(), 65.0f);
-    EXPECT_FLOAT_EQ(stock.myScrollView->getContentOffset().y, stock.myViewHeight - content);
+    ASSERT_GT(content, stock.getViewHeight());
+    EXPECT_FLOAT_EQ(stock.getScrollView()->getContentSize().height, content);
+    // Heights in the content: the rows' place in their menu.
+    const float menuY = stock.getMenu()->getPositionY();
+    EXPECT_FLOAT_EQ(menuY + stock.getRows()[0]->getPositionY(), content - 65.0f);
+    EXPECT_FLOAT_EQ(menuY + stock.getRows()[3]->getPositionY(), 65.0f);
+    EXPECT_FLOAT_EQ(stock.getScrollView()->getContentOffset().y, stock.getViewHeight() - content);
     // An empty list is as high as its window.
     const SaleConfirmation::List& history = panel->getLists()[1];
-    EXPECT_FLOAT_EQ(history.myScrollView->getContentSize().height, history.myViewHeight);
+    EXPECT_FLOAT_EQ(history.getScrollView()->getContentSize().height, history.getViewHeight());
 }
 
 struct ViewCase {
@@ -150,12 +153,12 @@ TEST_P(SaleConfirmationHeights, FollowTheScreensHeight) {
     scene().getRunState().myMissionTypes = {0, 1};
     SaleConfirmation* sales = openSales();
     ASSERT_NE(sales, nullptr);
-    EXPECT_FLOAT_EQ(sales->getLists()[0].myViewHeight, c.stock);
-    EXPECT_FLOAT_EQ(sales->getLists()[1].myViewHeight, c.history);
+    EXPECT_FLOAT_EQ(sales->getLists()[0].getViewHeight(), c.stock);
+    EXPECT_FLOAT_EQ(sales->getLists()[1].getViewHeight(), c.history);
     const float frameHeight = sales->getFrame()->getContentSize().height;
-    EXPECT_FLOAT_EQ(sales->getLists()[0].myScrollView->getPositionY(),
+    EXPECT_FLOAT_EQ(sales->getLists()[0].getScrollView()->getPositionY(),
                     frameHeight / 2 + (c.height < 1136 ? 51.0f : 35.0f));
-    EXPECT_FLOAT_EQ(sales->getLists()[1].myScrollView->getPositionY(), 60.0f);
+    EXPECT_FLOAT_EQ(sales->getLists()[1].getScrollView()->getPositionY(), 60.0f);
     // The frame is as high as the lists were placed for, and stands on the footer.
     EXPECT_FLOAT_EQ(frameHeight, c.height < 1136 ? 640.0f : 820.0f);
     const engine::Rect frame = sales->getFrame()->getWorldBoundingBox();
@@ -165,15 +168,15 @@ TEST_P(SaleConfirmationHeights, FollowTheScreensHeight) {
     for (size_t k = 0; k < 2; ++k) {
         const float titleY = k == 0 ? frameHeight - 50.0f : frameHeight / 2;
         const SaleConfirmation::List& list = sales->getLists()[k];
-        EXPECT_LT(list.myScrollView->getPositionY() + list.myViewHeight, titleY) << k;
+        EXPECT_LT(list.getScrollView()->getPositionY() + list.getViewHeight(), titleY) << k;
     }
 
     ASSERT_TRUE(harness().tap(sales->getCloseButton()));
     SaleConfirmation* voices = openVoices();
     ASSERT_NE(voices, nullptr);
     ASSERT_EQ(voices->getLists().size(), 1u);
-    EXPECT_FLOAT_EQ(voices->getLists()[0].myViewHeight, c.voices);
-    EXPECT_FLOAT_EQ(voices->getLists()[0].myScrollView->getPositionY(), c.voiceListY);
+    EXPECT_FLOAT_EQ(voices->getLists()[0].getViewHeight(), c.voices);
+    EXPECT_FLOAT_EQ(voices->getLists()[0].getScrollView()->getPositionY(), c.voiceListY);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,7 +222,7 @@ TEST_F(SaleConfirmationTest, EarlierVoicesAreRowsWithTheirOwnMissionTypes) {
     SaleConfirmation* panel = openVoices();
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->getLists().size(), 1u);
-    const std::vector<engine::MenuItem*>& rows = panel->getLists()[0].myRows;
+    const std::vector<engine::MenuItem*>& rows = panel->getLists()[0].getRows();
     ASSERT_EQ(rows.size(), 3u);
     const Mission* m = scene().myVoiceManager->getMissionByVoiceID(mission);
     EXPECT_EQ(rowTexts(rows[0]), (std::vector<std::string>{m->getName(), m->getText(1)}));
@@ -258,13 +261,13 @@ TEST_F(SaleConfirmationTest, ThePanelOwnsEveryTouchUntilItIsClosed) {
     EXPECT_FALSE(shop().myShotPending);
     EXPECT_EQ(ScreenHarness::countPlayed("playEffect", "S081-1308.mp3"), sounds);
     // A row answers with the tap sound only.
-    ASSERT_TRUE(game.tap(panel->getLists()[0].myRows[0]));
+    ASSERT_TRUE(game.tap(panel->getLists()[0].getRows()[0]));
     EXPECT_EQ(ScreenHarness::countPlayed("playEffect", "S081-1308.mp3"), sounds + 1);
     EXPECT_TRUE(panel->isShown());
 
     ASSERT_TRUE(game.tap(panel->getCloseButton()));
     EXPECT_FALSE(panel->isShown());
-    EXPECT_FALSE(panel->getLists()[0].myScrollView->isTouchEnabled());
+    EXPECT_FALSE(panel->getLists()[0].getScrollView()->isTouchEnabled());
     game.runFrames(1);
     EXPECT_TRUE(shop().myShareButton->isVisible());
     SaleConfirmation* voices = openVoices();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine_core/CoreFixture.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -52,13 +53,8 @@ private:
     bool myHearsCancel;
 };
 
-class ScreenTouchesTest : public ::testing::Test {
+class ScreenTouchesTest : public CoreTest {
 protected:
-    void SetUp() override { engine::Director::getInstance().reset(); }
-    void TearDown() override {
-        engine::Director::getInstance().reset();
-        engine::AutoreleasePool::getInstance().drain();
-    }
     engine::EventDispatcher& dispatcher() {
         return *engine::Director::getInstance().getEventDispatcher();
     }
