@@ -20,6 +20,14 @@ constexpr int SAMPLES = 4;
 constexpr int BLUR_PASSES = 2;
 // How much of the scene's brightness the sides keep: they must read as "beside the game".
 constexpr float DIM = 0.62f;
+// Longest side of the art as kept: it is a blur of a few dozen pixels, so a copy this size
+// stretched onto the sides looks the same as one of the screen's size, which at 3840x2160
+// would hold 33 MB (and as much again while it is made).
+constexpr int KEPT_LONGEST = 640;
+
+int ceilDiv(int a, int b) {
+    return (a + b - 1) / b;
+}
 
 using Pixel = std::array<float, 3>;
 
@@ -68,6 +76,7 @@ void SideArt::clear() {
     }
     myWidth = 0;
     myHeight = 0;
+    myStep = 1;
 }
 
 bool SideArt::isNeeded(const engine::SdlRenderer& renderer) {
@@ -156,8 +165,12 @@ void SideArt::capture(engine::SdlRenderer& renderer) {
     }
     const int width = renderer.getOutputWidth();
     const int height = renderer.getOutputHeight();
-    SDL_Surface* scene = renderer.readPixels(renderer.getViewport());
-    SDL_Surface* art = backdrop(scene, renderer.getViewport(), width, height);
+    // The art covers the target at one art pixel per `step` target pixels.
+    const int step = std::max(1, ceilDiv(std::max(width, height), KEPT_LONGEST));
+    const engine::PixelRect& v = renderer.getViewport();
+    const engine::PixelRect viewport{v.x / step, v.y / step, ceilDiv(v.w, step), ceilDiv(v.h, step)};
+    SDL_Surface* scene = renderer.readPixels(v);
+    SDL_Surface* art = backdrop(scene, viewport, ceilDiv(width, step), ceilDiv(height, step));
     SDL_FreeSurface(scene);
     if (art == nullptr) {
         return;  // the sides keep their last art (or the clear colour)
@@ -166,8 +179,11 @@ void SideArt::capture(engine::SdlRenderer& renderer) {
     myTexture = SDL_CreateTextureFromSurface(renderer.getSdlRenderer(), art);
     SDL_FreeSurface(art);
     if (myTexture != nullptr) {
+        SDL_SetTextureScaleMode(myTexture, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(myTexture, SDL_BLENDMODE_NONE);
         myWidth = width;
         myHeight = height;
+        myStep = step;
     }
 }
 
@@ -186,13 +202,22 @@ void SideArt::draw(engine::SdlRenderer& renderer) const {
         {v.x + v.w, v.y, std::max(0, width - v.x - v.w), v.h},
     };
     SDL_Renderer* sdl = renderer.getSdlRenderer();
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetTextureBlendMode(myTexture, SDL_BLENDMODE_NONE);
     for (const SDL_Rect& band : bands) {
-        if (band.w > 0 && band.h > 0) {
-            SDL_RenderCopy(sdl, myTexture, &band, &band);
+        if (band.w <= 0 || band.h <= 0) {
+            continue;
         }
+        // The art pixels under the band, stretched back to where they lie on the target and
+        // cut to the band, so that the sides line up with one another.
+        const int x0 = band.x / myStep;
+        const int y0 = band.y / myStep;
+        const SDL_Rect source{x0, y0, ceilDiv(band.x + band.w, myStep) - x0,
+                              ceilDiv(band.y + band.h, myStep) - y0};
+        const SDL_Rect stretched{source.x * myStep, source.y * myStep, source.w * myStep,
+                                 source.h * myStep};
+        SDL_RenderSetClipRect(sdl, &band);
+        SDL_RenderCopy(sdl, myTexture, &source, &stretched);
     }
+    SDL_RenderSetClipRect(sdl, nullptr);
 }
 
 }  // namespace host

@@ -6,8 +6,8 @@
 //
 // The copy is taken from the scene's own drawn pixels (`capture`, after the scene has been
 // drawn into the viewport and before presenting), shrunk to a few dozen pixels, blurred and
-// darkened, and stretched to the target's size once; each frame then only copies it 1:1
-// onto the parts of the target outside the viewport (`draw`). A window takes a new copy a
+// darkened, and kept at a few hundred pixels across (a blur needs no more); `draw` stretches
+// it onto the parts of the target outside the viewport. A window takes a new copy a
 // few times a second at most: the sides need the screen's colours, not its every frame.
 //
 // A SideArt belongs to one SDL renderer (its texture lives there) and must be destroyed
@@ -48,6 +48,7 @@ private:
     SDL_Texture* myTexture = nullptr;
     int myWidth = 0;
     int myHeight = 0;
+    int myStep = 1;  // target pixels per art pixel
 };
 
 }  // namespace host

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/ShrunkPixels.h"
 #include "engine/render/StencilMask.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TransformedTextureCache.h"
@@ -18,6 +19,21 @@ namespace {
 constexpr float kAxisEpsilon = 1e-3f;
 // Largest side of a cached pre-drawn texture.
 constexpr int kMaxCachedSide = 2048;
+
+// Most times smaller a renderer's copy of an image may be (ShrunkPixels.h).
+constexpr int kMaxShrink = 8;
+
+// The largest power of two, up to kMaxShrink, by which a copy of `src` may be smaller and
+// still have a pixel for every target pixel of the quad spanned by `across` and `down`.
+int shrinkFor(const SDL_Rect& src, const Vec2& across, const Vec2& down) {
+    const float shown = std::max(std::hypot(across.x, across.y) / static_cast<float>(src.w),
+                                 std::hypot(down.x, down.y) / static_cast<float>(src.h));
+    int shrink = 1;
+    while (shrink < kMaxShrink && shown * static_cast<float>(shrink * 2) <= 1.0f) {
+        shrink *= 2;
+    }
+    return shrink;
+}
 
 int roundToInt(float v) {
     return static_cast<int>(std::lround(v));
@@ -306,15 +322,17 @@ AffineTransform SdlRenderer::toPixels(const AffineTransform& nodeToWorld) const 
     return nodeToWorld.concat(view);
 }
 
-SDL_Texture* SdlRenderer::bind(Texture2D* texture) {
+SDL_Texture* SdlRenderer::bind(Texture2D* texture, int shrink) {
     if (!texture) {
         return nullptr;
     }
+    shrink = std::clamp(shrink, 1, kMaxShrink);
     Texture2D::Binding* binding = texture->findBinding(this);
-    if (binding && binding->version == texture->getVersion()) {
+    if (binding && binding->version == texture->getVersion() && binding->shrink <= shrink) {
         return binding->texture;  // its pixels may be gone from memory: this copy has them
     }
-    if (!texture->getSurface()) {
+    SDL_Surface* pixels = texture->getSurface();
+    if (!pixels) {
         return nullptr;
     }
     if (binding) {
@@ -322,7 +340,12 @@ SDL_Texture* SdlRenderer::bind(Texture2D* texture) {
         SDL_DestroyTexture(binding->texture);
         texture->forgetRenderer(this);
     }
-    SDL_Texture* gpu = SDL_CreateTextureFromSurface(myRenderer, texture->getSurface());
+    SDL_Surface* shrunk = shrink > 1 ? shrinkPixels(pixels, shrink) : nullptr;
+    if (!shrunk) {
+        shrink = 1;
+    }
+    SDL_Texture* gpu = SDL_CreateTextureFromSurface(myRenderer, shrunk ? shrunk : pixels);
+    SDL_FreeSurface(shrunk);
     if (!gpu) {
         myBoundTextures.erase(texture);
         return nullptr;
@@ -333,9 +356,14 @@ SDL_Texture* SdlRenderer::bind(Texture2D* texture) {
     // On software targets per-frame scaled draws stay nearest unless asked (they are
     // transient: animations); the cached steady images are made with linear sampling.
     SDL_SetTextureScaleMode(gpu, scaleModeFor(mySoftware, mySmoothScaling));
-    texture->myBindings.push_back({this, gpu, texture->getVersion(), myNowMs});
+    texture->myBindings.push_back({this, gpu, texture->getVersion(), myNowMs, shrink});
     myBoundTextures.insert(texture);
     return gpu;
+}
+
+int SdlRenderer::getCopyShrink(Texture2D* texture) {
+    const Texture2D::Binding* binding = texture ? texture->findBinding(this) : nullptr;
+    return binding ? binding->shrink : 1;
 }
 
 void SdlRenderer::markShown(Texture2D* texture) {
@@ -424,12 +452,6 @@ void SdlRenderer::drawTextureNow(Texture2D* texture, const Rect& textureRect,
     if (src.w <= 0 || src.h <= 0) {
         return;
     }
-    SDL_Texture* gpu = bind(texture);
-    if (!gpu) {
-        return;
-    }
-    markShown(texture);
-
     // The texture's top-left corner in target pixels, and its top and left edges as vectors.
     AffineTransform m = toPixels(nodeToWorld);
     float left = flipX ? quad.getMaxX() : quad.getMinX();
@@ -439,6 +461,18 @@ void SdlRenderer::drawTextureNow(Texture2D* texture, const Rect& textureRect,
     Vec2 origin = m.apply({left, top});
     Vec2 across = m.apply({right, top}) - origin;
     Vec2 down = m.apply({left, bottom}) - origin;
+
+    const bool whole = src.x == 0 && src.y == 0 && src.w == texW && src.h == texH;
+    SDL_Texture* gpu = bind(texture, whole ? shrinkFor(src, across, down) : 1);
+    if (!gpu) {
+        return;
+    }
+    markShown(texture);
+    if (const int shrink = getCopyShrink(texture); shrink > 1) {
+        texW = shrunkSide(texW, shrink);
+        texH = shrunkSide(texH, shrink);
+        src = {0, 0, texW, texH};
+    }
     ++myStats.texturedDraws;
 
     bool axisAligned = std::fabs(across.y) < kAxisEpsilon && std::fabs(down.x) < kAxisEpsilon;

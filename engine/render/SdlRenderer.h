@@ -12,6 +12,12 @@
 // a texture drawn with the same pixel size and rotation in two consecutive frames is drawn
 // into a cached texture once and then copied 1:1 (see TransformedTextureCache).
 //
+// Memory: a whole image drawn at half its pixels or less is copied to the target's renderer
+// shrunk by a power of two (down to an eighth), the most that still leaves at least one
+// pixel of the copy for every target pixel it covers; when it is later drawn larger the
+// copy is made again at the size needed (it never shrinks again while it is kept). Parts of
+// images (frames of a sheet, nine-slice borders) always use the whole-size copy.
+//
 // Partial frames: on a target that keeps its pixels between frames (a software window's
 // surface; `setKeepsPixels`), a frame's draws are recorded and compared with the previous
 // frame's at `endFrame` (DrawList.h), and only the areas where they differ are cleared and
@@ -118,8 +124,12 @@ public:
     size_t getBoundTextureCount() const { return myBoundTextures.size(); }
 
     // The GPU copy of `texture` for this renderer, made or refreshed on demand. An image read
-    // from a file then gives up its own pixels (Texture2D::releasePixels).
-    SDL_Texture* bind(Texture2D* texture);
+    // from a file then gives up its own pixels (Texture2D::releasePixels). The copy may be
+    // `shrink` times smaller across and down (ShrunkPixels.h), for a texture that is drawn
+    // only that much smaller; a copy smaller than asked is made again at the size asked.
+    SDL_Texture* bind(Texture2D* texture, int shrink = 1);
+    // How many times smaller than `texture` this renderer's copy of it is (1 without one).
+    int getCopyShrink(Texture2D* texture);
     // Called by a texture that is being destroyed.
     void textureDestroyed(Texture2D* texture, SDL_Texture* gpuTexture);
 

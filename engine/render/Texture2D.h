@@ -83,6 +83,7 @@ private:
         SDL_Texture* texture = nullptr;
         unsigned int version = 0;
         uint64_t lastShownMs = 0;  // the renderer's clock when a frame last showed it
+        int shrink = 1;            // the copy has 1/shrink of the pixels across and down
     };
 
     Texture2D();

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "frame/Game.h"
 #include "frame/Language.h"
 #include "frame/LanguageChoice.h"
@@ -34,12 +35,19 @@ bool SplashScene::init() {
     if (!engine::Layer::init()) {
         return false;
     }
-    engine::Sprite* splash = engine::Sprite::create("splash.png");
+    engine::Sprite* splash = engine::Sprite::create(SPLASH_IMAGE);
     splash->setPosition(Util::POINT_CENTER);
     addChild(splash, 0);
     runAction(engine::Sequence::create(engine::DelayTime::create(SHOW_SECONDS),
                                        engine::CallFunc::create([this] { afterSplash(); })));
     return true;
+}
+
+void SplashScene::onExit() {
+    engine::Layer::onExit();
+    // The sprite keeps the texture while this layer lives; once both go, so do its pixels
+    // and every renderer's copy of them (a full-screen image, 30 MB at 3840x2160).
+    engine::TextureCache::getInstance().removeTextureForKey(SPLASH_IMAGE);
 }
 
 void SplashScene::afterSplash() {

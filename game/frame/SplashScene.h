@@ -16,11 +16,14 @@ class SplashScene : public engine::Layer {
 public:
     static constexpr float SHOW_SECONDS = 3.0f;
     static constexpr float FADE_SECONDS = 0.3f;
+    static constexpr const char* SPLASH_IMAGE = "splash.png";
 
     // A scene holding one splash layer (autoreleased).
     static engine::Scene* scene();
     static SplashScene* create();
     bool init() override;
+    // The splash shows once a run: its image leaves the cache with it.
+    void onExit() override;
 
     // The language choice when it is needed, else straight to the main scene.
     void afterSplash();
