@@ -144,7 +144,6 @@ public:
     Screen* screen() const {
         return static_cast<Screen*>(screenOfType(typeid(Screen)));
     }
-    const ScreenTable& getScreenTable() const { return myTable; }
     // What happened while the player was away, told on return (the panel, once due).
     const AwaySummary& getAwaySummary() const { return myAway; }
 
