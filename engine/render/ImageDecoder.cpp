@@ -124,6 +124,33 @@ private:
     size_t myHeldBytes = 0;  // decoded and not taken yet
 };
 
+SDL_Surface* toArgbInPlace(SDL_Surface* surface) {
+    // Another order of the same four bytes (PNGs with alpha decode as RGBA bytes): the pixels
+    // are reordered where they lie and handed to an ARGB8888 surface, instead of a second
+    // buffer of the image's size (30 MB for a full-screen image of the larger set) for the
+    // moment of the conversion.
+    const Uint32 format = surface->format->format;
+    if (surface->format->BytesPerPixel != 4 || SDL_ISPIXELFORMAT_INDEXED(format) ||
+        SDL_ISPIXELFORMAT_FOURCC(format) || SDL_MUSTLOCK(surface) || SDL_HasColorKey(surface) ||
+        (surface->flags & SDL_PREALLOC) != 0) {
+        return nullptr;
+    }
+    SDL_Surface* converted = SDL_CreateRGBSurfaceWithFormatFrom(
+        surface->pixels, surface->w, surface->h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!converted || SDL_ConvertPixels(surface->w, surface->h, format, surface->pixels,
+                                        surface->pitch, SDL_PIXELFORMAT_ARGB8888,
+                                        surface->pixels, surface->pitch) != 0) {
+        SDL_FreeSurface(converted);
+        return nullptr;
+    }
+    // The buffer changes owner: freed with the new surface, as it was allocated.
+    converted->flags = (converted->flags & ~Uint32{SDL_PREALLOC}) |
+                       (surface->flags & Uint32{SDL_SIMD_ALIGNED});
+    surface->flags = (surface->flags | Uint32{SDL_PREALLOC}) & ~Uint32{SDL_SIMD_ALIGNED};
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
 }  // namespace
 
 bool ImageDecoder::readPngSize(const std::string& fullPath, int& width, int& height) {
@@ -173,6 +200,9 @@ SDL_Surface* ImageDecoder::decode(const std::string& fullPath) {
     SDL_Surface* surface = IMG_Load(fullPath.c_str());
     if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
         return surface;
+    }
+    if (SDL_Surface* converted = toArgbInPlace(surface)) {
+        return converted;
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
