@@ -18,8 +18,8 @@ bool english() {
 std::string AmountText::grouped(long long number) {
     const long long value = number;
     // llabs of the smallest value is undefined; its digits are those of the largest plus one.
-    std::string digits = value == LLONG_MIN ? std::string("9223372036854775808")
-                                            : std::to_string(std::llabs(value));
+    std::string digits =
+        value == LLONG_MIN ? std::string("9223372036854775808") : std::to_string(std::llabs(value));
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
         digits.insert(static_cast<size_t>(at), ",");
     }

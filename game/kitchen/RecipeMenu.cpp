@@ -117,8 +117,7 @@ void RecipeMenu::initGUI() {
     myViewHeight = frame.height - VIEW_MARGIN;
 
     // How many recipes are known, beside the close button.
-    myKnownLabel =
-        engine::Label::createWithTTF("", Game::currentFontName(), 20.0f);
+    myKnownLabel = engine::Label::createWithTTF("", Game::currentFontName(), 20.0f);
     myKnownLabel->setColor(engine::Color3B(90, 60, 50));
     myKnownLabel->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_RIGHT);
     myKnownLabel->setPosition(frame.width - 30.0f, 30.0f);
@@ -136,9 +135,9 @@ int RecipeMenu::knownRecipeCount() {
 
 void RecipeMenu::show() {
     MainMenu::show();
-    myKnownLabel->setString(LocalizedFormat(
-        "PROGRESS_KNOWN",
-        {std::to_string(knownRecipeCount()) + " / " + std::to_string(DessertManager::MAX_DESSERTS)}));
+    myKnownLabel->setString(
+        LocalizedFormat("PROGRESS_KNOWN", {std::to_string(knownRecipeCount()) + " / " +
+                                           std::to_string(DessertManager::MAX_DESSERTS)}));
     if (engine::ScrollView* view = myList.getScrollView()) {
         view->setTouchEnabled(true);
     }

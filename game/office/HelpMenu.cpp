@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Director.h"
 #include "engine/core/Menu.h"
@@ -10,7 +11,9 @@
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
 #include "frame/Language.h"
+#include "frame/LocalizedString.h"
 #include "frame/PanelKeys.h"
+#include "frame/UndoNote.h"
 #include "office/OfficeFrame.h"
 #include "platform/CommonFunction.h"
 #include "shop/DessertManager.h"
@@ -278,8 +281,19 @@ void HelpMenu::bugHelpCallBack(engine::Ref* /*sender*/) {
 
 void HelpMenu::resetStockCallBack(engine::Ref* /*sender*/) {
     AudioManager::playTapSound();
-    myContext.myDesserts.clearAllSweetsInStock();
+    DessertManager& desserts = myContext.myDesserts;
+    DessertManager::WindowContents before = desserts.getWindowContents();
+    desserts.clearAllSweetsInStock();
     myClosedFlag = true;
+    if (before.mySweets.empty()) {
+        return;
+    }
+    // The panel is gone by the time Undo is pressed: the note holds the window's contents and
+    // the catalog, which lives for the run. Once a sweet is placed again the undo is over.
+    UndoNote::show(
+        LocalizedString("UNDO_RESET_NOTE"), LocalizedString("UNDO_BUTTON"),
+        [&desserts, before = std::move(before)] { desserts.restoreWindow(before); },
+        [&desserts] { return desserts.myDessertInStoreManager.empty(); });
 }
 
 void HelpMenu::emailCallBack(engine::Ref* /*sender*/) {

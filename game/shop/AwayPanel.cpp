@@ -21,9 +21,9 @@ const engine::Color3B INK(80, 45, 40);
 const engine::Color3B ROSE(214, 90, 120);
 
 engine::Label* text(const std::string& words, float size, const engine::Color3B& colour) {
-    engine::Label* label = engine::Label::createWithTTF(
-        words, Game::currentFontName(), size,
-        engine::Size(PLATE_WIDTH - 2 * PADDING, 0), engine::TextHAlignment::CENTER);
+    engine::Label* label = engine::Label::createWithTTF(words, Game::currentFontName(), size,
+                                                        engine::Size(PLATE_WIDTH - 2 * PADDING, 0),
+                                                        engine::TextHAlignment::CENTER);
     label->setColor(colour);
     return label;
 }

@@ -390,6 +390,49 @@ void DessertManager::clearAllSweetsInStock() {
     }
 }
 
+DessertManager::WindowContents DessertManager::getWindowContents() const {
+    DataManager* data = DataManager::getInstance();
+    WindowContents contents;
+    contents.myStoreList = myStoreList;
+    contents.mySweets.reserve(myDessertInStoreManager.size());
+    for (size_t a = 0; a < myDessertInStoreManager.size(); ++a) {
+        const Dessert& dessert = *myDessertInStoreManager[a];
+        WindowContents::Sweet sweet;
+        sweet.myID = dessert.myID;
+        sweet.myProduceTime = dessert.myProduceTime;
+        sweet.myFew = dessert.mySellingTimeFew;
+        sweet.myMany = dessert.mySellingTimeMany;
+        // The record as saved, which a legacy pair of times may have left behind the times in
+        // play: put back, the store reads as it did before.
+        sweet.mySavedRecord =
+            data->loadData(numbered(KEY_PRODUCT_PRODUCE_SAVED_TIME, static_cast<int>(a) + 1),
+                           std::string(EMPTY_RECORD));
+        contents.mySweets.push_back(std::move(sweet));
+    }
+    return contents;
+}
+
+bool DessertManager::restoreWindow(const WindowContents& contents) {
+    if (!myDessertInStoreManager.empty() || contents.mySweets.empty()) {
+        return false;
+    }
+    myDessertInStoreManager.reserve(contents.mySweets.size());
+    for (size_t a = 0; a < contents.mySweets.size(); ++a) {
+        const WindowContents::Sweet& sweet = contents.mySweets[a];
+        Dessert* dessert = newSweetOnSale(sweet.myID);
+        dessert->myProduceTime = sweet.myProduceTime;
+        dessert->setSellingTime(sweet.myFew, sweet.myMany);
+        myDessertInStoreManager.emplace_back(dessert);
+        saveRecord(static_cast<int>(a) + 1, sweet.mySavedRecord);
+    }
+    myStoreList = contents.myStoreList;
+    saveStoreList();
+    if (myWindowRestocked) {
+        myWindowRestocked();
+    }
+    return true;
+}
+
 void DessertManager::checkSellWhenBackFromBackground() {
     const int64_t currentTime = now();
     for (size_t i = 0; i < myDessertInStoreManager.size(); ++i) {

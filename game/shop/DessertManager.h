@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -68,6 +69,30 @@ public:
     // position beyond the sweets on sale.
     void removeStore(Dessert* dessert, int position);
     void clearAllSweetsInStock();
+
+    // The window as it stands, to be put back after a reset: each sweet's ID and times as they
+    // are in play, the list as held and each position's record as saved.
+    struct WindowContents {
+        struct Sweet {
+            int myID = 0;
+            int64_t myProduceTime = 0;
+            int myFew = 0;
+            int myMany = 0;
+            std::string mySavedRecord;
+        };
+        std::string myStoreList;
+        std::vector<Sweet> mySweets;
+    };
+    WindowContents getWindowContents() const;
+    // Puts `contents` back into the emptied window: the same sweets at the same positions with
+    // their produce and selling times, and the saved list and records as they were (one store
+    // commit inside a frame or host event). Refused (false, nothing changed) while the window
+    // holds sweets or when `contents` holds none. Tells the restocked callback.
+    bool restoreWindow(const WindowContents& contents);
+    // Called after the window got sweets back, for the shop window to draw them again.
+    void setWindowRestockedCallback(std::function<void()> callback) {
+        myWindowRestocked = std::move(callback);
+    }
     // Marks the sweets whose time ran out while the game was away (no mission factor).
     void checkSellWhenBackFromBackground();
     // Destroys the sold sweets whose picture has finished animating (screen shown only).
@@ -120,4 +145,5 @@ private:
     const VoiceManager& myVoices;
     std::array<engine::Ptr<Dessert>, MAX_DESSERTS> myDesserts;
     int myCount = 0;
+    std::function<void()> myWindowRestocked;
 };

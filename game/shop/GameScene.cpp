@@ -31,6 +31,7 @@
 #include "shop/MainFooter.h"
 #include "shop/ShopFullAlert.h"
 #include "shop/ShopKeys.h"
+#include "shop/ShopMenu.h"
 #include "shop/TutorialOverlay.h"
 #include "town/FarmKeys.h"
 #include "town/FarmMenu.h"
@@ -136,6 +137,15 @@ void GameScene::createManagers() {
     myStoreManager->setCookMethodsChangedCallback([this] { checkCookMenuAvailability(); });
     myStoreManager->setFarmLevelRaisedCallback(
         [this](int area, int level) { setFarmLevel(area, level); });
+    // Sweets put back into the window (help's reset undone) are drawn at once if it is shown;
+    // a hidden window draws them when it shows.
+    myDessertManager->setWindowRestockedCallback([this] {
+        ShopMenu* shop = screen<ShopMenu>();
+        if (shop && shop->isShown()) {
+            shop->clearDessertsInStore();
+            shop->initDessertsInStore();
+        }
+    });
 }
 
 void GameScene::initScene() {

@@ -3,7 +3,8 @@
 // would (what can be pressed afterwards is what could be pressed before it opened); a buy with
 // too little money says how much is missing and changes nothing in the store; and after two
 // hours away the away summary names the count and the sum of the sweets sold, which the store
-// exported afterwards agrees with.
+// exported afterwards agrees with; and Undo after help's reset puts the window back exactly,
+// as the store exported afterwards shows.
 
 #include <gtest/gtest.h>
 
@@ -56,12 +57,11 @@ protected:
         // Three sweets in the window (150, 150 and 8,470), each selling ten minutes after the
         // start's clock.
         const std::string record = std::to_string(START_CLOCK) + ":600;600";
-        const std::vector<std::pair<std::string, std::string>> texts = {
-            {"KEY_HOW_MANY_PRODUCT_IN_STORE", "1,1,2"},
-            {"KEY_PRODUCT_PRODUCE_SAVED_TIME_1", record},
-            {"KEY_PRODUCT_PRODUCE_SAVED_TIME_2", record},
-            {"KEY_PRODUCT_PRODUCE_SAVED_TIME_3", record}};
-        myFolder.write("save.json", saveFileOf(texts, ints));
+        myWindow = {{"KEY_HOW_MANY_PRODUCT_IN_STORE", "1,1,2"},
+                    {"KEY_PRODUCT_PRODUCE_SAVED_TIME_1", record},
+                    {"KEY_PRODUCT_PRODUCE_SAVED_TIME_2", record},
+                    {"KEY_PRODUCT_PRODUCE_SAVED_TIME_3", record}};
+        myFolder.write("save.json", saveFileOf(myWindow, ints));
         ChildProcess in(e2e::pasteliaPath(), {"--data-dir", myFolder.file("data"), "--import-save",
                                               myFolder.file("save.json")});
         ASSERT_EQ(in.wait(), 0) << in.standardError();
@@ -103,30 +103,46 @@ protected:
         key("escape");
         EXPECT_EQ(buttons(), before) << "Escape did not close the panel";
     }
-    int exportedMoney() {
+    // Quits the game and exports its store: the entries, or an empty object.
+    nlohmann::json exportedEntries() {
         EXPECT_EQ(myPlayer->quit(), 0) << myPlayer->standardError();
         myPlayer.reset();
-        ChildProcess out(e2e::pasteliaPath(), {"--data-dir", myFolder.file("data"),
-                                               "--export-save", myFolder.file("out.json")});
+        ChildProcess out(e2e::pasteliaPath(), {"--data-dir", myFolder.file("data"), "--export-save",
+                                               myFolder.file("out.json")});
         EXPECT_EQ(out.wait(), 0) << out.standardError();
         std::ifstream saved(myFolder.file("out.json"));
         const nlohmann::json after = nlohmann::json::parse(saved, nullptr, false);
         const auto entries = after.find("entries");
-        if (entries == after.end() || !entries->contains("KEY_MONEY")) {
-            return -1;
+        return entries == after.end() ? nlohmann::json::object() : *entries;
+    }
+    static std::string valueOf(const nlohmann::json& entries, const std::string& key) {
+        return entries.contains(key) ? entries[key]["value"].get<std::string>() : "(none)";
+    }
+    int exportedMoney() {
+        const nlohmann::json entries = exportedEntries();
+        return entries.contains("KEY_MONEY") ? std::stoi(valueOf(entries, "KEY_MONEY")) : -1;
+    }
+    // The sweets drawn in the shop window now.
+    int sweetPictures() {
+        int pictures = 0;
+        for (const Json& node : myPlayer->visibleNodes()) {
+            pictures += ControlPlayer::textOf(node, "image").rfind("5_Sweets/sweets_", 0) == 0;
         }
-        return std::stoi((*entries)["KEY_MONEY"]["value"].get<std::string>());
+        return pictures;
     }
 
     TemporaryFolder myFolder;
     std::unique_ptr<ControlPlayer> myPlayer;
+    std::vector<std::pair<std::string, std::string>> myWindow;  // the saved window, as imported
 };
 
 TEST_F(Comforts, KeysPanelsNotesAndTheAwaySummary) {
     // 1 to 5: the footer's screens, left to right.
     const std::vector<std::pair<std::string, std::string>> screens = {
-        {"5", "8_Myoffice/btn_help"}, {"3", "3_Farm/btn_foodconfirmation"},
-        {"4", "6_Store/btn_visiting_l"}, {"2", "2_Recipe/btn_cookingstart"},
+        {"5", "8_Myoffice/btn_help"},
+        {"3", "3_Farm/btn_foodconfirmation"},
+        {"4", "6_Store/btn_visiting_l"},
+        {"2", "2_Recipe/btn_cookingstart"},
         {"1", "1_Main/btn_sales_confirmation"}};
     for (const auto& [digit, mark] : screens) {
         key(digit);
@@ -172,6 +188,36 @@ TEST_F(Comforts, KeysPanelsNotesAndTheAwaySummary) {
 
     // The store agrees: the start's 100 and the three sales, no purchase.
     EXPECT_EQ(exportedMoney(), 100 + 150 + 150 + 8470);
+}
+
+TEST_F(Comforts, UndoAfterResetRestoresTheWindowExactly) {
+    ASSERT_EQ(sweetPictures(), 3);
+    key("5");
+    ASSERT_TRUE(myPlayer->tapImage("8_Myoffice/btn_help", 0.6));
+    ASSERT_TRUE(myPlayer->tapImage("9_Help/btn_notselling_bug_help"));
+    ASSERT_TRUE(myPlayer->tapImage("9_Help/btn_reset", 0.6));
+    EXPECT_TRUE(anyTextHolds("片付けました")) << "no offer to undo the reset";
+
+    // The offer goes along to the shop window, emptied by the reset.
+    key("1");
+    EXPECT_EQ(sweetPictures(), 0);
+    Json undo;
+    for (const Json& node : myPlayer->visibleNodes()) {
+        if (ControlPlayer::textOf(node, "text") == "元に戻す") {
+            undo = node;
+        }
+    }
+    ASSERT_TRUE(myPlayer->tap(undo, 0.6)) << "no Undo button";
+    EXPECT_EQ(sweetPictures(), 3) << "the window did not draw the sweets put back";
+    EXPECT_FALSE(anyTextHolds("片付けました")) << "the offer stayed after the undo";
+
+    // The store holds the window as it was imported: the list and every record.
+    const nlohmann::json entries = exportedEntries();
+    for (const auto& [key, value] : myWindow) {
+        EXPECT_EQ(valueOf(entries, key), value) << key;
+    }
+    EXPECT_FALSE(entries.contains("KEY_PRODUCT_PRODUCE_SAVED_TIME_4")) << "written past the window";
+    EXPECT_EQ(valueOf(entries, "KEY_MONEY"), "100") << "the reset or its undo sold something";
 }
 
 }  // namespace

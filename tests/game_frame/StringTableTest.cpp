@@ -142,14 +142,14 @@ class FillPlaceholdersTest : public ::testing::TestWithParam<FillCase> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Places, FillPlaceholdersTest,
-    ::testing::Values(FillCase{"One", "所持金 %s", {"100円"}, "所持金 100円"},
-                      FillCase{"TwoInOrder", "%s個売れました（%s）", {"3", "8,770円"},
-                               "3個売れました（8,770円）"},
-                      FillCase{"NoPlaceAppends", "返済", {" 37%"}, "返済 37%"},
-                      FillCase{"MoreValuesThanPlaces", "%s", {"a", "b"}, "ab"},
-                      FillCase{"AValueHoldingAPlaceIsNotFilledAgain", "%s and %s", {"%s", "x"},
-                               "%s and x"},
-                      FillCase{"NoValues", "%s left", {}, "%s left"}),
+    ::testing::Values(
+        FillCase{"One", "所持金 %s", {"100円"}, "所持金 100円"},
+        FillCase{
+            "TwoInOrder", "%s個売れました（%s）", {"3", "8,770円"}, "3個売れました（8,770円）"},
+        FillCase{"NoPlaceAppends", "返済", {" 37%"}, "返済 37%"},
+        FillCase{"MoreValuesThanPlaces", "%s", {"a", "b"}, "ab"},
+        FillCase{"AValueHoldingAPlaceIsNotFilledAgain", "%s and %s", {"%s", "x"}, "%s and x"},
+        FillCase{"NoValues", "%s left", {}, "%s left"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_P(FillPlaceholdersTest, FillsThePlacesInOrder) {

@@ -9,11 +9,11 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <random>
 #include <thread>
 
+#include "KillFolder.h"
 #include "OfficeScreenTest.h"
 #include "support/ChildProcess.h"
 
@@ -55,32 +55,6 @@ TEST(OfficeKillChild, PaysOffAndWaits) {
     child.run(folder);
 }
 
-struct Folder {
-    std::string myPath;
-    Folder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "office-kill-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            myPath = pattern;
-        }
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(myPath, ec);
-    }
-    bool has(const std::string& name) const {
-        return std::filesystem::exists(myPath + "/" + name);
-    }
-};
-
-// Waits up to 60 s for the marker; false when it did not come.
-bool waitFor(const Folder& folder, const std::string& marker) {
-    for (int i = 0; i < 60000 && !folder.has(marker); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return folder.has(marker);
-}
-
 struct Left {
     int money;
     int debt;
@@ -101,15 +75,16 @@ TEST(OfficeKillTest, AKilledPaymentLeavesTheMoneyAndTheDebtOfTheSamePayments) {
     // A first child runs to the end unkilled: how long paying off takes on this machine.
     double payingSeconds = 0.0;
     {
-        Folder folder;
+        KillFolder folder;
         ASSERT_FALSE(folder.myPath.empty());
         const pid_t child = testsupport::startTestChild("OfficeKillChild.PaysOffAndWaits",
                                                         KILL_FOLDER_VARIABLE, folder.myPath);
         ASSERT_GT(child, 0);
-        ASSERT_TRUE(waitFor(folder, "ready")) << "the child did not reach the office";
+        ASSERT_TRUE(folder.waitFor("ready")) << "the child did not reach the office";
         const auto start = std::chrono::steady_clock::now();
-        const bool done = waitFor(folder, "done");
-        payingSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const bool done = folder.waitFor("done");
+        payingSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         ASSERT_TRUE(done) << "the child did not pay off its debt";
@@ -121,11 +96,11 @@ TEST(OfficeKillTest, AKilledPaymentLeavesTheMoneyAndTheDebtOfTheSamePayments) {
 
     int midway = 0;
     for (int round = 0; round < 12; ++round) {
-        Folder folder;
+        KillFolder folder;
         const pid_t child = testsupport::startTestChild("OfficeKillChild.PaysOffAndWaits",
                                                         KILL_FOLDER_VARIABLE, folder.myPath);
         ASSERT_GT(child, 0);
-        ASSERT_TRUE(waitFor(folder, "ready"));
+        ASSERT_TRUE(folder.waitFor("ready"));
         std::uniform_real_distribution<double> moment(0.0, payingSeconds * 1.1);
         std::this_thread::sleep_for(std::chrono::duration<double>(moment(generator)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
@@ -147,7 +122,7 @@ TEST(OfficeKillTest, AKilledPaymentLeavesTheMoneyAndTheDebtOfTheSamePayments) {
         }
     }
     EXPECT_GT(midway, 0) << "no kill came while the debt was being paid";
-    const Folder parking;
+    const KillFolder parking;
     engine::UserDefault::reopen(parking.myPath);
 }
 

@@ -52,6 +52,8 @@ TABLES = {
         "FARM_AREA_5": "ハーブ園",
         "AWAY_TOWN_NEWS": "町に新しい声が届いています",
         "AWAY_TAP": "タップで閉じる",
+        "UNDO_RESET_NOTE": "並んでいたお菓子をすべて片付けました",
+        "UNDO_BUTTON": "元に戻す",
     },
     "Localized_zh": {
         "APP_NAME": "帕斯特莉亞甜點店",
@@ -97,6 +99,8 @@ TABLES = {
         "FARM_AREA_5": "香草園",
         "AWAY_TOWN_NEWS": "城鎮有新的聲音",
         "AWAY_TAP": "輕觸關閉",
+        "UNDO_RESET_NOTE": "已收起櫥窗裡所有的甜品",
+        "UNDO_BUTTON": "復原",
     },
     "Localized_sh": {
         "APP_NAME": "帕斯特莉亚甜点店",
@@ -142,6 +146,8 @@ TABLES = {
         "FARM_AREA_5": "香草园",
         "AWAY_TOWN_NEWS": "城镇有新的声音",
         "AWAY_TAP": "轻触关闭",
+        "UNDO_RESET_NOTE": "已收起橱窗里所有的甜品",
+        "UNDO_BUTTON": "撤销",
     },
     "Localized_en": {
         "APP_NAME": "Pastelia Sweets Shop",
@@ -187,6 +193,8 @@ TABLES = {
         "FARM_AREA_5": "the spice garden",
         "AWAY_TOWN_NEWS": "The town has news for you",
         "AWAY_TAP": "Tap to close",
+        "UNDO_RESET_NOTE": "The shop window was emptied",
+        "UNDO_BUTTON": "Undo",
     },
 }
 
@@ -198,7 +206,7 @@ ORDER = ("APP_NAME", "SHARE_DESC", "SHARE_DESC_RESULT", "SHARE_URL_AND", "MSG_FB
          "NOTE_NO_METHOD", "NOTE_NO_INGREDIENTS", "NOTE_NO_MONEY_TO_PAY", "PROGRESS_REPAID",
          "PROGRESS_MADE", "PROGRESS_KNOWN", "AWAY_TITLE", "AWAY_SOLD", "AWAY_FARM_READY",
          "AWAY_LIST_SEPARATOR", "FARM_AREA_1", "FARM_AREA_2", "FARM_AREA_3", "FARM_AREA_4",
-         "FARM_AREA_5", "AWAY_TOWN_NEWS", "AWAY_TAP")
+         "FARM_AREA_5", "AWAY_TOWN_NEWS", "AWAY_TAP", "UNDO_RESET_NOTE", "UNDO_BUTTON")
 
 
 def write_all(root):
