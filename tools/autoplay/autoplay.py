@@ -12,8 +12,9 @@ sweets the stock allows (buying the shortfall; a running mission's sweets first)
 into town: read the townsperson's remark (a tip to try, or a mission, whose text the shop
 window's town memo gives), share from the store the street offers a sale for, shop, repay at
 the office, and wait for sales and plots in chunks until the visit's minutes are up. A visit
-that has heard no mission walks through the street again, up to `LISTENS_PER_VISIT` times; one
-that has heard a mission keeps off the street (a new remark ends the mission). Between visits
+that has heard no mission it can follow (one whose text names sweets it knows) walks through the
+street again, up to `LISTENS_PER_VISIT` times; one that has heard such a mission keeps off the
+street (a new remark ends the mission). Between visits
 the game sits in the background while the virtual clock jumps on. The same command plays the
 same game.
 """
@@ -321,9 +322,14 @@ class Player:
             self.tips.append(tipped)
         if heard.get("mission"):
             mission = voices.read_mission(game, self.seen)
-            if mission:
+            # A mission whose text names none of the sweets the player knows is nothing to
+            # follow, and no reason to keep off the street where the next remark is heard.
+            if mission and voices.mission_sweets(mission["text"], self.kitchen.known,
+                                                 self.ingredients):
                 self.mission = dict(mission, voice=text)
                 self.mission_heard = True
+            else:
+                self.mission = None
         elif text:
             self.mission = None
         if self.sale is None and town.sale_offered(game):

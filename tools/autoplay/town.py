@@ -215,15 +215,20 @@ def sale_offered(game):
 
 def start_sale(game):
     """Shares the game from the store the street offers; that store's sale then runs. The
-    store's kind, or None when no sale is offered."""
+    store's kind, or None when no sale is offered or one runs already."""
     kind = sale_offered(game)
     if kind is None:
         return None
     game.tap_image(STORES[kind]["share"], 0.5)
     if open_kind(game) != kind:
         raise game.stuck("the %s share button did not open its store" % kind)
+    if game.find(STORE_SHARE) is None:
+        # A sale is running already (the street shows its store's button all sale long, the
+        # store offers no share meanwhile): nothing new starts.
+        close_store(game)
+        return None
     if not game.tap_image(STORE_SHARE, 0.5):
-        raise game.stuck("the %s store offers no share button" % kind)
+        raise game.stuck("the %s store's share button did not answer" % kind)
     if game.find(STORE_SHARE):
         raise game.stuck("the %s store still offers its share after sharing" % kind)
     return kind
