@@ -89,6 +89,27 @@ class TownVoices(unittest.TestCase):
                 self.assertEqual(voices.mission_sweets(text, known, self.reader), expected)
 
 
+    def test_most_mission_texts_of_the_catalog_read_as_sweets_of_their_own(self):
+        root = ET.parse(os.path.join(self.assets, "data", "voice.xml")).getroot()
+        names = {int(p.findtext("ID")): p.find("Name").findtext("Jap")
+                 for p in ET.parse(os.path.join(self.assets, "data", "product.xml")).getroot()
+                 .iter("product")}
+        known = {n: {"name": names[n], "mats": s["materials"], "method": s["method"]}
+                 for n, s in self.sweets.items()}
+        missions = catalog.Catalog(self.assets).missions
+        followed = 0
+        for mission in root.iter("mission"):
+            number = int(mission.findtext("ID"))
+            texts = [t.findtext("Jap") for t in mission.iter("Text")]
+            read = voices.mission_sweets(texts[0], known, self.reader)
+            with self.subTest(mission=number, text=texts[0]):
+                if read:
+                    # A text that reads as sweets reads a good part of the mission's own.
+                    own = missions[number][0]["sweets"]
+                    self.assertGreaterEqual(len(read & own) * 3, len(own))
+                    followed += 1
+        self.assertGreaterEqual(followed, 23)
+
 class Report(unittest.TestCase):
     def test_time_shares_add_up_to_a_hundred(self):
         for seconds in ({"a": 1, "b": 1, "c": 1}, {"a": 2, "b": 997, "c": 1},
