@@ -366,16 +366,28 @@ def buy_food(game, mat_id, units):
     count = min(-(-units // per), held // price if price > 0 else 0)
     if count <= 0:
         return 0
-    for _ in range(count):
+    # {(unit price, discount): purchases}. While a sale runs it may end between two taps, and
+    # the taps after that pay the full price: the price is read again before each of them.
+    paid = {(price, discount): 0}
+    for n in range(count):
+        if discount and n:
+            now = next((r for r in _store_list(game)[1] if r["id"] == mat_id), None)
+            if now is not None and _price_of(now)[0] is not None:
+                price, discount = _price_of(now)
+                paid.setdefault((price, discount), 0)
         game.tap(row["node"], 0.1)
+        paid[(price, discount)] += 1
     game.wait(SETTLE)
     after = next((r for r in _store_list(game)[1] if r["id"] == mat_id), None)
     bought = (after["stock"] - row["stock"]) if after and after["stock"] is not None else 0
     if bought != count * per:
         raise game.stuck("%d purchases of ingredient %d at %d added %d units, not %d"
                          % (count, mat_id, price, bought, count * per))
-    game.actions.append({"kind": "buy_food", "id": mat_id, "units": bought, "count": count,
-                         "price": count * price, "unit_price": price, "discount": discount})
+    for (unit, off), n in paid.items():
+        if n:
+            game.actions.append({"kind": "buy_food", "id": mat_id, "units": n * per,
+                                 "count": n, "price": n * unit, "unit_price": unit,
+                                 "discount": off})
     return bought
 
 
