@@ -34,10 +34,7 @@ sys.path.insert(0, HERE)
 
 import catalog as catalog_module   # noqa: E402
 
-# docs/balance.md: the day on which the model repays the debt, by visits a day (12 minutes).
-PREDICTED_DAY = {3: 21, 4: 16, 5: 13, 6: 11}
-# ... and at 6 minutes a visit.
-PREDICTED_6_MINUTES = {4: 23}
+CONTENT = os.path.normpath(os.path.join(HERE, "..", "content"))
 TIME_PARTS = ("cooking", "farming", "shopping", "town", "waiting")
 
 
@@ -266,6 +263,16 @@ def run_section(run, image_name, secret, heading_level="###"):
     return "\n".join(lines)
 
 
+def predicted_day(visits_per_day, minutes):
+    """The day on which the balance sheet's model (tools/content/balance.py, on the committed
+    catalogs) repays the debt at these visits, or "-" when it does not within its days."""
+    if CONTENT not in sys.path:
+        sys.path.insert(0, CONTENT)
+    import balance
+    history = balance.Player(balance.load(), visits_per_day, minutes).play()
+    return history[-1][0] if history and history[-1][5] <= 0 else "-"
+
+
 def comparison_table(runs, secret):
     lines = ["| Run | Paid off on day | Visits | Nothing new | Missions | Share sales | "
              "Unbooked sweets found | Stock at the end | Balance sheet |",
@@ -273,8 +280,7 @@ def comparison_table(runs, secret):
     for run in runs:
         s = summary(run, secret)
         empty = len(s["nothing_new"])
-        predicted = PREDICTED_DAY.get(s["visits_per_day"], "-") if run.minutes == 12 else \
-            PREDICTED_6_MINUTES.get(s["visits_per_day"], "-") if run.minutes == 6 else "-"
+        predicted = predicted_day(s["visits_per_day"], run.minutes)
         lines.append("| %s | %s | %s | %d (%.0f %%) | %d | %d | %d of %d | %s | %s |" % (
             run.label, s["ending_day"] or "not by day %d" % s["days"],
             s["ending_visit"] or s["visits"], empty, 100.0 * empty / max(1, s["visits"]),
