@@ -1,5 +1,6 @@
 // The shop window's panels in the gallery's shapes: its two record panels (stock and recent
-// sales; the town voices heard) and the rating question over the window.
+// sales; the town voices heard), the rating question over the window and the panel of what
+// sold while the player was away.
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/AdvertisementManager.h"
 #include "screens_gallery/GalleryShapes.h"
 #include "screens_shop/ShopScreenTest.h"
+#include "shop/AwayPanel.h"
 #include "shop/RateDialog.h"
 #include "support/TutorialSteps.h"
 
@@ -86,6 +88,21 @@ TEST_P(GalleryShopPanelsTest, TheRatingQuestion) {
     harness().runFrames(1);
     ASSERT_TRUE(screens::tutorialOverlay().getRateDialog()->isOpen());
     look("shop_rate_dialog");
+}
+
+TEST_P(GalleryShopPanelsTest, WhileYouWereAway) {
+    start();
+    for (const int id : {12, 40, 12, 7, 88}) {
+        addSweets(id, 1);
+    }
+    harness().background();
+    screens::ScreenHarness::jumpClock(7200.0);
+    harness().foreground();
+    harness().runSeconds(1.0);
+    auto* panel = dynamic_cast<AwayPanel*>(screens::ScreenHarness::findByName(AwayPanel::NAME));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isEffectivelyVisible());
+    look("shop_away_panel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GalleryShopPanelsTest, gallery::galleryShapes(),

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/base/Clock.h"
+#include "engine/render/Sprite.h"
 #include "frame/Game.h"
+#include "frame/Toast.h"
 #include "host/DesktopPlatform.h"
 #include "host/DesktopPlatformOverlay.h"
 #include "kitchen/EmptyListNote.h"
@@ -135,6 +137,26 @@ TEST_P(GalleryTest, KitchenPickerMethodsAndResults) {
     cook();
     harness().runSeconds(1.5);
     look("kitchen_failed");
+}
+
+// Cook pressed with empty slots: the note says what is missing; with ingredients but no
+// method, the kitchen's own message.
+TEST_P(GalleryTest, KitchenCookWithoutIngredientsOrMethod) {
+    start();
+    openKitchen();
+    ASSERT_TRUE(harness().tap(kitchen().getCookButton()));
+    ASSERT_NE(Toast::current(), nullptr);
+    look("kitchen_note_no_ingredients");
+    harness().runSeconds(Toast::SECONDS + 0.1f);
+    const Recipe recipe = findRecipe(true);
+    for (int id : recipe.myMats) {
+        mats().getMatByID(id)->setStock(3);
+    }
+    putInSlots(recipe.myMats);
+    ASSERT_TRUE(harness().tap(kitchen().getCookButton()));
+    harness().runSeconds(0.3);
+    ASSERT_TRUE(kitchen().getNoMethodMessage()->isEffectivelyVisible());
+    look("kitchen_note_no_method");
 }
 
 TEST_P(GalleryTest, SweetsCreationList) {

@@ -1,11 +1,12 @@
 // The town in the gallery's shapes: the street under its tutorial, locked, and unlocked with a
 // drawn sale, a mission voice and its memo; the book, tool and food stores before and during a
-// sale (with their discount tags).
+// sale (with their discount tags), with the notes of a purchase and of a buy beyond the money.
 
 #include <string>
 
 #include "engine/render/Sprite.h"
 #include "frame/StringTable.h"
+#include "frame/Toast.h"
 #include "screens_gallery/GalleryShapes.h"
 #include "screens_town/TownTest.h"
 
@@ -72,6 +73,7 @@ TEST_P(GalleryTownTest, StreetAndStores) {
     tapStreetButton(StoreSale::FOOD_STORE);
     look("town_food");
     buyFood(6);
+    ASSERT_NE(Toast::current(), nullptr);
     look("town_food_bought");
     closeStore(foods()->getFrame());
 }
@@ -94,6 +96,19 @@ TEST_P(GalleryTownTest, StoresInASale) {
         closeStore(kind == StoreSale::BOOK_STORE ? books()->getFrame() : foods()->getFrame());
         scene().getRunState().setSaleFlag(false);
     }
+}
+
+// Too little money for the row tapped: the buy button is dimmed and the note says how much is
+// missing.
+TEST_P(GalleryTownTest, ABuyBeyondTheMoney) {
+    start();
+    saveMoney(5);
+    saveStartKeys(true, true);
+    openStreet();
+    tapStreetButton(StoreSale::FOOD_STORE);
+    buyFood(6);
+    ASSERT_NE(Toast::current(), nullptr);
+    look("town_food_note_missing_money");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GalleryTownTest, gallery::galleryShapes(), gallery::shapeName);

@@ -24,6 +24,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "frame/Toast.h"
+#include "frame/UndoNote.h"
 
 namespace gallery {
 
@@ -263,8 +264,10 @@ struct Walk {
         if (!node->isVisible() || node->getOpacity() == 0) {
             return;
         }
-        if (node->getName() == Toast::NAME) {
-            return;  // a passing note lies over whatever is there for two seconds, by design
+        if (node->getName() == Toast::NAME || node->getName() == UndoNote::NAME) {
+            // A passing note lies over whatever is there for a few seconds, by design; the
+            // gallery checks its own texts apart.
+            return;
         }
         if (auto* scroll = dynamic_cast<engine::ScrollView*>(node)) {
             const Rect view = worldRect(scroll, Rect(engine::Vec2::ZERO, scroll->getViewSize()));
