@@ -15,6 +15,7 @@
 #include "frame/Language.h"
 #include "frame/LocalizedString.h"
 #include "frame/PanelKeys.h"
+#include "kitchen/CountBesideButton.h"
 #include "kitchen/EmptyListNote.h"
 #include "kitchen/KitchenKeys.h"
 #include "kitchen/RecipeRow.h"
@@ -135,9 +136,11 @@ int RecipeMenu::knownRecipeCount() {
 
 void RecipeMenu::show() {
     MainMenu::show();
-    myKnownLabel->setString(
+    CountBesideButton::setText(
+        myKnownLabel,
         LocalizedFormat("PROGRESS_KNOWN", {std::to_string(knownRecipeCount()) + " / " +
-                                           std::to_string(DessertManager::MAX_DESSERTS)}));
+                                               std::to_string(DessertManager::MAX_DESSERTS)}),
+        myCloseButton);
     if (engine::ScrollView* view = myList.getScrollView()) {
         view->setTouchEnabled(true);
     }

@@ -22,9 +22,16 @@ constexpr int HINT_FONT_SIZE = 22;
 constexpr float HINT_WIDTH = 420.0f;
 constexpr int BOOK_NAME_FONT_SIZE = 16;
 
+// The book's name on one line: the first line break goes, leaving a space after an ASCII
+// character ("Tarts and Mont Blanc"), as English words need.
 std::string withoutFirstLineBreak(std::string text) {
     const size_t lineBreak = text.find('\n');
-    if (lineBreak != std::string::npos) {
+    if (lineBreak == std::string::npos) {
+        return text;
+    }
+    if (lineBreak > 0 && static_cast<unsigned char>(text[lineBreak - 1]) < 0x80) {
+        text[lineBreak] = ' ';
+    } else {
         text.erase(lineBreak, 1);
     }
     return text;

@@ -20,6 +20,7 @@
 #include "frame/Language.h"
 #include "frame/LocalizedString.h"
 #include "frame/PanelKeys.h"
+#include "kitchen/CountBesideButton.h"
 #include "kitchen/ScrollMenu.h"
 #include "office/OfficeFrame.h"
 #include "shop/Dessert.h"
@@ -235,9 +236,11 @@ void OfficeMadeDessertDetails::show() {
         myMadeCountLabel->setPosition(frame.width - 30.0f, 35.0f);
         myFrame->addChild(myMadeCountLabel, FRAME_ITEMS_Z);
     }
-    myMadeCountLabel->setString(LocalizedFormat(
-        "PROGRESS_MADE",
-        {std::to_string(madeCount()) + " / " + std::to_string(DessertManager::MAX_DESSERTS)}));
+    CountBesideButton::setText(
+        myMadeCountLabel,
+        LocalizedFormat("PROGRESS_MADE", {std::to_string(madeCount()) + " / " +
+                                              std::to_string(DessertManager::MAX_DESSERTS)}),
+        myCloseButton);
     listenToTouches(TOUCH_PRIORITY);
 }
 

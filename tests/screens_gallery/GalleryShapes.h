@@ -27,9 +27,9 @@ struct Shape {
 };
 
 // Japanese, traditional and simplified Chinese and English, each on both phones and on a
-// tablet held sideways; and the desktop's wide screens (the phone layout fitted to their
-// height, with the side art; at 3840 × 2160 from the images at twice the size) in Japanese
-// and, at 1920 × 1080, traditional Chinese.
+// tablet held sideways and on the desktop's 1920 × 1080 (the phone layout fitted to its
+// height, with the side art); and at 3840 × 2160 (from the images at twice the size) in
+// Japanese.
 inline auto galleryShapes() {
     return ::testing::Values(Shape{"ja", "ja", 640, 960, false, "640x960"},
                              Shape{"ja", "ja", 640, 1136, false, "640x1136"},
@@ -43,9 +43,11 @@ inline auto galleryShapes() {
                              Shape{"zh_CN", "zh_CN", 640, 960, false, "640x960"},
                              Shape{"zh_CN", "zh_CN", 640, 1136, false, "640x1136"},
                              Shape{"zh_CN", "zh_CN", 1024, 768, true, "tablet"},
+                             Shape{"zh_CN", "zh_CN", 1920, 1080, false, "1920x1080"},
                              Shape{"en", "en", 640, 960, false, "640x960"},
                              Shape{"en", "en", 640, 1136, false, "640x1136"},
-                             Shape{"en", "en", 1024, 768, true, "tablet"});
+                             Shape{"en", "en", 1024, 768, true, "tablet"},
+                             Shape{"en", "en", 1920, 1080, false, "1920x1080"});
 }
 
 // How a shape reads in the test's log.

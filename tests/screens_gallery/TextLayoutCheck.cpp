@@ -14,6 +14,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
+#include "engine/core/MenuItem.h"
 #include "engine/core/Node.h"
 #include "engine/core/ScrollView.h"
 #include "engine/render/ClippingNode.h"
@@ -33,7 +34,7 @@ namespace {
 using engine::Rect;
 
 // A file name of the art description with its printf holes: "%s" is an optional language
-// suffix, "%d", "%02d" and "%03d" are digits. A hand-made matcher rather than <regex>, whose
+// suffix ("_cht", "_chs", "_en"), "%d", "%02d" and "%03d" are digits. A hand-made matcher rather than <regex>, whose
 // library code trips the compiler's uninitialised-use warning in the sanitizer build.
 struct NamePattern {
     enum class Piece { LITERAL, LANGUAGE, DIGITS };
@@ -74,9 +75,9 @@ bool matchesRest(const NamePattern& pattern, size_t piece, const std::string& na
             return at < name.size() && name[at] == pattern.letters[piece] &&
                    matchesRest(pattern, piece + 1, name, at + 1);
         case NamePattern::Piece::LANGUAGE:
-            for (const char* suffix : {"_cht", "_chs"}) {
-                if (name.compare(at, 4, suffix) == 0 &&
-                    matchesRest(pattern, piece + 1, name, at + 4)) {
+            for (const std::string suffix : {"_cht", "_chs", "_en"}) {
+                if (name.compare(at, suffix.size(), suffix) == 0 &&
+                    matchesRest(pattern, piece + 1, name, at + suffix.size())) {
                     return true;
                 }
             }
@@ -134,6 +135,30 @@ std::vector<NamePattern> wordImagePatterns() {
         patterns.push_back(parseNamePattern(path));
     }
     return patterns;
+}
+
+// The buttons with words painted on them (the art description's buttons with a text): a text
+// of something else drawn over one reads as a part of the button's words.
+std::vector<NamePattern> wordButtonPatterns() {
+    std::vector<NamePattern> patterns;
+    std::ifstream art(std::string(PASTELIA_SOURCE_DIR) + "/assets/art/hd.txt");
+    std::string line;
+    while (std::getline(art, line)) {
+        std::istringstream fields(line);
+        std::string kind;
+        std::string path;
+        fields >> kind >> path;
+        if (kind == "button" && line.find(" text=") != std::string::npos) {
+            patterns.push_back(parseNamePattern(path));
+        }
+    }
+    return patterns;
+}
+
+bool isWordButton(const std::string& image) {
+    static const std::vector<NamePattern> patterns = wordButtonPatterns();
+    return std::any_of(patterns.begin(), patterns.end(),
+                       [&](const NamePattern& p) { return matchesName(p, image); });
 }
 
 // Character maps of numbers that stand beside their picture rather than on it: the number
@@ -258,6 +283,10 @@ struct Walk {
         const engine::Node* myNode;
     };
     std::vector<Cover> covers;
+    // The buttons with painted words among the covers (their places there): a text drawn over
+    // one it does not stand on (a count pushed into the close button beside it) reads as the
+    // button's.
+    std::vector<size_t> buttons;
 
     void visit(engine::Node* node, std::optional<Rect> clip, std::vector<Stencil> stencils,
                const engine::Node* plate) {
@@ -287,8 +316,12 @@ struct Walk {
             // player reads now.
             found.clear();
             covers.clear();
+            buttons.clear();
         } else if (!image.empty()) {
             covers.push_back({node->getWorldBoundingBox(), found.size(), node});
+            if (dynamic_cast<engine::MenuItem*>(node) != nullptr && isWordButton(image)) {
+                buttons.push_back(covers.size() - 1);
+            }
         }
         if (auto* label = dynamic_cast<engine::Label*>(node)) {
             add(node, label->getString(), worldRect(label, label->getTextRect()), clip, stencils,
@@ -491,9 +524,35 @@ std::vector<TextBox> Walk::seenTexts(float slack, std::vector<std::string>& cuts
                 t.myWorld = uncovered(t.myWorld, cover.myWorld);
             }
         }
-        if (!hidden && t.myWorld.size.width > 0 && t.myWorld.size.height > 0) {
-            seen.push_back(t);
+        if (hidden || t.myWorld.size.width <= 0 || t.myWorld.size.height <= 0) {
+            continue;
         }
+        for (const size_t place : buttons) {
+            const Cover& button = covers[place];
+            if (button.myTextsBefore > i || isWithin(t.myNode, button.myNode)) {
+                continue;  // drawn over the text (a cover, above), or the text's own button
+            }
+            const std::optional<Rect> both = intersect(t.myWorld, button.myWorld);
+            if (!both || both->size.width <= slack || both->size.height <= slack ||
+                !drawsIn(button, *both)) {
+                continue;
+            }
+            // A picture drawn after the button and before the text (the panel the text stands
+            // in) hides the button there.
+            const bool buried =
+                std::any_of(covers.begin() + static_cast<std::ptrdiff_t>(place) + 1, covers.end(),
+                            [&](const Cover& over) {
+                                return over.myTextsBefore <= i &&
+                                       !isWithin(over.myNode, button.myNode) &&
+                                       inside(*both, over.myWorld, 0.0f);
+                            });
+            if (!buried) {
+                cuts.push_back("'" + t.myWhat + "' " + describe(t.myWorld) +
+                               " is drawn over the button " + imageOf(button.myNode) + " " +
+                               describe(button.myWorld));
+            }
+        }
+        seen.push_back(t);
     }
     return seen;
 }

@@ -3,7 +3,8 @@
 // character-map labels, and the images that carry words) must keep clear of every other one,
 // must not be cut by the screen's edge or by a picture of its own panel drawn over it, and
 // every label on a plate (its nearest ancestor that shows an image, when the label touches
-// it; the made-sweets file's cell numbers stand under their cell) must stay inside it.
+// it; the made-sweets file's cell numbers stand under their cell) must stay inside it, and no
+// text may be drawn over a button it does not stand on.
 // What the player does not see is not checked: what scroll views, clipping rectangles and
 // stencil masks cut away (a mask by its pixels), texts wholly off the screen, texts drawn
 // before the dark cover stretched over the screen (the opening, the tutorials, the rating
@@ -40,13 +41,15 @@ struct TextBox {
 };
 
 // The texts visible under `root`, clipped by their scroll views; `cuts` (when given) gets a
-// line for each text that a picture of its own panel, drawn after it, covers in part.
+// line for each text that a picture of its own panel, drawn after it, covers in part, and for
+// each text drawn over a part of a button that is not its own.
 std::vector<TextBox> collectTexts(engine::Node* root, std::vector<std::string>* cuts = nullptr,
                                   float slack = 1.0f);
 
 // One line per fault: two texts that overlap by more than `slack` points in both directions,
-// a text cut by the screen's edge or by a picture of its plate drawn over it, a label that
-// leaves its plate by more than `slack`, a label that leaves a painted box.
+// a text cut by the screen's edge or by a picture of its plate drawn over it, a text drawn over
+// a button not its own, a label that leaves its plate by more than `slack`, a label that leaves
+// a painted box.
 std::vector<std::string> layoutFaults(engine::Node* root, const std::vector<PaintedBox>& painted,
                                       float slack = 1.0f);
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Menu.h"
+#include "engine/render/MenuItemImage.h"
 #include "engine/core/Node.h"
 #include "engine/core/ScrollView.h"
 #include "engine/render/Label.h"
@@ -86,6 +88,27 @@ TEST_F(TextLayoutCheckTest, ALabelCentredInAPaintedBoxMustFitIt) {
     const std::vector<std::string> found = faults(tag);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NE(found[0].find("leaves the box painted"), std::string::npos) << found[0];
+}
+
+// A count beside a close button must keep off the button; the button's own words are its own.
+TEST_F(TextLayoutCheckTest, ATextDrawnOverAButtonNotItsOwnIsReported) {
+    const std::string close = std::string(PASTELIA_HD_DIR) + "/2_Recipe/btn_close_en.png";  // 200x56
+    engine::MenuItemImage* button = engine::MenuItemImage::create(close, close, close);
+    ASSERT_NE(button, nullptr);
+    button->setAnchorPoint(engine::Vec2::ZERO);
+    engine::Menu* menu = engine::Menu::create(button);
+    menu->setPosition(0, 0);
+    myRoot->addChild(menu);
+    engine::Label* count = label("15 / 211", myRoot.get(), 300, 28);
+    EXPECT_TRUE(faults().empty());
+    count->setPosition(190, 28);
+    std::vector<std::string> found = faults();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find("drawn over the button"), std::string::npos) << found[0];
+    // Under a picture drawn after the button (a panel over it) the button is not seen.
+    row(0, 0);
+    count->setLocalZOrder(1);
+    EXPECT_TRUE(faults().empty());
 }
 
 TEST_F(TextLayoutCheckTest, WhatAScrollViewHidesIsNotChecked) {

@@ -117,6 +117,17 @@ TEST_F(RecipeMenuTest, AnUnusedRecipeShowsTheBookThatTeachesItWithItsCover) {
     EXPECT_FALSE(book.getCompleteMessage()->isVisible());
 }
 
+// A book's name laid out on two lines for the store reads on one line in the row; English
+// words keep a space where the line broke.
+TEST_F(RecipeMenuTest, AnEnglishBookNameKeepsItsWordsApartOnOneLine) {
+    prepare("en");
+    saveRecipeStatus(21, 1);
+    openBook(RecipeMenu::LIST_UNUSED);
+    const std::string name = scene().myStoreManager->getBookNameWithSweetsID(21);
+    ASSERT_EQ(name, "Tarts and\nMont Blanc");
+    EXPECT_NE(ScreenHarness::findLabelWithText("Tarts and Mont Blanc", rowOf(21)), nullptr);
+}
+
 struct CompletionCase {
     const char* name;
     int leftAtBookStatus;  // a sweet learned from a book but not made; 0 for none
