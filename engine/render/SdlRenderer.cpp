@@ -507,8 +507,12 @@ void SdlRenderer::drawTextureNow(Texture2D* texture, const Rect& textureRect,
         }
         SDL_SetTextureColorMod(gpu, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(gpu, tint.a);
-        SDL_RenderCopyEx(myRenderer, gpu, &src, &dst, 0.0, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
+        if (flip == 0) {
+            copyScaled(gpu, src, dst);
+        } else {
+            SDL_RenderCopyEx(myRenderer, gpu, &src, &dst, 0.0, nullptr,
+                             static_cast<SDL_RendererFlip>(flip));
+        }
         ++myStats.scaledCopies;
         return;
     }
@@ -526,6 +530,45 @@ void SdlRenderer::drawTextureNow(Texture2D* texture, const Rect& textureRect,
     SDL_SetTextureAlphaMod(gpu, 255);
     drawQuad(gpu, src, texW, texH, origin, across, down, tint);
     ++myStats.geometryDraws;
+}
+
+void SdlRenderer::copyScaled(SDL_Texture* gpu, const SDL_Rect& src, const SDL_Rect& dst) {
+    // SDL's software renderer scales a copy that reaches past the target's edge whole into a
+    // temporary image and then copies the part inside the clip: a background wider or taller
+    // than the target, redrawn in a small changed area, was scaled whole (30 MB at
+    // 3840x2160) every frame. Only the part of the source that shows is handed to it; where
+    // it starts and ends depends on the rectangles alone, so every frame draws it alike.
+    const PixelRect output = outputRect();
+    const PixelRect inside = intersect({dst.x, dst.y, dst.w, dst.h}, output);
+    if (!mySoftware ||
+        (inside.x == dst.x && inside.y == dst.y && inside.w == dst.w && inside.h == dst.h)) {
+        SDL_RenderCopy(myRenderer, gpu, &src, &dst);
+        return;
+    }
+    if (inside.isEmpty()) {
+        return;
+    }
+    // One axis: the source pixels [first, last) that cover the target pixels [from, to) of a
+    // copy of `length` source pixels from `start` to `start + span` on the target.
+    auto cut = [](int start, int span, int length, int from, int to, int limitFrom, int limitTo,
+                  int& first, int& last, int& targetFrom, int& targetTo) {
+        const double perPixel = static_cast<double>(length) / static_cast<double>(span);
+        first = std::clamp(static_cast<int>(std::floor((from - start) * perPixel)), 0, length);
+        last = std::clamp(static_cast<int>(std::ceil((to - start) * perPixel)), first, length);
+        targetFrom = std::max(limitFrom, start + static_cast<int>(std::lround(first / perPixel)));
+        targetTo = std::min(limitTo, start + static_cast<int>(std::lround(last / perPixel)));
+    };
+    int x0 = 0, x1 = 0, tx0 = 0, tx1 = 0, y0 = 0, y1 = 0, ty0 = 0, ty1 = 0;
+    cut(dst.x, dst.w, src.w, inside.x, inside.x + inside.w, output.x, output.x + output.w, x0, x1,
+        tx0, tx1);
+    cut(dst.y, dst.h, src.h, inside.y, inside.y + inside.h, output.y, output.y + output.h, y0, y1,
+        ty0, ty1);
+    if (x1 <= x0 || y1 <= y0 || tx1 <= tx0 || ty1 <= ty0) {
+        return;
+    }
+    const SDL_Rect part{src.x + x0, src.y + y0, x1 - x0, y1 - y0};
+    const SDL_Rect shown{tx0, ty0, tx1 - tx0, ty1 - ty0};
+    SDL_RenderCopy(myRenderer, gpu, &part, &shown);
 }
 
 bool SdlRenderer::copyRotated(SDL_Texture* gpu, const SDL_Rect& src, const Vec2& origin,

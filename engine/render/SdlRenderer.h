@@ -155,6 +155,8 @@ private:
     void endStencilNow(float alphaThreshold, bool inverted);
     PixelRect outputRect() const;
     void markShown(Texture2D* texture);
+    // A scaled, unmirrored copy of `src` onto `dst` (which may reach past the target).
+    void copyScaled(SDL_Texture* gpu, const SDL_Rect& src, const SDL_Rect& dst);
     // Draws an unskewed (rotated, scaled, mirrored) quad as a rotated copy; false if skewed.
     bool copyRotated(SDL_Texture* gpu, const SDL_Rect& src, const Vec2& origin, const Vec2& across,
                      const Vec2& down);
