@@ -180,6 +180,20 @@ bool ChildProcess::readLine(std::string& line, double timeoutSeconds) {
     }
 }
 
+bool ChildProcess::hasLine() {
+    char buffer[4096];
+    pollfd p{myOutFd, POLLIN, 0};
+    while (myOut.find('\n') == std::string::npos && myOutFd >= 0 && poll(&p, 1, 0) > 0 &&
+           (p.revents & POLLIN) != 0) {
+        const ssize_t n = read(myOutFd, buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
+        }
+        myOut.append(buffer, static_cast<size_t>(n));
+    }
+    return myOut.find('\n') != std::string::npos;
+}
+
 std::string ChildProcess::takeStandardError() {
     std::string taken;
     char buffer[4096];

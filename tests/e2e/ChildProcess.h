@@ -30,6 +30,8 @@ public:
     // One line of standard output without its line feed; false at the end or after
     // `timeoutSeconds` without a whole line.
     bool readLine(std::string& line, double timeoutSeconds = 20.0);
+    // Whether a whole line of standard output is waiting to be read (never blocks).
+    bool hasLine();
     // Waits for the exit (killing the child after `timeoutSeconds`); returns the exit status,
     // or -1 when it was killed or died from a signal. Collects what is left of both outputs.
     int wait(double timeoutSeconds = 60.0);

@@ -115,11 +115,11 @@ unsigned storesIn(const Reference& reference, int k) {
     return std::max(stores, 1u);
 }
 
-// Kills the game as soon as its store has taken `commits` more commits, or after a few
-// seconds. A commit writes the write-ahead log in a burst of writes; it is taken once the log
-// has stayed still for a moment after changing.
+// Kills the game as soon as its store has taken `commits` more commits, or once it has
+// answered the command. A commit writes the write-ahead log in a burst of writes; it is taken once a look
+// finds the log as the look before found it, after a change. The looks sleep in between, so
+// that the game has the processor on a machine of few cores.
 void killAfterCommits(ChildProcess& child, const std::string& dataDir, int commits) {
-    using Clock = std::chrono::steady_clock;
     const std::string log = dataDir + "/settings.sqlite-wal";
     auto mark = [&] {
         struct stat status {};
@@ -129,18 +129,15 @@ void killAfterCommits(ChildProcess& child, const std::string& dataDir, int commi
         return std::make_pair(static_cast<long>(status.st_size),
                               static_cast<long>(status.st_mtim.tv_nsec));
     };
-    const auto still = std::chrono::microseconds(20);
-    const auto limit = Clock::now() + std::chrono::seconds(5);
     auto last = mark();
     bool writing = false;
-    auto changed = Clock::now();
-    while (commits > 0 && Clock::now() < limit) {
+    while (commits > 0 && !child.hasLine()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
         const auto now = mark();
         if (now != last) {
             writing = true;
-            changed = Clock::now();
             last = now;
-        } else if (writing && Clock::now() - changed > still) {
+        } else if (writing) {
             writing = false;
             --commits;
         }
