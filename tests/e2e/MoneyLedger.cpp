@@ -5,6 +5,7 @@
 
 #include "e2e/ChildProcess.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Ref.h"
 #include "engine/services/UserDefault.h"
 #include "kitchen/KitchenKeys.h"
 #include "kitchen/MatManager.h"
@@ -67,6 +68,7 @@ struct CatalogPrices {
                 tools[id] = {items.getToolPriceByID(id), items.getToolDiscountPriceByID(id)};
             }
         }
+        engine::AutoreleasePool::getInstance().drain();  // the catalogs' items go with them
         engine::UserDefault::shutdown();
         files.setResourceRoot(root);
         files.setSearchPaths(paths);
