@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "engine/services/UserDefault.h"
@@ -47,11 +48,10 @@ std::string DataManager::textOf(double value) {
 
 std::string DataManager::getHexString(const unsigned char* bytes, size_t length) {
     static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(length * 2);
+    std::string hex(length * 2, '0');
     for (size_t i = 0; i < length; ++i) {
-        hex.push_back(digits[bytes[i] >> 4]);
-        hex.push_back(digits[bytes[i] & 0x0f]);
+        hex[2 * i] = digits[bytes[i] >> 4];
+        hex[2 * i + 1] = digits[bytes[i] & 0x0f];
     }
     return hex;
 }
@@ -73,7 +73,7 @@ std::string DataManager::signatureOf(const std::string& key, const std::string& 
     SHA1 sha;
     sha.addBytes(key.data(), key.size());
     sha.addBytes(valueText.data(), valueText.size());
-    const std::string salt = BuildSettings::SETTINGS_SALT;
+    static const std::string_view salt = BuildSettings::SETTINGS_SALT;
     sha.addBytes(salt.data(), salt.size());
     const SHA1::Digest digest = sha.getDigest();
     return getHexString(digest.data(), digest.size());

@@ -19,7 +19,7 @@ public:
     Digest getDigest();
 
 private:
-    void processBlock(const unsigned char* block);
+    void processBlocks(const unsigned char* blocks, size_t count);
 
     std::array<uint32_t, 5> myState;
     std::array<unsigned char, 64> myBuffer{};

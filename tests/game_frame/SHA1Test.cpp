@@ -9,6 +9,7 @@
 
 #include "FrameTestSupport.h"
 #include "frame/DataManager.h"
+#include "frame/SHA1Blocks.h"
 
 namespace {
 
@@ -69,6 +70,35 @@ TEST(SHA1OracleTest, AgreesWithSha1sumOnRandomInputs) {
         EXPECT_EQ(hexDigestOf(bytes, 1 + length / 3), std::string(line, 40)) << "length " << length;
     }
     removeFolder(folder);
+}
+
+// The processor's SHA instructions compress as the portable code does, from any state and
+// over any run of blocks.
+TEST(SHA1BlocksTest, TheProcessorsInstructionsGiveThePortableResult) {
+    if (!sha1blocks::acceleratedAvailable()) {
+        GTEST_SKIP() << "this processor has no SHA instructions";
+    }
+    std::mt19937 generator(20270104);
+    for (size_t count : {size_t{1}, size_t{2}, size_t{3}, size_t{7}, size_t{16}}) {
+        for (int trial = 0; trial < 50; ++trial) {
+            std::vector<unsigned char> blocks(64 * count);
+            for (unsigned char& byte : blocks) {
+                byte = static_cast<unsigned char>(generator() & 0xff);
+            }
+            uint32_t portable[5];
+            for (uint32_t& word : portable) {
+                word = static_cast<uint32_t>(generator());
+            }
+            uint32_t accelerated[5];
+            std::copy(std::begin(portable), std::end(portable), std::begin(accelerated));
+            sha1blocks::portable(portable, blocks.data(), count);
+            sha1blocks::accelerated(accelerated, blocks.data(), count);
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_EQ(accelerated[i], portable[i]) << count << " blocks, word " << i;
+            }
+        }
+    }
+    EXPECT_EQ(sha1blocks::best(), &sha1blocks::accelerated) << "the faster one is used";
 }
 
 }  // namespace
