@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -27,7 +28,7 @@ extern char** environ;
 namespace benchwindow {
 
 // Starts `args` with the environment plus `extraEnv`; standard error goes to /dev/null, and
-// standard output too unless `outputFd` is given. -1 when it cannot start.
+// standard output too unless `outputFd` is given. -1 (and errno) when it cannot start.
 inline pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
                    int outputFd = -1) {
     std::vector<char*> argv;
@@ -54,8 +55,10 @@ inline pid_t spawn(const std::vector<std::string>& args, const std::vector<std::
     }
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
+    if (const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        error != 0) {
         pid = -1;
+        errno = error;  // for the caller's message
     }
     posix_spawn_file_actions_destroy(&actions);
     return pid;

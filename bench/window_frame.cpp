@@ -22,7 +22,9 @@
 #include <time.h>
 
 #include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -269,7 +271,15 @@ bool runChild(const std::vector<std::string>& args, double& cpu, unsigned long& 
     all[0] = std::string(self, static_cast<size_t>(length));
     const pid_t child = benchwindow::spawn(
         all, {"DISPLAY=" + display().name(), "SDL_AUDIODRIVER=dummy"}, fds[1]);
+    const int spawnError = errno;
     close(fds[1]);
+    if (child <= 0) {
+        // Waiting for "any child" would wait for the display server for ever.
+        close(fds[0]);
+        failure = std::string("the window could not be started (") + std::strerror(spawnError) +
+                  ")";
+        return false;
+    }
     std::string output;
     char buffer[256];
     for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;) {
