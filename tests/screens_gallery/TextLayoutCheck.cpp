@@ -112,10 +112,10 @@ bool matchesName(const NamePattern& pattern, const std::string& image) {
     return false;
 }
 
-// The images that are words standing over other things: the captions, stamps, pages and title
-// ribbons of the art description (assets/art/hd.txt). The other word-bearing images are
-// buttons and plates, which are checked as plates.
-std::vector<NamePattern> wordImagePatterns() {
+// The name patterns of the art description's images (assets/art/hd.txt) whose line `wanted`
+// accepts, given the line's kind and the whole line; an atlas frame by its frame name.
+template <typename Wanted>
+std::vector<NamePattern> artPatterns(Wanted wanted) {
     std::vector<NamePattern> patterns;
     std::ifstream art(std::string(PASTELIA_SOURCE_DIR) + "/assets/art/hd.txt");
     std::string line;
@@ -124,8 +124,7 @@ std::vector<NamePattern> wordImagePatterns() {
         std::string kind;
         std::string path;
         fields >> kind >> path;
-        if (kind != "caption" && kind != "stamp" && kind != "page" && kind != "advtext" &&
-            kind != "ribbon") {
+        if (!wanted(kind, line)) {
             continue;
         }
         const size_t frame = path.find(".plist#");
@@ -137,40 +136,36 @@ std::vector<NamePattern> wordImagePatterns() {
     return patterns;
 }
 
-// The buttons with words painted on them (the art description's buttons with a text): a text
-// of something else drawn over one reads as a part of the button's words.
-std::vector<NamePattern> wordButtonPatterns() {
-    std::vector<NamePattern> patterns;
-    std::ifstream art(std::string(PASTELIA_SOURCE_DIR) + "/assets/art/hd.txt");
-    std::string line;
-    while (std::getline(art, line)) {
-        std::istringstream fields(line);
-        std::string kind;
-        std::string path;
-        fields >> kind >> path;
-        if (kind == "button" && line.find(" text=") != std::string::npos) {
-            patterns.push_back(parseNamePattern(path));
-        }
-    }
-    return patterns;
-}
-
-bool isWordButton(const std::string& image) {
-    static const std::vector<NamePattern> patterns = wordButtonPatterns();
+bool matchesAny(const std::vector<NamePattern>& patterns, const std::string& image) {
     return std::any_of(patterns.begin(), patterns.end(),
                        [&](const NamePattern& p) { return matchesName(p, image); });
+}
+
+// The images that are words standing over other things: the captions, stamps, pages and title
+// ribbons. The other word-bearing images are buttons and plates, which are checked as plates.
+bool carriesWords(const std::string& image) {
+    static const std::vector<NamePattern> patterns =
+        artPatterns([](const std::string& kind, const std::string&) {
+            return kind == "caption" || kind == "stamp" || kind == "page" || kind == "advtext" ||
+                   kind == "ribbon";
+        });
+    return matchesAny(patterns, image);
+}
+
+// The buttons with words painted on them (the buttons with a text): a text of something else
+// drawn over one reads as a part of the button's words.
+bool isWordButton(const std::string& image) {
+    static const std::vector<NamePattern> patterns =
+        artPatterns([](const std::string& kind, const std::string& line) {
+            return kind == "button" && line.find(" text=") != std::string::npos;
+        });
+    return matchesAny(patterns, image);
 }
 
 // Character maps of numbers that stand beside their picture rather than on it: the number
 // under each cell of the made-sweets file.
 bool standsBeside(const std::string& image) {
     return image.find("8_Myoffice/num_made_sweets_file.png") != std::string::npos;
-}
-
-bool carriesWords(const std::string& image) {
-    static const std::vector<NamePattern> patterns = wordImagePatterns();
-    return std::any_of(patterns.begin(), patterns.end(),
-                       [&](const NamePattern& p) { return matchesName(p, image); });
 }
 
 // The black picture stretched over the whole screen under the opening, the tutorials, the
