@@ -67,7 +67,8 @@ constexpr MainScreen ENTRIES[] = {
         .footerButton("1_Main/btn_myoffice.png", 230.0f),
 };
 
-static_assert(ScreenTable::problemOf(ENTRIES, std::size(ENTRIES)) == nullptr,
+// The class checks run when the table is built (and the screen-table test asks for them).
+static_assert(ScreenTable::problemOf(ENTRIES, std::size(ENTRIES), false) == nullptr,
               "the screen table is not closed (ScreenTable::problemOf says why)");
 
 }  // namespace

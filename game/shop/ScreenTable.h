@@ -19,10 +19,15 @@ class ScreenTable {
 public:
     // What keeps these entries from making a table the scene can use, or nullptr:
     // every number is 0 or more and appears once; an entry either owns a screen (a class and
-    // a factory, no class on two numbers) or shares the screen of a number that owns one; an in-place number has
-    // something to do; two footer buttons never share an x; the shop window (0), which the
-    // game opens on, owns a screen.
-    static constexpr const char* problemOf(const MainScreen* entries, size_t count) {
+    // a factory, no class on two numbers) or shares the screen of a number that owns one; an
+    // in-place number has something to do; two footer buttons never share an x; the shop window
+    // (0), which the game opens on, owns a screen. With `classes` false the checks that compare a
+    // class or a factory are left out: some compilers (GCC with the undefined-behaviour sanitizer)
+    // do not take the address of a class's type or of a template's factory as a constant, so the
+    // compile-time check of the game's table cannot make them; a table built at run time always
+    // makes them all.
+    static constexpr const char* problemOf(const MainScreen* entries, size_t count,
+                                           bool classes = true) {
         bool shopWindow = false;
         for (size_t i = 0; i < count; ++i) {
             const MainScreen& entry = entries[i];
@@ -33,7 +38,7 @@ public:
                 if (entries[j].number == entry.number) {
                     return "two entries of one screen number";
                 }
-                if (entry.type != nullptr && entries[j].type == entry.type) {
+                if (classes && entry.type != nullptr && entries[j].type == entry.type) {
                     return "one screen class on two numbers";
                 }
                 if (entry.footerImage != nullptr && entries[j].footerImage != nullptr &&
@@ -41,14 +46,15 @@ public:
                     return "two footer buttons at one place";
                 }
             }
-            if (entry.ownsScreen()) {
-                if (entry.type == nullptr || entry.create == nullptr) {
-                    return "a screen without a class or a factory";
-                }
-            } else {
-                if (entry.type != nullptr || entry.create != nullptr) {
-                    return "a number sharing a screen has a class of its own";
-                }
+            if (classes && entry.ownsScreen() &&
+                (entry.type == nullptr || entry.create == nullptr)) {
+                return "a screen without a class or a factory";
+            }
+            if (classes && !entry.ownsScreen() &&
+                (entry.type != nullptr || entry.create != nullptr)) {
+                return "a number sharing a screen has a class of its own";
+            }
+            if (!entry.ownsScreen()) {
                 const MainScreen* shared = find(entries, count, entry.sharedWith);
                 if (shared == nullptr || !shared->ownsScreen()) {
                     return "a number shares the screen of a number that owns none";
