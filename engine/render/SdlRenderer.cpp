@@ -462,8 +462,11 @@ void SdlRenderer::drawTextureNow(Texture2D* texture, const Rect& textureRect,
     Vec2 across = m.apply({right, top}) - origin;
     Vec2 down = m.apply({left, bottom}) - origin;
 
-    const bool whole = src.x == 0 && src.y == 0 && src.w == texW && src.h == texH;
-    SDL_Texture* gpu = bind(texture, whole ? shrinkFor(src, across, down) : 1);
+    // Only images of a larger set (more pixels than points) are held shrunk: they are where
+    // the memory goes, and a copy that must grow again costs a decode of the file.
+    const bool shrinkable = texture->getScale() > 1.0f && src.x == 0 && src.y == 0 &&
+                            src.w == texW && src.h == texH;
+    SDL_Texture* gpu = bind(texture, shrinkable ? shrinkFor(src, across, down) : 1);
     if (!gpu) {
         return;
     }

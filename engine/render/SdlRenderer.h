@@ -12,11 +12,12 @@
 // a texture drawn with the same pixel size and rotation in two consecutive frames is drawn
 // into a cached texture once and then copied 1:1 (see TransformedTextureCache).
 //
-// Memory: a whole image drawn at half its pixels or less is copied to the target's renderer
-// shrunk by a power of two (down to an eighth), the most that still leaves at least one
-// pixel of the copy for every target pixel it covers; when it is later drawn larger the
-// copy is made again at the size needed (it never shrinks again while it is kept). Parts of
-// images (frames of a sheet, nine-slice borders) always use the whole-size copy.
+// Memory: a whole image of a larger set (ImageSets.h: more pixels than design points) drawn
+// at half its pixels or less is copied to the target's renderer shrunk by a power of two
+// (down to an eighth), the most that still leaves at least one pixel of the copy for every
+// target pixel it covers; when it is later drawn larger the copy is made again at the size
+// needed (it never shrinks again while it is kept). Parts of images (frames of a sheet,
+// nine-slice borders) and images of the first set always use the whole-size copy.
 //
 // Partial frames: on a target that keeps its pixels between frames (a software window's
 // surface; `setKeepsPixels`), a frame's draws are recorded and compared with the previous

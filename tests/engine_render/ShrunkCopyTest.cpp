@@ -1,7 +1,7 @@
-// An image shown much smaller than its pixels is held by the renderer as a smaller copy: the
-// box average (alpha-weighted, partial blocks at the edges), chosen as the most the drawn
-// size allows, made again at full size once the image is drawn larger, never for part of
-// an image.
+// An image of a larger set shown much smaller than its pixels is held by the renderer as a
+// smaller copy: the box average (alpha-weighted, partial blocks at the edges), chosen as the
+// most the drawn size allows, made again at full size once the image is drawn larger, never
+// for part of an image nor for an image of the first set.
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,7 @@ protected:
         AutoreleasePool::getInstance().drain();
     }
     // Draws `part` (texture points) of the image as a `size` × `size` square at the origin.
-    void frame(Texture2D* texture, float size, const Rect& part = Rect(0, 0, 128, 128)) {
+    void frame(Texture2D* texture, float size, const Rect& part = Rect(0, 0, 64, 64)) {
         myRenderer->beginFrame(kWhite);
         myRenderer->drawTexture(texture, part, AffineTransform::translation(0, 200 - size),
                                 Rect(0, 0, size, size), kWhite, false, false);
@@ -113,7 +113,7 @@ protected:
 };
 
 TEST_F(ShrunkCopyTest, ACopyIsAsSmallAsTheDrawnSizeAllowsAndGrowsWhenDrawnLarger) {
-    Ptr<Texture2D> image(Texture2D::createDeferred(myPath));
+    Ptr<Texture2D> image(Texture2D::createDeferred(myPath, 2.0f));  // 64 points of 2 pixels
     struct Step {
         float size;
         int shrink;
@@ -131,9 +131,13 @@ TEST_F(ShrunkCopyTest, ACopyIsAsSmallAsTheDrawnSizeAllowsAndGrowsWhenDrawnLarger
     EXPECT_EQ(image->getPixelsWide(), 128) << "the texture keeps its own size";
 }
 
-TEST_F(ShrunkCopyTest, PartOfAnImageUsesTheWholeCopy) {
-    Ptr<Texture2D> image(Texture2D::createDeferred(myPath));
-    frame(image.get(), 8, Rect(64, 0, 64, 64));
+TEST_F(ShrunkCopyTest, PartOfAnImageAndAnImageOfTheFirstSetUseTheWholeCopy) {
+    Ptr<Texture2D> first(Texture2D::createDeferred(myPath));
+    frame(first.get(), 16, Rect(0, 0, 128, 128));
+    EXPECT_EQ(myRenderer->getCopyShrink(first.get()), 1) << "one pixel a point already";
+    EXPECT_TRUE(near(myRenderer->readPixel(2, 8), kRed));
+    Ptr<Texture2D> image(Texture2D::createDeferred(myPath, 2.0f));
+    frame(image.get(), 8, Rect(32, 0, 32, 32));
     EXPECT_EQ(myRenderer->getCopyShrink(image.get()), 1);
     EXPECT_TRUE(near(myRenderer->readPixel(4, 4), kBlue)) << "the right half, scaled down";
     frame(image.get(), 8);
