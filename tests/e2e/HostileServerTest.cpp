@@ -161,7 +161,7 @@ void makeHostile(LocalHttpServer& server, const Hostility& hostility,
             hostility.answer(request, response, stopping);
         });
     server.route(
-        "GET", "/img/.*",
+        "GET", "/img/*",
         [](const httplib::Request& request, httplib::Response& response, const std::atomic<bool>&) {
             response.set_content(hugePng(request.path == "/img/icon2.png" ? 8000 : 16384),
                                  "image/png");

@@ -4,6 +4,17 @@
 
 #include "engine/services/HttpClient.h"
 
+namespace {
+
+bool matches(const std::string& pattern, const std::string& path) {
+    if (!pattern.empty() && pattern.back() == '*') {
+        return path.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
+    }
+    return path == pattern;
+}
+
+}  // namespace
+
 LocalHttpServer::LocalHttpServer() : myServer(std::make_unique<httplib::Server>()) {
     start();
 }
@@ -58,8 +69,7 @@ void LocalHttpServer::handle(const httplib::Request& request, httplib::Response&
             answer = found->second;
         } else {
             for (const Route& route : myRoutes) {
-                if (route.method == request.method &&
-                    std::regex_match(request.path, route.pattern)) {
+                if (route.method == request.method && matches(route.pattern, request.path)) {
                     handler = route.handler;
                     break;
                 }
@@ -83,7 +93,7 @@ void LocalHttpServer::answer(const std::string& path, const Answer& answer) {
 void LocalHttpServer::route(const std::string& method, const std::string& pattern,
                             Handler handler) {
     std::lock_guard<std::mutex> lock(myMutex);
-    myRoutes.push_back(Route{method, std::regex(pattern), std::move(handler)});
+    myRoutes.push_back(Route{method, pattern, std::move(handler)});
 }
 
 std::string LocalHttpServer::baseUrl() const {

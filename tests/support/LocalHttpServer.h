@@ -2,8 +2,9 @@
 // The one real HTTP server of the tests: it listens on 127.0.0.1 (a free port), runs on its
 // own threads for as long as the object lives, and records every request it receives.
 //   - `answer(path, {status, body, delay})` gives a path a fixed answer, for GET and POST;
-//   - `route(method, pattern, handler)` gives the paths matching a regular expression an
-//     answer of their own: one that streams, redirects, echoes, waits or is hostile;
+//   - `route(method, pattern, handler)` gives a path (or, with a pattern ending in "*", every
+//     path starting with what comes before it) an answer of its own: one that streams,
+//     redirects, echoes, waits or is hostile;
 //   - any other path is answered 404 "not found".
 // A handler that waits or streams must watch `stopping` and end once it turns true, so that
 // the server (and the test) stops at once; fixed answers' delays do so by themselves.
@@ -17,7 +18,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,7 +55,8 @@ public:
     bool isValid() const { return myPort > 0; }
 
     void answer(const std::string& path, const Answer& answer);
-    // `method` is "GET" or "POST"; `pattern` must match the whole path.
+    // `method` is "GET" or "POST"; `pattern` is the whole path, or a prefix followed by "*".
+    // (No regular expressions: GCC's <regex> warns of itself under the sanitizers.)
     void route(const std::string& method, const std::string& pattern, Handler handler);
 
     // "http://127.0.0.1:<port>" ("https://" with a certificate), and the same with `path`.
@@ -71,7 +72,7 @@ public:
 private:
     struct Route {
         std::string method;
-        std::regex pattern;
+        std::string pattern;
         Handler handler;
     };
     void start();
