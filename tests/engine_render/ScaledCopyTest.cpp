@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "engine/base/Ref.h"
 #include "engine/render/SdlRenderer.h"
 
 using namespace engine;
@@ -29,6 +30,7 @@ Texture2D* bands() {
 
 TEST(ScaledCopy, APartPastTheTargetShowsWhereItFalls) {
     Ptr<Texture2D> image(bands());
+    AutoreleasePool::getInstance().drain();  // the pointer is the image's one owner
     const Color4B green{0, 255, 0, 255};
     // The image drawn 360 × 36 (0.9 ×) from x = -120 across a 200 × 100 target and past its
     // top (rows -16 to 20 from the top): red until -30, green until 60, blue until 150, black
