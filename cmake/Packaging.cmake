@@ -91,7 +91,7 @@ while the game is closed. Grow ingredients on the farm, shop for recipe
 books and tools in town, follow the townspeople's missions and repay the
 shop's debt.
 .
-Texts in Japanese, traditional Chinese and simplified Chinese.")
+Texts in Japanese, traditional Chinese, simplified Chinese and English.")
 # The libraries come from the program's links; the fonts are what the art sets' font links
 # point at (assets/art/hd.txt) and the engine's fallback face.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
