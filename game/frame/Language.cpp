@@ -43,8 +43,29 @@ const std::string& Language::getCountryCode() {
     return countryCode();
 }
 
+namespace {
+
+// The language type of an edition code; -1 for a text that is no edition.
+int typeOfEdition(const std::string& code) {
+    if (code == "ja") {
+        return Language::JAPANESE_OR_OTHER;
+    }
+    if (code == "zh_TW") {
+        return Language::TRADITIONAL_CHINESE;
+    }
+    if (code == "zh_CN") {
+        return Language::SIMPLIFIED_CHINESE;
+    }
+    if (code == "en") {
+        return Language::ENGLISH;
+    }
+    return -1;
+}
+
+}  // namespace
+
 bool Language::isEditionCode(const std::string& code) {
-    return code == "ja" || code == "zh_TW" || code == "zh_CN" || code == "en";
+    return typeOfEdition(code) >= 0;
 }
 
 void Language::setEdition(const std::string& code) {
@@ -56,20 +77,8 @@ const std::string& Language::getEdition() {
 }
 
 int Language::getLanguageType() {
-    const std::string& code = edition();
-    if (code == "ja") {
-        return JAPANESE_OR_OTHER;
-    }
-    if (code == "zh_TW") {
-        return TRADITIONAL_CHINESE;
-    }
-    if (code == "zh_CN") {
-        return SIMPLIFIED_CHINESE;
-    }
-    if (code == "en") {
-        return ENGLISH;
-    }
-    return getDeviceLanguageType();
+    const int type = typeOfEdition(edition());
+    return type >= 0 ? type : getDeviceLanguageType();
 }
 
 bool Language::deviceHasOwnEdition() {
@@ -122,7 +131,11 @@ std::string Language::getSharedImageSuffix() {
 }
 
 std::string Language::getFontName() {
-    switch (getLanguageType()) {
+    return getFontNameOf(getLanguageType());
+}
+
+std::string Language::getFontNameOf(int languageType) {
+    switch (languageType) {
         case TRADITIONAL_CHINESE:
             return "fonts/chinese.ttc";
         case SIMPLIFIED_CHINESE:
@@ -132,6 +145,11 @@ std::string Language::getFontName() {
         default:
             return "fonts/japanese.ttc";
     }
+}
+
+std::string Language::getFontNameOfEdition(const std::string& code) {
+    const int type = typeOfEdition(code);
+    return getFontNameOf(type >= 0 ? type : getDeviceLanguageType());
 }
 
 std::string Language::getCatalogTextElement() {

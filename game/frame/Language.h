@@ -50,6 +50,9 @@ public:
     // English, "" otherwise.
     static std::string getSharedImageSuffix();
     static std::string getFontName();
+    // The font of a language type (0 to 3), and of an edition code (the device's for "").
+    static std::string getFontNameOf(int languageType);
+    static std::string getFontNameOfEdition(const std::string& code);
     // Child element of a localized catalog field: "Jap", "Chi", "Sim" or "Eng".
     static std::string getCatalogTextElement();
     // Catalog element used where the language's own is missing: "Jap" for English (the

@@ -1,11 +1,14 @@
 #include "frame/LanguageChoicePanel.h"
 
+#include <iterator>
+
 #include "engine/core/Director.h"
 #include "engine/core/Menu.h"
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemSprite.h"
 #include "engine/render/Sprite.h"
 #include "frame/AudioManager.h"
+#include "frame/Language.h"
 #include "frame/LanguageChoice.h"
 #include "frame/Util.h"
 
@@ -23,6 +26,29 @@ engine::MenuItemSprite* imageButton(const std::string& image,
                                           engine::Sprite::create(image), callback);
 }
 
+// How each edition is written on its button and what it says of the next start, in its own
+// language; any other code reads as English.
+struct EditionTexts {
+    const char* code;
+    const char* name;
+    const char* nextStart;
+};
+constexpr EditionTexts EDITION_TEXTS[] = {
+    {"ja", "日本語", "次に起動したときから\n日本語になります。"},
+    {"zh_TW", "繁體中文", "下次啟動遊戲時\n將改為繁體中文。"},
+    {"zh_CN", "简体中文", "下次启动游戏时\n将改为简体中文。"},
+    {"en", "English", "The game will be in English\nfrom the next start."},
+};
+
+const EditionTexts& textsOf(const std::string& edition) {
+    for (const EditionTexts& texts : EDITION_TEXTS) {
+        if (edition == texts.code) {
+            return texts;
+        }
+    }
+    return EDITION_TEXTS[std::size(EDITION_TEXTS) - 1];
+}
+
 }  // namespace
 
 const std::array<const char*, LanguageChoicePanel::CHOICES>& LanguageChoicePanel::editions() {
@@ -31,42 +57,15 @@ const std::array<const char*, LanguageChoicePanel::CHOICES>& LanguageChoicePanel
 }
 
 const char* LanguageChoicePanel::nameOf(const std::string& edition) {
-    if (edition == "ja") {
-        return "日本語";
-    }
-    if (edition == "zh_TW") {
-        return "繁體中文";
-    }
-    if (edition == "zh_CN") {
-        return "简体中文";
-    }
-    return "English";
+    return textsOf(edition).name;
 }
 
-const char* LanguageChoicePanel::fontOf(const std::string& edition) {
-    if (edition == "ja") {
-        return "fonts/japanese.ttc";
-    }
-    if (edition == "zh_TW") {
-        return "fonts/chinese.ttc";
-    }
-    if (edition == "zh_CN") {
-        return "fonts/simChinese.otf";
-    }
-    return "fonts/english.ttf";
+std::string LanguageChoicePanel::fontOf(const std::string& edition) {
+    return Language::getFontNameOfEdition(Language::isEditionCode(edition) ? edition : "en");
 }
 
 const char* LanguageChoicePanel::nextStartNote(const std::string& edition) {
-    if (edition == "ja") {
-        return "次に起動したときから\n日本語になります。";
-    }
-    if (edition == "zh_TW") {
-        return "下次啟動遊戲時\n將改為繁體中文。";
-    }
-    if (edition == "zh_CN") {
-        return "下次启动游戏时\n将改为简体中文。";
-    }
-    return "The game will be in English\nfrom the next start.";
+    return textsOf(edition).nextStart;
 }
 
 LanguageChoicePanel* LanguageChoicePanel::create(

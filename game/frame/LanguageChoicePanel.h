@@ -35,7 +35,7 @@ public:
     // The editions in the order of the buttons, and how each is written and drawn.
     static const std::array<const char*, CHOICES>& editions();
     static const char* nameOf(const std::string& edition);
-    static const char* fontOf(const std::string& edition);
+    static std::string fontOf(const std::string& edition);
     // "English from the next start." in the edition's own language.
     static const char* nextStartNote(const std::string& edition);
 
